@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace myovera {
+
+// Virtual time for tests and benchmarks: waitMs and advance move time forward
+// at once, firing every due timer in the order of its due time.
+class VirtualClock final : public Clock {
+public:
+    qint64 tickMs() const override { return now_; }
+    void waitMs(int ms, bool pump) override;
+    ProgramTimer* createTimer(QObject* parent, int intervalMs) override;
+
+    // Moves time forward by ms, firing due timers and processing events.
+    void advance(qint64 ms);
+
+private:
+    friend class VirtualTimer;
+    void fireDueTimersUntil(qint64 target);
+    quint64 nextOrder() { return ++order_; }
+
+    qint64 now_ = 0;
+    quint64 order_ = 0;
+    QList<QPointer<class VirtualTimer>> timers_;
+};
+
+class VirtualTimer final : public ProgramTimer {
+    Q_OBJECT
+public:
+    VirtualTimer(VirtualClock& clock, QObject* parent, int intervalMs)
+        : ProgramTimer(parent), clock_(clock), interval_(intervalMs) {}
+
+    void setInterval(int ms) override;
+    int interval() const override { return interval_; }
+    void setSingleShot(bool singleShot) override { singleShot_ = singleShot; }
+    void start() override;
+    void stop() override { active_ = false; }
+    bool isActive() const override { return active_; }
+
+private:
+    friend class VirtualClock;
+    VirtualClock& clock_;
+    int interval_;
+    bool singleShot_ = false;
+    bool active_ = false;
+    qint64 due_ = 0;
+    quint64 order_ = 0; // breaks ties between timers due at the same moment
+};
+
+} // namespace myovera

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace myovera::test {
+
+// Runs action on the next modal window that opens (question window, language
+// chooser, message box), from inside its event loop. The action usually
+// clicks one of its buttons. Polls so it also finds windows opened later in a
+// chain of events.
+inline void whenModalOpens(std::function<void(QWidget*)> action, int attempts = 200) {
+    QTimer::singleShot(5, [action = std::move(action), attempts]() mutable {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            action(modal);
+            return;
+        }
+        if (attempts > 0)
+            whenModalOpens(std::move(action), attempts - 1);
+    });
+}
+
+} // namespace myovera::test
