@@ -1,0 +1,70 @@
+// Start-up to the first shown state, for both editions, without a database.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
+// Target: under 300 ms on the development machine.
+#include "app/Program.h"
+#include "app/Unit_Main.h"
+#include "platform/SystemClock.h"
+#include "platform/Tone.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace myovera;
+
+namespace {
+
+class SilentTone final : public Tone {
+public:
+    void play(int, int) override {}
+    void pause(int) override {}
+    void beep() override {}
+    void drain(int) override {}
+};
+
+double startOnce(Edition edition, const QString& settingsFile) {
+    QElapsedTimer timer;
+    timer.start();
+    SystemClock clock;
+    SilentTone tone;
+    DesktopShell shell;
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    Program program(edition, Platform{clock, tone, shell, settings, QDir::tempPath()});
+    program.show();
+    QApplication::processEvents();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    program.mainWindow().hide();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer total;
+    total.start();
+    QApplication app(argc, argv);
+    const double applicationMs = double(total.nsecsElapsed()) / 1e6;
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+    QTemporaryDir dir;
+    const QString settingsFile = dir.filePath(QStringLiteral("Myovera.conf"));
+    QSettings(settingsFile, QSettings::IniFormat).setValue(QStringLiteral("Language"), 1);
+
+    std::printf("QApplication construction: %.1f ms\n", applicationMs);
+    for (const auto& [name, edition] : {std::pair{"workstation", Edition(Edition::Workstation)},
+                                        std::pair{"compact", Edition(Edition::Compact)}}) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i)
+            times.push_back(startOnce(edition, settingsFile));
+        const double first = times.front();
+        std::sort(times.begin(), times.end());
+        std::printf("%-12s first start %.1f ms, median %.1f ms, worst %.1f ms (%d runs)\n", name,
+                    first, times[times.size() / 2], times.back(), runs);
+    }
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include "DialoguePanels.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace myovera {
+
+namespace {
+
+QFrame* makeContainer(QWidget* parent, const char* name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgba(255, 255, 255, 150);"
+                                        " border: 1px solid #8fa88f; border-radius: 6px; }")
+                             .arg(QLatin1String(name)));
+    frame->setFixedWidth(DialoguePanels::Width);
+    frame->hide();
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    return frame;
+}
+
+QLabel* makeLeadLabel(QFrame* container, const char* name) {
+    auto* label = new QLabel(container);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    container->layout()->addWidget(label);
+    return label;
+}
+
+template <typename Control>
+Control* makeAnswer(QFrame* container, const QString& name) {
+    auto* control = new Control(container);
+    control->setObjectName(name);
+    control->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    container->layout()->addWidget(control);
+    return control;
+}
+
+template <typename Control>
+void setAnswers(const QList<Control*>& controls, const QStringList& captions) {
+    for (int i = 0; i < controls.size(); ++i) {
+        Control* control = controls[i];
+        control->setAutoExclusive(false); // lets a radio answer be unchecked
+        control->setChecked(false);
+        if constexpr (std::is_same_v<Control, QRadioButton>)
+            control->setAutoExclusive(true);
+        control->setEnabled(true);
+        control->setText(i < captions.size() ? captions[i] : QString());
+        control->setVisible(i < captions.size());
+    }
+}
+
+} // namespace
+
+DialoguePanels::DialoguePanels(QWidget* mainWindow) {
+    Panel_3RBContainer = makeContainer(mainWindow, "Panel_3RBContainer");
+    PDJLabel_3RB_Frage = makeLeadLabel(Panel_3RBContainer, "PDJLabel_3RB_Frage");
+    PDJXPRadioButt_3RB_Antw1 =
+        makeAnswer<QRadioButton>(Panel_3RBContainer, QStringLiteral("PDJXPRadioButt_3RB_Antw1"));
+    PDJXPRadioButt_3RB_Antw2 =
+        makeAnswer<QRadioButton>(Panel_3RBContainer, QStringLiteral("PDJXPRadioButt_3RB_Antw2"));
+    PDJXPRadioButt_3RB_Antw3 =
+        makeAnswer<QRadioButton>(Panel_3RBContainer, QStringLiteral("PDJXPRadioButt_3RB_Antw3"));
+
+    Panel_3CBContainer = makeContainer(mainWindow, "Panel_3CBContainer");
+    PDJLabel_3CB_Frage = makeLeadLabel(Panel_3CBContainer, "PDJLabel_3CB_Frage");
+    PDJXPCheckBox_3CB_Antw1 =
+        makeAnswer<QCheckBox>(Panel_3CBContainer, QStringLiteral("PDJXPCheckBox_3CB_Antw1"));
+    PDJXPCheckBox_3CB_Antw2 =
+        makeAnswer<QCheckBox>(Panel_3CBContainer, QStringLiteral("PDJXPCheckBox_3CB_Antw2"));
+    PDJXPCheckBox_3CB_Antw3 =
+        makeAnswer<QCheckBox>(Panel_3CBContainer, QStringLiteral("PDJXPCheckBox_3CB_Antw3"));
+
+    Panel_ContainerPCProgStart = makeContainer(mainWindow, "Panel_ContainerPCProgStart");
+    PDJLabel_PCProgStart = makeLeadLabel(Panel_ContainerPCProgStart, "PDJLabel_PCProgStart");
+    Image_PCProgStart = new QLabel(Panel_ContainerPCProgStart);
+    Image_PCProgStart->setObjectName(QStringLiteral("Image_PCProgStart"));
+    Image_PCProgStart->setAlignment(Qt::AlignCenter);
+    Panel_ContainerPCProgStart->layout()->addWidget(Image_PCProgStart);
+
+    Panel_ContainerUntersucherAuswahl =
+        makeContainer(mainWindow, "Panel_ContainerUntersucherAuswahl");
+    PDJLabel_UntersucherAuswahl =
+        makeLeadLabel(Panel_ContainerUntersucherAuswahl, "PDJLabel_UntersucherAuswahl");
+}
+
+QList<QRadioButton*> DialoguePanels::answers() const {
+    return {PDJXPRadioButt_3RB_Antw1, PDJXPRadioButt_3RB_Antw2, PDJXPRadioButt_3RB_Antw3};
+}
+
+QList<QCheckBox*> DialoguePanels::boxes() const {
+    return {PDJXPCheckBox_3CB_Antw1, PDJXPCheckBox_3CB_Antw2, PDJXPCheckBox_3CB_Antw3};
+}
+
+void DialoguePanels::setQuestion(const QString& question, const QStringList& captions) {
+    PDJLabel_3RB_Frage->setText(question);
+    setAnswers(answers(), captions);
+}
+
+void DialoguePanels::setChoice(const QString& question, const QStringList& captions) {
+    PDJLabel_3CB_Frage->setText(question);
+    setAnswers(boxes(), captions);
+}
+
+void DialoguePanels::setInstruction(const QString& text, const QPixmap& picture) {
+    PDJLabel_PCProgStart->setText(text);
+    Image_PCProgStart->setPixmap(picture);
+    Image_PCProgStart->setVisible(!picture.isNull());
+}
+
+int DialoguePanels::chosenAnswer() const {
+    const auto radios = answers();
+    for (int i = 0; i < radios.size(); ++i) {
+        if (radios[i]->isChecked())
+            return i + 1;
+    }
+    return 0;
+}
+
+QList<bool> DialoguePanels::checkedBoxes() const {
+    QList<bool> checked;
+    for (const QCheckBox* box : boxes())
+        checked.append(box->isChecked());
+    return checked;
+}
+
+} // namespace myovera

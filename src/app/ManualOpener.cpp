@@ -1,0 +1,59 @@
+#include "ManualOpener.h"
+
+#include "i18n/MessageCatalogue.h"
+#include "platform/Shell.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+namespace myovera {
+
+QString ManualOpener::errorText(int code) {
+    // Shown in English in every language.
+    switch (code) {
+    case 0:
+        return QStringLiteral("The operating system is out of memory or resources.");
+    case 2:
+        return QStringLiteral("The specified file was not found.");
+    case 3:
+        return QStringLiteral("The specified path was not found.");
+    case 5:
+        return QStringLiteral("The operating system denied access to the specified file.");
+    case 8:
+        return QStringLiteral("There was not enough memory to complete the operation.");
+    case 11:
+        return QStringLiteral("The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).");
+    case 26:
+        return QStringLiteral("A sharing violation occurred.");
+    case 27:
+        return QStringLiteral("The filename association is incomplete or invalid.");
+    case 28:
+        return QStringLiteral(
+            "The DDE transaction could not be completed because the request timed out.");
+    case 29:
+        return QStringLiteral("The DDE transaction failed.");
+    case 30:
+        return QStringLiteral("The DDE transaction could not be completed because other DDE "
+                              "transactions were being processed.");
+    case 31:
+        return QStringLiteral("There is no application associated with the given filename "
+                              "extension.");
+    case 32:
+        return QStringLiteral("The specified dynamic-link library was not found.");
+    default:
+        return QStringLiteral("Sorry, no details available for this error.");
+    }
+}
+
+void ManualOpener::open(QWidget* parent) {
+    const QString path = QDir(startDirectory_).filePath(texts_[31]);
+    const int code = shell_.openDocument(path);
+    if (code == 0)
+        return;
+    const auto answer = QMessageBox::warning(parent, texts_[8], texts_[17],
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        QMessageBox::information(parent, texts_[8], errorText(code), QMessageBox::Ok);
+}
+
+} // namespace myovera

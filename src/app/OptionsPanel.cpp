@@ -1,0 +1,138 @@
+#include "OptionsPanel.h"
+
+#include "i18n/MessageCatalogue.h"
+#include "ui/Style.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace myovera {
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const char* name) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(190, 36);
+    button->setStyleSheet(style::buttonSheet(false));
+    return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+QLabel* makeLogo(QWidget* parent, const char* name, const QString& picture) {
+    QLabel* logo = makeLabel(parent, name);
+    logo->setPixmap(QPixmap(picture));
+    logo->setAlignment(Qt::AlignCenter);
+    return logo;
+}
+
+} // namespace
+
+OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("Panel_Options"));
+    setFixedWidth(561);
+    setStyleSheet(QStringLiteral("QFrame#Panel_Options { background: rgba(255, 255, 255, 150);"
+                                 " border: 1px solid #8fa88f; border-radius: 6px; }"));
+    hide();
+
+    PDJXPButt_Handbuch = makeButton(this, "PDJXPButt_Handbuch");
+    PDJXPButt_Sprache = makeButton(this, "PDJXPButt_Sprache");
+    PDJXPButt_MV_Info = makeButton(this, "PDJXPButt_MV_Info");
+    PDJXPButt_DatabaseDir = makeButton(this, "PDJXPButt_DatabaseDir");
+    PDJXPButt_CopyDataBase = makeButton(this, "PDJXPButt_CopyDataBase");
+
+    Image_Options_Logo_Velmo =
+        makeLogo(this, "Image_Options_Logo_Velmo", QStringLiteral(":/pictures/logo_velmo_light.svg"));
+    PDJLabel_Options_Adress_Velmo = makeLabel(this, "PDJLabel_Options_Adress_Velmo");
+    PDJLabel_Options_Adress_Velmo->setText(
+        QStringLiteral("Velmo\nwww.velmo.example\ninfo@velmo.example"));
+    PDJLabel_Options_Adress_Velmo->setAlignment(Qt::AlignCenter);
+    Image_Options_Logo_Korvant = makeLogo(this, "Image_Options_Logo_Korvant",
+                                          QStringLiteral(":/pictures/logo_korvant_light.svg"));
+    PDJLabel_Options_Adress_Korvant = makeLabel(this, "PDJLabel_Options_Adress_Korvant");
+    PDJLabel_Options_Adress_Korvant->setText(
+        QStringLiteral("Korvant Medical Devices\nwww.korvant.example"));
+    PDJLabel_Options_Adress_Korvant->setAlignment(Qt::AlignCenter);
+    Image_Options_Logo_Korvant->hide();
+    PDJLabel_Options_Adress_Korvant->hide();
+
+    PDJShape1 = new QFrame(this);
+    PDJShape1->setObjectName(QStringLiteral("PDJShape1"));
+    PDJShape1->setCursor(Qt::PointingHandCursor);
+    PDJShape1->setStyleSheet(QStringLiteral(
+        "QFrame#PDJShape1 { background: #000080; border-radius: 10px; }"
+        "QLabel { color: white; font-weight: bold; background: transparent; }"));
+    PDJLabel_Options_UpdateLink_Text = makeLabel(PDJShape1, "PDJLabel_Options_UpdateLink_Text");
+    PDJLabel_Options_UpdateLink = makeLabel(PDJShape1, "PDJLabel_Options_UpdateLink");
+    PDJLabel_Options_UpdateLink->setStyleSheet(QStringLiteral("text-decoration: underline;"));
+    auto* updateLayout = new QVBoxLayout(PDJShape1);
+    updateLayout->setContentsMargins(12, 8, 12, 8);
+    updateLayout->addWidget(PDJLabel_Options_UpdateLink_Text, 0, Qt::AlignCenter);
+    updateLayout->addWidget(PDJLabel_Options_UpdateLink, 0, Qt::AlignCenter);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setHorizontalSpacing(18);
+    layout->setVerticalSpacing(8);
+    const QList<QPushButton*> buttons = {PDJXPButt_Handbuch, PDJXPButt_Sprache, PDJXPButt_MV_Info,
+                                         PDJXPButt_DatabaseDir, PDJXPButt_CopyDataBase};
+    for (int row = 0; row < buttons.size(); ++row)
+        layout->addWidget(buttons[row], row, 0);
+    auto* contact = new QVBoxLayout;
+    contact->addWidget(Image_Options_Logo_Velmo);
+    contact->addWidget(PDJLabel_Options_Adress_Velmo);
+    contact->addWidget(Image_Options_Logo_Korvant);
+    contact->addWidget(PDJLabel_Options_Adress_Korvant);
+    contact->addStretch();
+    layout->addLayout(contact, 0, 1, int(buttons.size()), 1);
+    layout->addWidget(PDJShape1, int(buttons.size()), 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+
+    for (QObject* link : {static_cast<QObject*>(Image_Options_Logo_Velmo),
+                          static_cast<QObject*>(PDJLabel_Options_Adress_Velmo),
+                          static_cast<QObject*>(Image_Options_Logo_Korvant),
+                          static_cast<QObject*>(PDJLabel_Options_Adress_Korvant),
+                          static_cast<QObject*>(PDJShape1),
+                          static_cast<QObject*>(PDJLabel_Options_UpdateLink_Text),
+                          static_cast<QObject*>(PDJLabel_Options_UpdateLink)})
+        link->installEventFilter(this);
+}
+
+void OptionsPanel::retranslate(const WorkingTexts& texts) {
+    PDJXPButt_Handbuch->setText(texts[183]);
+    PDJXPButt_Sprache->setText(texts[184]);
+    PDJXPButt_MV_Info->setText(texts[185]);
+    PDJXPButt_DatabaseDir->setText(texts[207]);
+    PDJXPButt_CopyDataBase->setText(texts[208]);
+    PDJLabel_Options_UpdateLink_Text->setText(texts[195]);
+    PDJLabel_Options_UpdateLink->setText(texts[196]);
+}
+
+void OptionsPanel::setDatabaseButtonsVisible(bool visible) {
+    PDJXPButt_DatabaseDir->setVisible(visible);
+    PDJXPButt_CopyDataBase->setVisible(visible);
+}
+
+bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QFrame::eventFilter(watched, event);
+    if (watched == Image_Options_Logo_Velmo || watched == PDJLabel_Options_Adress_Velmo)
+        Q_EMIT brandLinkClicked();
+    else if (watched == Image_Options_Logo_Korvant || watched == PDJLabel_Options_Adress_Korvant)
+        Q_EMIT makerLinkClicked();
+    else
+        Q_EMIT updateLinkClicked();
+    return true;
+}
+
+} // namespace myovera

@@ -1,0 +1,182 @@
+#include "Program.h"
+
+#include "ManualOpener.h"
+#include "OptionsPanel.h"
+#include "Unit_Main.h"
+#include "i18n/ui/Unit_Language_Control.h"
+#include "platform/Clock.h"
+#include "platform/Tone.h"
+#include "ui/Style.h"
+#include "ui/windows/GreyOut.h"
+#include "ui/windows/Unit_Dialog.h"
+#include "ui/windows/Unit_Message.h"
+#include "ui/windows/Unit_Warnung.h"
+#include "workflow/Unit_StateMachines.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace myovera {
+
+Program::Program(Edition edition, const Platform& platform)
+    : edition_(edition), platform_(platform), settings_(platform.settings),
+      catalogue_(edition.isCompact() ? MessageCatalogue::Edition::Compact
+                                     : MessageCatalogue::Edition::Workstation) {
+    main_ = std::make_unique<TForm_Main>(platform.clock, edition.isCompact(), link_, identity_);
+    main_->setCloseRequestHandler([this] { return closeRequested(); });
+    connect(main_.get(), &TForm_Main::firstShown, this, &Program::startFirstTask);
+    connect(main_.get(), &TForm_Main::taskButtonClicked, this, &Program::taskButtonClicked);
+
+    greyOut_ = std::make_unique<GreyOut>();
+    greyOut_->setMainWindow(main_.get());
+    message_ = std::make_unique<TForm_Message>(platform.clock, platform.tone, *greyOut_);
+
+    engine_ = std::make_unique<TForm_StateMachines>(WorkflowContext{
+        *main_, engineState_, texts_, *this, link_, charts_, edition.isCompact()});
+    connect(main_.get(), &TForm_Main::bottomLeftClicked, engine_.get(),
+            &TForm_StateMachines::bottomLeftClicked);
+    connect(main_.get(), &TForm_Main::bottomRightClicked, engine_.get(),
+            &TForm_StateMachines::bottomRightClicked);
+    connect(main_.get(), &TForm_Main::answerClicked, engine_.get(),
+            &TForm_StateMachines::answerClicked);
+
+    dialog_ = std::make_unique<TForm_Dialog>(*greyOut_);
+    warning_ = std::make_unique<TForm_Warnung>(platform.clock, warnings_);
+    languageChooser_ = std::make_unique<TForm_Language_Control>([this](int index) {
+        ApplyLanguage(index);
+        settings_.writeLanguage(quint8(index));
+    });
+    manual_ = std::make_unique<ManualOpener>(platform.shell, texts_, platform.startDirectory);
+
+    connect(main_->Panel_Options->PDJXPButt_Handbuch, &QPushButton::clicked, this,
+            &Program::openManual);
+    connect(main_->Panel_Options->PDJXPButt_Sprache, &QPushButton::clicked, this,
+            &Program::showLanguageChooserDimmed);
+    qApp->installEventFilter(this);
+
+    completeStartup();
+}
+
+Program::~Program() {
+    qApp->removeEventFilter(this);
+    texts_.clear();
+}
+
+void Program::completeStartup() {
+    main_->fitToVisibleContent();
+    LoadLanguageAtStart();
+    engine_->HideDialoguePanels();
+    warnings_.WarningsSuppressed = false;
+
+    const QColor colour =
+        edition_.isCompact() ? style::CompactBackground : style::WorkstationBackground;
+    main_->setEditionColour(colour);
+    languageChooser_->setBackgroundColour(colour);
+    message_->setBackgroundColour(colour);
+    dialog_->setBackgroundColour(colour);
+    warning_->setBackgroundColour(colour);
+}
+
+void Program::show() { main_->show(); }
+
+void Program::startFirstTask() {
+    main_->setTaskBarVisible(false);
+    if (edition_.isCompact()) {
+        engineState_.CurrentTask = GuidedTaskBase;
+        engine_->ShowState(1);
+    } else {
+        engineState_.CurrentTask = MeasurementTaskBase;
+        engine_->ShowState(35);
+    }
+}
+
+void Program::LoadLanguageAtStart() {
+    ApplyLanguage(0);
+    if (const auto stored = settings_.readLanguage())
+        ApplyLanguage(*stored);
+    else
+        languageChooser_->exec(); // applies and stores the choice itself
+}
+
+void Program::ApplyLanguage(int index) {
+    if (index < 0 || index > 3) {
+        ApplyLanguage(0);
+        return;
+    }
+    language_ = MessageCatalogue::languageFromIndex(index);
+    texts_.fill(catalogue_, language_);
+    main_->retranslate(texts_);
+    message_->retranslate(texts_);
+    dialog_->retranslate(texts_);
+    warning_->retranslate(texts_, configuration_.MeasMode);
+}
+
+void Program::taskButtonClicked(int number) {
+    static constexpr quint8 WorkstationTasks[] = {MeasurementTaskBase, LiveTaskBase,
+                                                  AnalysisTaskBase, OptionsTaskBase};
+    static constexpr quint8 CompactTasks[] = {GuidedTaskBase, LiveTaskBase, QuickReportTaskBase,
+                                              OptionsTaskBase};
+    if (number < 1 || number > 4)
+        return;
+    const quint8 base = edition_.isCompact() ? CompactTasks[number - 1]
+                                             : WorkstationTasks[number - 1];
+    if (engine_->StartTask(base))
+        main_->highlightTaskButton(number);
+}
+
+bool Program::closeRequested() {
+    bool closing = true;
+    if (edition_.isWorkstation())
+        closing = askQuestion(texts_[24], texts_[257], texts_[258]) == 1;
+    playClosingTones();
+    return closing;
+}
+
+void Program::playClosingTones() {
+    Tone& tone = platform_.tone;
+    tone.play(660, 250);
+    tone.pause(40);
+    tone.play(554, 250);
+    tone.pause(40);
+    tone.play(440, 350);
+}
+
+int Program::askQuestion(const QString& question, const QString& leftCaption,
+                         const QString& rightCaption) {
+    return dialog_->askQuestion(question, leftCaption, rightCaption, main_.get());
+}
+
+void Program::showMessage(const QString& text, int durationSeconds, bool greyOut,
+                          MessageKind kind, bool closeButton) {
+    message_->showMessageWindow(text, durationSeconds, greyOut, kind, main_.get(), closeButton);
+}
+
+void Program::closeMessage() { message_->closeMessageWindow(); }
+
+void Program::openManual() { manual_->open(QApplication::activeWindow()); }
+
+void Program::showLanguageChooserDimmed() {
+    greyOut_->showModalDimmed(*languageChooser_, DimHolder::LanguageChooser, main_.get());
+}
+
+bool Program::isOwnWindow(const QWidget* window) const {
+    return window == main_.get() || window == message_.get() || window == dialog_.get() ||
+           window == warning_.get() || window == languageChooser_.get();
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event) {
+    // F1 opens the manual from every window of the program, before the
+    // focused control sees the key.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && isOwnWindow(widget->window())) {
+            openManual();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace myovera

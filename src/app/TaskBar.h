@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+
+class QPushButton;
+
+namespace myovera {
+
+// Panel_ContainerButt: the four task buttons. The current task's button is
+// orange, the others silver.
+class TaskBar final : public QFrame {
+    Q_OBJECT
+public:
+    explicit TaskBar(QWidget* parent);
+
+    void setCaptions(const QStringList& captions);
+    // Button 1..4 turns orange, the others silver.
+    void highlight(int button);
+    int highlighted() const { return highlighted_; }
+    QPushButton* button(int number) const;
+
+    QPushButton* PDJXPButt_Aufgabe1;
+    QPushButton* PDJXPButt_Aufgabe2;
+    QPushButton* PDJXPButt_Aufgabe3;
+    QPushButton* PDJXPButt_Aufgabe4;
+
+Q_SIGNALS:
+    void taskButtonClicked(int number);
+    void taskButtonPointed(int number);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int highlighted_ = 0;
+};
+
+} // namespace myovera

@@ -1,0 +1,341 @@
+#include "Unit_Main.h"
+
+#include "OptionsPanel.h"
+#include "TaskBar.h"
+#include "device/DeviceRecords.h"
+#include "device/LinkState.h"
+#include "i18n/MessageCatalogue.h"
+#include "platform/Clock.h"
+#include "ui/Style.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace myovera {
+
+namespace {
+constexpr int HeaderWidth = 577;
+constexpr int HeaderHeight = 73;
+constexpr QPoint DialogueOrigin{8, 152};
+constexpr int BottomMargin = 8;
+
+QString serialText(const DeviceIdentity& identity) {
+    const auto& serial = identity.SerialNumber;
+    return QStringLiteral("%1x%2%3")
+        .arg(serial[0], 2, 16, QLatin1Char('0'))
+        .arg(serial[1], 2, 16, QLatin1Char('0'))
+        .arg(serial[2], 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+} // namespace
+
+TForm_Main::TForm_Main(Clock& clock, bool compactEdition, const LinkState& link,
+                       const DeviceIdentity& identity, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      panels(this), compactEdition_(compactEdition), link_(link), identity_(identity),
+      pointerSource_([] { return QCursor::pos(); }) {
+    setObjectName(QStringLiteral("TForm_Main"));
+    setAutoFillBackground(true);
+    setEditionColour(QColor(225, 212, 162));
+    setMouseTracking(true);
+    installEventFilter(this);
+
+    buildHeader();
+    buildHintArea();
+    Panel_ContainerButt = new TaskBar(this);
+    Panel_ContainerButt->installEventFilter(this);
+    connect(Panel_ContainerButt, &TaskBar::taskButtonClicked, this,
+            &TForm_Main::taskButtonClicked);
+    connect(Panel_ContainerButt, &TaskBar::taskButtonPointed, this, &TForm_Main::showHint);
+
+    Panel_Options = new OptionsPanel(this);
+    Panel_Options->setDatabaseButtonsVisible(!compactEdition);
+    for (QWidget* container : {static_cast<QWidget*>(panels.Panel_3RBContainer),
+                               static_cast<QWidget*>(panels.Panel_3CBContainer),
+                               static_cast<QWidget*>(panels.Panel_ContainerPCProgStart),
+                               static_cast<QWidget*>(panels.Panel_ContainerUntersucherAuswahl),
+                               static_cast<QWidget*>(Panel_Options)})
+        container->move(DialogueOrigin);
+    for (QRadioButton* answer : panels.answers())
+        connect(answer, &QRadioButton::clicked, this, &TForm_Main::answerClicked);
+    for (QCheckBox* box : panels.boxes())
+        connect(box, &QCheckBox::clicked, this, &TForm_Main::answerClicked);
+
+    buildBottomBar();
+
+    Timer_MousePos = clock.createTimer(this, 500);
+    Timer_MousePos->setObjectName(QStringLiteral("Timer_MousePos"));
+    connect(Timer_MousePos, &ProgramTimer::timeout, this, &TForm_Main::checkPointerLeftTaskBar);
+    Timer_MousePos->start();
+
+    fitToVisibleContent();
+}
+
+TForm_Main::~TForm_Main() = default;
+
+void TForm_Main::buildHeader() {
+    Shape_HintergrundKopf = new QFrame(this);
+    Shape_HintergrundKopf->setObjectName(QStringLiteral("Shape_HintergrundKopf"));
+    Shape_HintergrundKopf->setGeometry(0, 0, HeaderWidth, HeaderHeight);
+    Shape_HintergrundKopf->setStyleSheet(
+        QStringLiteral("background: #000080; border-radius: 12px;"));
+
+    Panel_Kopf = new QFrame(this);
+    Panel_Kopf->setObjectName(QStringLiteral("Panel_Kopf"));
+    Panel_Kopf->setGeometry(4, 4, 561, 65);
+    Panel_Kopf->setStyleSheet(QStringLiteral("QFrame#Panel_Kopf { background: #000080; }"
+                                             "QLabel { color: white; background: transparent; }"));
+    Image_Logo_Velmo = new QLabel(Panel_Kopf);
+    Image_Logo_Velmo->setObjectName(QStringLiteral("Image_Logo_Velmo"));
+    Image_Logo_Velmo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo_velmo.svg")));
+    Image_Logo_Korvant = new QLabel(Panel_Kopf);
+    Image_Logo_Korvant->setObjectName(QStringLiteral("Image_Logo_Korvant"));
+    Image_Logo_Korvant->setPixmap(QPixmap(QStringLiteral(":/pictures/logo_korvant.svg")));
+    Image_Logo_Korvant->hide();
+    PDJLabel_Version = new QLabel(Panel_Kopf);
+    PDJLabel_Version->setObjectName(QStringLiteral("PDJLabel_Version"));
+    PDJLabel_Version->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
+    PDJLabel_VerbMV = new QLabel(Panel_Kopf);
+    PDJLabel_VerbMV->setObjectName(QStringLiteral("PDJLabel_VerbMV"));
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(PDJLabel_Version);
+    texts->addWidget(PDJLabel_VerbMV);
+    auto* layout = new QHBoxLayout(Panel_Kopf);
+    layout->setContentsMargins(10, 4, 10, 4);
+    layout->addWidget(Image_Logo_Velmo);
+    layout->addSpacing(16);
+    layout->addLayout(texts, 1);
+    layout->addWidget(Image_Logo_Korvant);
+}
+
+void TForm_Main::buildHintArea() {
+    Panel_ContainerHinweis = new QFrame(this);
+    Panel_ContainerHinweis->setObjectName(QStringLiteral("Panel_ContainerHinweis"));
+    Panel_ContainerHinweis->setGeometry(0, 0, HeaderWidth, HeaderHeight);
+    Panel_ContainerHinweis->setStyleSheet(QStringLiteral(
+        "QFrame#Panel_ContainerHinweis { background: #fff8dc; border: 2px solid #000080;"
+        " border-radius: 12px; }"));
+    Panel_ContainerHinweis->setMouseTracking(true);
+    Panel_ContainerHinweis->installEventFilter(this);
+    PDJLabel_AufgabenHinweis = new QLabel(Panel_ContainerHinweis);
+    PDJLabel_AufgabenHinweis->setObjectName(QStringLiteral("PDJLabel_AufgabenHinweis"));
+    PDJLabel_AufgabenHinweis->setWordWrap(true);
+    PDJLabel_AufgabenHinweis->setStyleSheet(QStringLiteral("font-size: 12px; color: #10204a;"));
+    PDJLabel_AufgabenHinweis->setGeometry(12, 6, HeaderWidth - 24, HeaderHeight - 12);
+    PDJLabel_AufgabenHinweis->setMouseTracking(true);
+    PDJLabel_AufgabenHinweis->installEventFilter(this);
+    Panel_ContainerHinweis->hide();
+}
+
+void TForm_Main::buildBottomBar() {
+    Panel_BottomButtons = new QFrame(this);
+    Panel_BottomButtons->setObjectName(QStringLiteral("Panel_BottomButtons"));
+    Panel_BottomButtons->setFixedHeight(45);
+    PDJXPButt_BottomLeft = new QPushButton(Panel_BottomButtons);
+    PDJXPButt_BottomLeft->setObjectName(QStringLiteral("PDJXPButt_BottomLeft"));
+    PDJXPButt_BottomRight = new QPushButton(Panel_BottomButtons);
+    PDJXPButt_BottomRight->setObjectName(QStringLiteral("PDJXPButt_BottomRight"));
+    auto* layout = new QHBoxLayout(Panel_BottomButtons);
+    layout->setContentsMargins(8, 6, 8, 0);
+    for (QPushButton* button : {PDJXPButt_BottomLeft, PDJXPButt_BottomRight}) {
+        button->setMinimumSize(150, 34);
+        button->setStyleSheet(style::buttonSheet(false));
+    }
+    layout->addWidget(PDJXPButt_BottomLeft);
+    layout->addStretch();
+    layout->addWidget(PDJXPButt_BottomRight);
+    connect(PDJXPButt_BottomLeft, &QPushButton::clicked, this, &TForm_Main::bottomLeftClicked);
+    connect(PDJXPButt_BottomRight, &QPushButton::clicked, this, &TForm_Main::bottomRightClicked);
+    Panel_BottomButtons->hide();
+}
+
+void TForm_Main::setEditionColour(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+}
+
+void TForm_Main::setCloseRequestHandler(std::function<bool()> handler) {
+    closeRequestHandler_ = std::move(handler);
+}
+
+void TForm_Main::setPointerSource(std::function<QPoint()> source) {
+    pointerSource_ = std::move(source);
+}
+
+void TForm_Main::retranslate(const WorkingTexts& texts) {
+    setWindowTitle(texts[0]);
+    PDJLabel_Version->setText(texts[8]);
+    PDJLabel_VerbMV->setText(link_.DeviceConnected ? texts[11] + QStringLiteral(" - ") +
+                                                         serialText(identity_)
+                                                   : texts[11] + texts[12]);
+    Panel_ContainerButt->setCaptions(
+        {texts[3], texts[4], compactEdition_ ? texts[6] : texts[5], texts[7]});
+    hints_ = compactEdition_ ? QStringList{texts[13], texts[14], texts[15], texts[16]}
+                             : QStringList{texts[37], texts[38], texts[39], texts[16]};
+    Panel_Options->retranslate(texts);
+}
+
+void TForm_Main::showHint(int taskButton) {
+    if (taskButton < 1 || taskButton > hints_.size())
+        return;
+    PDJLabel_AufgabenHinweis->setText(hints_[taskButton - 1]);
+    Panel_ContainerHinweis->show();
+    Panel_ContainerHinweis->raise();
+}
+
+bool TForm_Main::hintVisible() const { return Panel_ContainerHinweis->isVisible(); }
+
+void TForm_Main::checkPointerLeftTaskBar() {
+    // The rectangle starts at the outer window position, as the pointer test
+    // always did, so the title bar shifts it upwards.
+    const QPoint pointer = pointerSource_();
+    const QRect frame = frameGeometry();
+    const QRect bar = Panel_ContainerButt->geometry();
+    const bool inside = pointer.x() >= frame.left() && pointer.x() <= frame.left() + bar.width() &&
+                        pointer.y() >= frame.top() &&
+                        pointer.y() <= frame.top() + bar.top() + bar.height();
+    if (!inside)
+        Panel_ContainerHinweis->hide();
+}
+
+bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        (watched == this || watched == Panel_ContainerHinweis ||
+         watched == PDJLabel_AufgabenHinweis || watched == Panel_ContainerButt))
+        Panel_ContainerHinweis->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm_Main::highlightTaskButton(int number) { Panel_ContainerButt->highlight(number); }
+
+void TForm_Main::fitToVisibleContent() {
+    int right = 0;
+    int bottom = 0;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow() || widget->isHidden())
+            continue;
+        if (widget->layout() && widget != Panel_BottomButtons && widget != Panel_Kopf &&
+            widget != Panel_ContainerButt)
+            widget->setFixedHeight(widget->heightForWidth(widget->width()) > 0
+                                       ? widget->heightForWidth(widget->width())
+                                       : widget->sizeHint().height());
+        right = std::max(right, widget->geometry().right() + 1);
+        bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    }
+    setFixedSize(std::max(right, HeaderWidth), bottom + BottomMargin);
+}
+
+void TForm_Main::setQuestion(const QString& question, const QStringList& answers) {
+    panels.setQuestion(question, answers);
+}
+
+void TForm_Main::setChoice(const QString& question, const QStringList& boxes) {
+    panels.setChoice(question, boxes);
+}
+
+void TForm_Main::setInstruction(const QString& text, const QPixmap& picture) {
+    panels.setInstruction(text, picture);
+}
+
+void TForm_Main::setExaminerChoiceText(const QString& text) {
+    panels.PDJLabel_UntersucherAuswahl->setText(text);
+}
+
+QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
+    switch (container) {
+    case DialogueContainer::Question:
+        return panels.Panel_3RBContainer;
+    case DialogueContainer::Choice:
+        return panels.Panel_3CBContainer;
+    case DialogueContainer::Instruction:
+        return panels.Panel_ContainerPCProgStart;
+    case DialogueContainer::Options:
+        return Panel_Options;
+    case DialogueContainer::ExaminerChoice:
+        return panels.Panel_ContainerUntersucherAuswahl;
+    }
+    return nullptr;
+}
+
+void TForm_Main::hideDialoguePanels() {
+    for (auto container : {DialogueContainer::Question, DialogueContainer::Choice,
+                           DialogueContainer::Instruction, DialogueContainer::Options,
+                           DialogueContainer::ExaminerChoice})
+        containerWidget(container)->hide();
+    fitToVisibleContent();
+}
+
+void TForm_Main::showContainer(DialogueContainer container) {
+    containerWidget(container)->show();
+    fitToVisibleContent();
+}
+
+void TForm_Main::repaintWindow() { repaint(); }
+
+void TForm_Main::setBottomButtons(const BottomButtons& buttons) {
+    // Hidden first, so that the window shrinks to the dialogue container and
+    // the bar lands directly under it.
+    hideBottomBar();
+    PDJXPButt_BottomLeft->setText(buttons.leftCaption);
+    PDJXPButt_BottomRight->setText(buttons.rightCaption);
+    PDJXPButt_BottomLeft->setEnabled(buttons.leftEnabled);
+    PDJXPButt_BottomRight->setEnabled(buttons.rightEnabled);
+    // Hidden buttons keep their place, so Next stays on the right.
+    auto keepPlace = [](QPushButton* button, bool visible) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+        button->setVisible(visible);
+    };
+    keepPlace(PDJXPButt_BottomLeft, buttons.leftVisible);
+    keepPlace(PDJXPButt_BottomRight, buttons.rightVisible);
+    Panel_BottomButtons->setGeometry(0, height() - BottomMargin, width(),
+                                     Panel_BottomButtons->height());
+    Panel_BottomButtons->show();
+    fitToVisibleContent();
+}
+
+void TForm_Main::hideBottomBar() {
+    Panel_BottomButtons->hide();
+    fitToVisibleContent();
+    repaint();
+}
+
+void TForm_Main::setRightButtonEnabled(bool enabled) { PDJXPButt_BottomRight->setEnabled(enabled); }
+
+void TForm_Main::setTaskBarVisible(bool visible) {
+    Panel_ContainerButt->setVisible(visible);
+    fitToVisibleContent();
+}
+
+int TForm_Main::chosenAnswer() const { return panels.chosenAnswer(); }
+
+QList<bool> TForm_Main::checkedBoxes() const { return panels.checkedBoxes(); }
+
+void TForm_Main::closeEvent(QCloseEvent* event) {
+    if (closeRequestHandler_ && !closeRequestHandler_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TForm_Main::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (firstShow_) {
+        firstShow_ = false;
+        Q_EMIT firstShown();
+    }
+}
+
+} // namespace myovera

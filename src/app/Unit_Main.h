@@ -1,0 +1,107 @@
+#pragma once
+
+#include "DialoguePanels.h"
+#include "workflow/DialogueView.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QFrame;
+class QPushButton;
+
+namespace myovera {
+
+class Clock;
+class OptionsPanel;
+class ProgramTimer;
+class TaskBar;
+class WorkingTexts;
+struct DeviceIdentity;
+struct LinkState;
+
+// The main window: header, hint area, task bar, dialogue area and bottom bar.
+// It sizes itself to its visible content.
+class TForm_Main final : public QWidget, public DialogueView {
+    Q_OBJECT
+public:
+    TForm_Main(Clock& clock, bool compactEdition, const LinkState& link,
+               const DeviceIdentity& identity, QWidget* parent = nullptr);
+    ~TForm_Main() override;
+
+    void retranslate(const WorkingTexts& texts);
+    void setEditionColour(const QColor& colour);
+
+    // Asked on every close request; returning false keeps the window open.
+    void setCloseRequestHandler(std::function<bool()> handler);
+    // Where the hint timer reads the pointer (the screen cursor by default).
+    void setPointerSource(std::function<QPoint()> source);
+
+    // Lays the window out around its visible children.
+    void fitToVisibleContent();
+    bool hintVisible() const;
+    void checkPointerLeftTaskBar(); // Timer_MousePos
+    void highlightTaskButton(int number);
+
+    // DialogueView
+    void setQuestion(const QString& question, const QStringList& answers) override;
+    void setChoice(const QString& question, const QStringList& boxes) override;
+    void setInstruction(const QString& text, const QPixmap& picture) override;
+    void setExaminerChoiceText(const QString& text) override;
+    void hideDialoguePanels() override;
+    void showContainer(DialogueContainer container) override;
+    void repaintWindow() override;
+    void setBottomButtons(const BottomButtons& buttons) override;
+    void hideBottomBar() override;
+    void setRightButtonEnabled(bool enabled) override;
+    void setTaskBarVisible(bool visible) override;
+    int chosenAnswer() const override;
+    QList<bool> checkedBoxes() const override;
+
+    // header
+    QFrame* Shape_HintergrundKopf;
+    QFrame* Panel_Kopf;
+    QLabel* Image_Logo_Velmo;
+    QLabel* PDJLabel_Version;
+    QLabel* PDJLabel_VerbMV;
+    QLabel* Image_Logo_Korvant;
+    // hint area over the header
+    QFrame* Panel_ContainerHinweis;
+    QLabel* PDJLabel_AufgabenHinweis;
+    TaskBar* Panel_ContainerButt;
+    DialoguePanels panels;
+    OptionsPanel* Panel_Options;
+    QFrame* Panel_BottomButtons;
+    QPushButton* PDJXPButt_BottomLeft;
+    QPushButton* PDJXPButt_BottomRight;
+    ProgramTimer* Timer_MousePos;
+
+Q_SIGNALS:
+    void taskButtonClicked(int number);
+    void bottomLeftClicked();
+    void bottomRightClicked();
+    void answerClicked();
+    void firstShown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildHintArea();
+    void buildBottomBar();
+    void showHint(int taskButton);
+    QWidget* containerWidget(DialogueContainer container) const;
+
+    bool compactEdition_;
+    const LinkState& link_;
+    const DeviceIdentity& identity_;
+    bool firstShow_ = true;
+    QStringList hints_;
+    std::function<bool()> closeRequestHandler_;
+    std::function<QPoint()> pointerSource_;
+};
+
+} // namespace myovera

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+namespace myovera {
+
+// The dialogue containers of the main window, as the workflow engine sees
+// them. The engine never reaches into the window's widgets.
+enum class DialogueContainer {
+    Question,       // Panel_3RBContainer
+    Choice,         // Panel_3CBContainer
+    Instruction,    // Panel_ContainerPCProgStart
+    Options,        // Panel_Options
+    ExaminerChoice, // Panel_ContainerUntersucherAuswahl
+};
+
+struct BottomButtons {
+    QString leftCaption;
+    bool leftVisible = false;
+    bool leftEnabled = false;
+    QString rightCaption;
+    bool rightVisible = false;
+    bool rightEnabled = false;
+};
+
+class DialogueView {
+public:
+    virtual ~DialogueView() = default;
+
+    // Lead text and the 2 or 3 answers of the question panel; answers come
+    // unchecked and enabled, the unused ones hidden.
+    virtual void setQuestion(const QString& question, const QStringList& answers) = 0;
+    virtual void setChoice(const QString& question, const QStringList& boxes) = 0;
+    // A null picture hides the picture.
+    virtual void setInstruction(const QString& text, const QPixmap& picture) = 0;
+    virtual void setExaminerChoiceText(const QString& text) = 0;
+
+    virtual void hideDialoguePanels() = 0;
+    virtual void showContainer(DialogueContainer container) = 0;
+    virtual void repaintWindow() = 0;
+
+    virtual void setBottomButtons(const BottomButtons& buttons) = 0;
+    virtual void hideBottomBar() = 0;
+    virtual void setRightButtonEnabled(bool enabled) = 0;
+
+    virtual void setTaskBarVisible(bool visible) = 0;
+
+    // 1..3 for the checked radio answer, 0 when none is checked.
+    virtual int chosenAnswer() const = 0;
+    virtual QList<bool> checkedBoxes() const = 0;
+};
+
+} // namespace myovera

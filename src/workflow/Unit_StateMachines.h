@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DialogueView.h"
+#include "EngineState.h"
+#include "Task.h"
+
+#include <QObject>
+#include <memory>
+#include <vector>
+
+namespace myovera {
+
+class UserDialogs;
+class WorkingTexts;
+struct LinkState;
+struct LiveChartFlags;
+
+// Everything the engine and its tasks work with.
+struct WorkflowContext {
+    DialogueView& view;
+    EngineState& engine;
+    const WorkingTexts& texts;
+    UserDialogs& dialogs;
+    LinkState& link;
+    LiveChartFlags& charts;
+    bool compactEdition = false;
+};
+
+// The workflow engine: lays out one numbered state at a time, routes the
+// bottom buttons to the current task and switches between tasks.
+class TForm_StateMachines : public QObject {
+    Q_OBJECT
+public:
+    explicit TForm_StateMachines(const WorkflowContext& context, QObject* parent = nullptr);
+    ~TForm_StateMachines() override;
+
+    // Numbers no task knows leave the window and CurrentState unchanged.
+    void ShowState(quint8 state);
+    // False when the user declined to leave an unsettled task.
+    bool StartTask(quint8 taskBase);
+    void SetBottomButtons(const QString& leftCaption, bool leftVisible, bool leftEnabled,
+                          const QString& rightCaption, bool rightVisible, bool rightEnabled);
+    void HideDialoguePanels();
+
+    // Bottom bar and answer controls, connected to the main window.
+    void bottomLeftClicked();
+    void bottomRightClicked();
+    void answerClicked();
+
+    // Display steps shared by the tasks. Each stores the state number first.
+    void showQuestionState(quint8 state, const QString& question, const QStringList& answers,
+                           bool withBack);
+    void showChoiceState(quint8 state, const QString& question, const QStringList& boxes,
+                         bool withBack);
+    // Instruction text with an optional picture; Next enabled, Back as given.
+    void showInstructionState(quint8 state, const QString& text, const QPixmap& picture,
+                              bool withBack);
+    void showContainerState(quint8 state, DialogueContainer container);
+
+    const WorkflowContext& context() const { return context_; }
+    EngineState& state() { return context_.engine; }
+    DialogueView& view() { return context_.view; }
+    const WorkingTexts& texts() const { return context_.texts; }
+
+Q_SIGNALS:
+    // StartTask resets the live outputs (power saving, trend picture,
+    // spectrum, online export) before it shows the new task.
+    void liveOutputsReset();
+    void biofeedbackWindowHideRequested();
+
+private:
+    Task* taskFor(quint8 taskBase) const;
+    void advanceCurrentTask(bool forward);
+
+    WorkflowContext context_;
+    std::vector<std::unique_ptr<Task>> tasks_;
+};
+
+} // namespace myovera

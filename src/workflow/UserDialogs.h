@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/windows/Unit_Message.h"
+
+#include <QString>
+
+namespace myovera {
+
+// The message and question windows as the workflow uses them: always owned
+// by the main window.
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // 1 for the left answer, 2 for the right one.
+    virtual int askQuestion(const QString& question, const QString& leftCaption,
+                            const QString& rightCaption) = 0;
+    virtual void showMessage(const QString& text, int durationSeconds, bool greyOut,
+                             MessageKind kind, bool closeButton) = 0;
+    virtual void closeMessage() = 0;
+};
+
+} // namespace myovera
