@@ -24,13 +24,14 @@ constexpr int HeaderHeight = 73;
 constexpr QPoint DialogueOrigin{8, 152};
 constexpr int BottomMargin = 8;
 
+QString hexByte(quint8 value) {
+    return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// Three serial bytes as 0Ax01FF.
 QString serialText(const DeviceIdentity& identity) {
     const auto& serial = identity.SerialNumber;
-    return QStringLiteral("%1x%2%3")
-        .arg(serial[0], 2, 16, QLatin1Char('0'))
-        .arg(serial[1], 2, 16, QLatin1Char('0'))
-        .arg(serial[2], 2, 16, QLatin1Char('0'))
-        .toUpper();
+    return hexByte(serial[0]) + QLatin1Char('x') + hexByte(serial[1]) + hexByte(serial[2]);
 }
 } // namespace
 

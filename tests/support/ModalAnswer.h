@@ -23,3 +23,16 @@ inline void whenModalOpens(std::function<void(QWidget*)> action, int attempts = 
 }
 
 } // namespace myovera::test
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace myovera::test {
+
+// Clicks a check box or radio button on its indicator, as a user would: the
+// middle of a wide control may lie beyond its text, where a click does nothing.
+inline void clickIndicator(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+} // namespace myovera::test

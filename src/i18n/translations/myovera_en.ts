@@ -1,0 +1,1607 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>MessageCatalogue</name>
+    <message id="M000">
+        <source>Myovera - Control Window</source>
+        <extracomment>Title of the main window.</extracomment>
+        <translation>Myovera - Control Window</translation>
+    </message>
+    <message id="M003">
+        <source>Prepare/start measurement</source>
+        <extracomment>Caption of the first task button.</extracomment>
+        <translation>Prepare/start measurement</translation>
+    </message>
+    <message id="M004">
+        <source>Show data of current measurement</source>
+        <extracomment>Caption of the second task button.</extracomment>
+        <translation>Show data of current measurement</translation>
+    </message>
+    <message id="M005">
+        <source>Analyse data and create report</source>
+        <extracomment>Caption of the third task button.</extracomment>
+        <translation>Analyse data and create report</translation>
+    </message>
+    <message id="M006">
+        <source>Create measurement report</source>
+        <extracomment>Caption of the third task button in the compact edition.</extracomment>
+        <translation>Create measurement report</translation>
+    </message>
+    <message id="M007">
+        <source>Options / Help</source>
+        <extracomment>Caption of the fourth task button.</extracomment>
+        <translation>Options / Help</translation>
+    </message>
+    <message id="M008">
+        <source>Myovera Version V1.20</source>
+        <extracomment>Version text: version label, application title and title of the message windows.</extracomment>
+        <translation>Myovera Version V1.20</translation>
+    </message>
+    <message id="M011">
+        <source>connected Myovera: </source>
+        <extracomment>Start of the connection label in the header; the device or "no device" follows.</extracomment>
+        <translation>connected Myovera: </translation>
+    </message>
+    <message id="M012">
+        <source>no device</source>
+        <extracomment>Connection label when no device is connected.</extracomment>
+        <translation>no device</translation>
+    </message>
+    <message id="M013">
+        <source>This task allows you to start a new measurement with a Myovera.</source>
+        <extracomment>Hint of the first task button in the compact edition.</extracomment>
+        <translation>This task allows you to start a new measurement with a Myovera.</translation>
+    </message>
+    <message id="M014">
+        <source>This task allows you to show the measurement data of a current measurement sent by a Myovera.</source>
+        <extracomment>Hint of the second task button in the compact edition.</extracomment>
+        <translation>This task allows you to show the measurement data of a current measurement sent by a Myovera.</translation>
+    </message>
+    <message id="M015">
+        <source>This task allows you to create a report with the measurement data shown in the diagrams and also to save and print this report.</source>
+        <extracomment>Hint of the third task button in the compact edition.</extracomment>
+        <translation>This task allows you to create a report with the measurement data shown in the diagrams and also to save and print this report.</translation>
+    </message>
+    <message id="M016">
+        <source>This task leads you to the Options Window. There you can choose the language, open the manual, show the information of your Myovera and find the contact data of the manufacturer.</source>
+        <extracomment>Hint of the fourth task button.</extracomment>
+        <translation>This task leads you to the Options Window. There you can choose the language, open the manual, show the information of your Myovera and find the contact data of the manufacturer.</translation>
+    </message>
+    <message id="M017">
+        <source>Cant find the manual or PDF-Viewer!
+Do you want a detailed Error-Message?</source>
+        <extracomment>Warning when the manual cannot be opened; answers Yes and No.</extracomment>
+        <translation>Cant find the manual or PDF-Viewer!
+Do you want a detailed Error-Message?</translation>
+    </message>
+    <message id="M018">
+        <source>Cancel</source>
+        <extracomment>Cancel button of the connection window.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="M019">
+        <source>Next</source>
+        <extracomment>Bottom button: go to the next step.</extracomment>
+        <translation>Next</translation>
+    </message>
+    <message id="M020">
+        <source>Start Calibration</source>
+        <extracomment>Bottom button that starts the calibration.</extracomment>
+        <translation>Start Calibration</translation>
+    </message>
+    <message id="M021">
+        <source>Back</source>
+        <extracomment>Bottom button: go back one step.</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message id="M023">
+        <source>Done</source>
+        <extracomment>Bottom button that ends the current step.</extracomment>
+        <translation>Done</translation>
+    </message>
+    <message id="M024">
+        <source>Closing the program clears all diagrams! (Measurement data and stored reports with diagrams in the database remain)
+Do you really want to close the Myovera-Program?</source>
+        <extracomment>Question before the program closes (workstation edition).</extracomment>
+        <translation>Closing the program clears all diagrams! (Measurement data and stored reports with diagrams in the database remain)
+Do you really want to close the Myovera-Program?</translation>
+    </message>
+    <message id="M024C">
+        <source>Closing the program clears all diagrams!
+Do you really want to close the Myovera-Program?</source>
+        <extracomment>Question before the program closes (compact edition).</extracomment>
+        <translation>Closing the program clears all diagrams!
+Do you really want to close the Myovera-Program?</translation>
+    </message>
+    <message id="M025">
+        <source>You are going to change the task. The current task will be cancelled.
+
+Do you really want to change the task?</source>
+        <extracomment>Question before switching to another task; answers Yes and No.</extracomment>
+        <translation>You are going to change the task. The current task will be cancelled.
+
+Do you really want to change the task?</translation>
+    </message>
+    <message id="M026">
+        <source>You are going to restart the task. The current task will be cancelled and started again from the beginning.
+
+Do you really want to restart the task?</source>
+        <extracomment>Question before restarting the current task; answers Yes and No.</extracomment>
+        <translation>You are going to restart the task. The current task will be cancelled and started again from the beginning.
+
+Do you really want to restart the task?</translation>
+    </message>
+    <message id="M027">
+        <source>Clear Diagram</source>
+        <extracomment>Bottom button of the live display that clears the diagram on display.</extracomment>
+        <translation>Clear Diagram</translation>
+    </message>
+    <message id="M031">
+        <source>Myovera_Manual.pdf</source>
+        <extracomment>File name of the manual (PDF file in the program folder).</extracomment>
+        <translation>Myovera_Manual.pdf</translation>
+    </message>
+    <message id="M035">
+        <source>ATTENTION ATTENTION ATTENTION
+
+The connected Myovera doesnt come from Velmo!
+
+This program works only with Myovera devices from Velmo. Please use the PC program supplied by the manufacturer of your device.</source>
+        <extracomment>Alarm when the connected device belongs to another brand.</extracomment>
+        <translation>ATTENTION ATTENTION ATTENTION
+
+The connected Myovera doesnt come from Velmo!
+
+This program works only with Myovera devices from Velmo. Please use the PC program supplied by the manufacturer of your device.</translation>
+    </message>
+    <message id="M037">
+        <source>This task allows you to start and / or configurate a new measurement with a Myovera.</source>
+        <extracomment>Hint of the first task button.</extracomment>
+        <translation>This task allows you to start and / or configurate a new measurement with a Myovera.</translation>
+    </message>
+    <message id="M038">
+        <source>This task allows you to show the measurement data of a current measurement sent by a Myovera. It also opens the biofeedback window.</source>
+        <extracomment>Hint of the second task button.</extracomment>
+        <translation>This task allows you to show the measurement data of a current measurement sent by a Myovera. It also opens the biofeedback window.</translation>
+    </message>
+    <message id="M039">
+        <source>This task allows you to read out the saved measurement data of the Myovera and to create, save or print reports.</source>
+        <extracomment>Hint of the third task button.</extracomment>
+        <translation>This task allows you to read out the saved measurement data of the Myovera and to create, save or print reports.</translation>
+    </message>
+    <message id="M040">
+        <source>Surname</source>
+        <extracomment>Label of the patient's surname.</extracomment>
+        <translation>Surname</translation>
+    </message>
+    <message id="M041">
+        <source>Forename</source>
+        <extracomment>Label of the patient's forename.</extracomment>
+        <translation>Forename</translation>
+    </message>
+    <message id="M042">
+        <source>Birthday</source>
+        <extracomment>Label of the patient's birthday.</extracomment>
+        <translation>Birthday</translation>
+    </message>
+    <message id="M043">
+        <source>Gender</source>
+        <extracomment>Label of the patient's gender.</extracomment>
+        <translation>Gender</translation>
+    </message>
+    <message id="M044">
+        <source>Comp./Dept./Task</source>
+        <extracomment>Label of the patient's company, department and task.</extracomment>
+        <translation>Comp./Dept./Task</translation>
+    </message>
+    <message id="M045">
+        <source>Notes</source>
+        <extracomment>Label of the notes field; first line of the notes of a chart.</extracomment>
+        <translation>Notes</translation>
+    </message>
+    <message id="M046">
+        <source>Delete</source>
+        <extracomment>Button that deletes the selected patient or examiner.</extracomment>
+        <translation>Delete</translation>
+    </message>
+    <message id="M047">
+        <source>Edit</source>
+        <extracomment>Button that edits the selected patient.</extracomment>
+        <translation>Edit</translation>
+    </message>
+    <message id="M048">
+        <source>Create New</source>
+        <extracomment>Button that creates a new patient or examiner.</extracomment>
+        <translation>Create New</translation>
+    </message>
+    <message id="M049">
+        <source>Save report in database...</source>
+        <extracomment>Button of the report editor that stores the report.</extracomment>
+        <translation>Save report in database...</translation>
+    </message>
+    <message id="M050">
+        <source>created</source>
+        <extracomment>Column title: date the report was created; also used in the header of the export file.</extracomment>
+        <translation>created</translation>
+    </message>
+    <message id="M051">
+        <source>last changed</source>
+        <extracomment>Column title: date the report was last changed.</extracomment>
+        <translation>last changed</translation>
+    </message>
+    <message id="M052">
+        <source>Delete report</source>
+        <extracomment>Button that deletes the selected report.</extracomment>
+        <translation>Delete report</translation>
+    </message>
+    <message id="M053">
+        <source>Choose the report you want to show</source>
+        <extracomment>Prompt above the list of stored reports.</extracomment>
+        <translation>Choose the report you want to show</translation>
+    </message>
+    <message id="M054">
+        <source>Title</source>
+        <extracomment>Column title: title of the report.</extracomment>
+        <translation>Title</translation>
+    </message>
+    <message id="M055">
+        <source>Give the report a short title.</source>
+        <extracomment>Prompt of the report title input.</extracomment>
+        <translation>Give the report a short title.</translation>
+    </message>
+    <message id="M056">
+        <source>The report has been saved in the database succesfully.</source>
+        <extracomment>Confirmation after the report was stored.</extracomment>
+        <translation>The report has been saved in the database succesfully.</translation>
+    </message>
+    <message id="M057">
+        <source>Edit notes</source>
+        <extracomment>Button that edits the notes of the selected measurement.</extracomment>
+        <translation>Edit notes</translation>
+    </message>
+    <message id="M058">
+        <source>Delete measurement</source>
+        <extracomment>Button that deletes the selected measurement.</extracomment>
+        <translation>Delete measurement</translation>
+    </message>
+    <message id="M059">
+        <source>RSI</source>
+        <extracomment>Short name of the forearm application in measurement lists.</extracomment>
+        <translation>RSI</translation>
+    </message>
+    <message id="M060">
+        <source>Hard.</source>
+        <extracomment>Short name of the shoulder application (hardening) in measurement lists.</extracomment>
+        <translation>Hard.</translation>
+    </message>
+    <message id="M061">
+        <source>w/o Compl.</source>
+        <extracomment>Short sensitivity text in measurement lists: without complaints.</extracomment>
+        <translation>w/o Compl.</translation>
+    </message>
+    <message id="M062">
+        <source>with Compl.</source>
+        <extracomment>Short sensitivity text in measurement lists: with complaints.</extracomment>
+        <translation>with Compl.</translation>
+    </message>
+    <message id="M063">
+        <source>create new diagram</source>
+        <extracomment>Bottom button of the report editor: back to choosing the next diagram.</extracomment>
+        <translation>create new diagram</translation>
+    </message>
+    <message id="M064">
+        <source>You havent filled out all mandatory fields correctly!</source>
+        <extracomment>Notice when mandatory patient fields are missing.</extracomment>
+        <translation>You havent filled out all mandatory fields correctly!</translation>
+    </message>
+    <message id="M065">
+        <source>Export online data</source>
+        <extracomment>Button that starts the export of the live data into a text file.</extracomment>
+        <translation>Export online data</translation>
+    </message>
+    <message id="M066">
+        <source>Myovera  --  Online-Data-File</source>
+        <extracomment>Title line in the header of the live data export file.</extracomment>
+        <translation>Myovera  --  Online-Data-File</translation>
+    </message>
+    <message id="M067">
+        <source>h</source>
+        <extracomment>Column title in the export file: hours.</extracomment>
+        <translation>h</translation>
+    </message>
+    <message id="M068">
+        <source>min</source>
+        <extracomment>Column title in the export file: minutes.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message id="M069">
+        <source>s</source>
+        <extracomment>Column title in the export file: seconds.</extracomment>
+        <translation>s</translation>
+    </message>
+    <message id="M070">
+        <source>ms</source>
+        <extracomment>Column title in the export file: milliseconds.</extracomment>
+        <translation>ms</translation>
+    </message>
+    <message id="M071">
+        <source>EA(rms)</source>
+        <extracomment>Column title in the export file: activation amplitude.</extracomment>
+        <translation>EA(rms)</translation>
+    </message>
+    <message id="M072">
+        <source>EA(rel)</source>
+        <extracomment>Column title in the export file: relative activation.</extracomment>
+        <translation>EA(rel)</translation>
+    </message>
+    <message id="M073">
+        <source>MF</source>
+        <extracomment>Column title in the export file: median frequency.</extracomment>
+        <translation>MF</translation>
+    </message>
+    <message id="M074">
+        <source>An error occured during the writing of the online-data</source>
+        <extracomment>Alarm when writing the export file fails.</extracomment>
+        <translation>An error occured during the writing of the online-data</translation>
+    </message>
+    <message id="M075">
+        <source>You already named a file for saving the online-data. Do you want to save the data into the existing file?</source>
+        <extracomment>Question when the export is started again; answers Yes and No.</extracomment>
+        <translation>You already named a file for saving the online-data. Do you want to save the data into the existing file?</translation>
+    </message>
+    <message id="M076">
+        <source>An error occured during the creation of the Online-Data-File!;</source>
+        <extracomment>Alarm when the export file cannot be created.</extracomment>
+        <translation>An error occured during the creation of the Online-Data-File!;</translation>
+    </message>
+    <message id="M077">
+        <source>Welcome to the Myovera!
+
+This small tutorial shall help you to apply your device and to perform the calibration in a correct way. Step by step it guides you through the connection via Bluetooth, the choice of application and sensitivity, the placement of the electrodes and the calibration. Afterwards the biofeedback window shows you your muscle tension while you work.
+
+Please switch on your Myovera and the Bluetooth of your PC. In the options window you can change the language or open the manual.</source>
+        <extracomment>Welcome text of the guided preparation.</extracomment>
+        <translation>Welcome to the Myovera!
+
+This small tutorial shall help you to apply your device and to perform the calibration in a correct way. Step by step it guides you through the connection via Bluetooth, the choice of application and sensitivity, the placement of the electrodes and the calibration. Afterwards the biofeedback window shows you your muscle tension while you work.
+
+Please switch on your Myovera and the Bluetooth of your PC. In the options window you can change the language or open the manual.</translation>
+    </message>
+    <message id="M078">
+        <source>You can use the Myovera in two different ways.
+
+On the shoulder it measures the static tension of the upper trapezius muscle, which leads to hardening of the neck and shoulder muscles, e.g. during long work at the computer.
+On the forearm it measures the strain of the forearm extensor muscles, which can lead to RSI (repetitive strain injury, e.g. "mouse arm").
+
+Please choose the application:</source>
+        <extracomment>Question: where the device is used (shoulder or forearm).</extracomment>
+        <translation>You can use the Myovera in two different ways.
+
+On the shoulder it measures the static tension of the upper trapezius muscle, which leads to hardening of the neck and shoulder muscles, e.g. during long work at the computer.
+On the forearm it measures the strain of the forearm extensor muscles, which can lead to RSI (repetitive strain injury, e.g. "mouse arm").
+
+Please choose the application:</translation>
+    </message>
+    <message id="M079">
+        <source>Application on the shoulder muscles (hardening)</source>
+        <extracomment>Answer and configuration line: shoulder application.</extracomment>
+        <translation>Application on the shoulder muscles (hardening)</translation>
+    </message>
+    <message id="M080">
+        <source>Application on the forearm (RSI-Syndrome)</source>
+        <extracomment>Answer and configuration line: forearm application.</extracomment>
+        <translation>Application on the forearm (RSI-Syndrome)</translation>
+    </message>
+    <message id="M081">
+        <source>You can adjust the sensitivity of the measurement with this setting.
+
+If you already have complaints in the measured muscles (e.g. pain, tension or tingling), choose the higher sensitivity: the Myovera then reacts to lower tension and warns you earlier. Otherwise choose the normal sensitivity.</source>
+        <extracomment>Question: sensitivity of the measurement.</extracomment>
+        <translation>You can adjust the sensitivity of the measurement with this setting.
+
+If you already have complaints in the measured muscles (e.g. pain, tension or tingling), choose the higher sensitivity: the Myovera then reacts to lower tension and warns you earlier. Otherwise choose the normal sensitivity.</translation>
+    </message>
+    <message id="M082">
+        <source>no existing discomfort (normal sensitivity)</source>
+        <extracomment>Answer and configuration line: normal sensitivity.</extracomment>
+        <translation>no existing discomfort (normal sensitivity)</translation>
+    </message>
+    <message id="M083">
+        <source>with existing discomfort (higher sensitivity)</source>
+        <extracomment>Answer and configuration line: higher sensitivity.</extracomment>
+        <translation>with existing discomfort (higher sensitivity)</translation>
+    </message>
+    <message id="M084">
+        <source>Clean the skin on your shoulder with a clammy towel (rub effectual) or with abrasive skin preparation lotion. Let the skin dry.
+
+Place the electrode pad of the Myovera on the upper trapezius muscle, midway between the neck and the tip of the shoulder, as shown in the picture. Use the shoulder of your working side (e.g. of your mouse hand).
+
+Press the electrode pad firmly onto the skin so that all electrodes have good contact, and make sure that the Myovera is switched on.</source>
+        <extracomment>Instruction next to the picture: electrode placement on the shoulder.</extracomment>
+        <translation>Clean the skin on your shoulder with a clammy towel (rub effectual) or with abrasive skin preparation lotion. Let the skin dry.
+
+Place the electrode pad of the Myovera on the upper trapezius muscle, midway between the neck and the tip of the shoulder, as shown in the picture. Use the shoulder of your working side (e.g. of your mouse hand).
+
+Press the electrode pad firmly onto the skin so that all electrodes have good contact, and make sure that the Myovera is switched on.</translation>
+    </message>
+    <message id="M085">
+        <source>Calibration posture:
+Sit upright on your chair, let your arms hang relaxed and lay your hands loosely on your thighs, as shown in the picture. Let your shoulders drop and relax.
+
+Click on "Start Calibration". The Myovera signals the start and the end of the calibration with tones. Keep this posture and do not move or speak during the calibration (about 30 to 40 seconds).</source>
+        <extracomment>Instruction next to the picture: calibration posture for the shoulder.</extracomment>
+        <translation>Calibration posture:
+Sit upright on your chair, let your arms hang relaxed and lay your hands loosely on your thighs, as shown in the picture. Let your shoulders drop and relax.
+
+Click on "Start Calibration". The Myovera signals the start and the end of the calibration with tones. Keep this posture and do not move or speak during the calibration (about 30 to 40 seconds).</translation>
+    </message>
+    <message id="M086">
+        <source>Clean the skin on your forearm with a clammy towel (rub effectual) or with abrasive skin preparation lotion. Let the skin dry.
+
+Place the electrode pad of the Myovera on the extensor muscles on the upper side of the forearm of your working hand (the side of the back of the hand), a few centimetres (about 3 to 5 cm) below the elbow, as shown in the picture.
+
+Press the electrode pad firmly onto the skin so that all electrodes have good contact, and make sure that the Myovera is switched on.</source>
+        <extracomment>Instruction next to the picture: electrode placement on the forearm.</extracomment>
+        <translation>Clean the skin on your forearm with a clammy towel (rub effectual) or with abrasive skin preparation lotion. Let the skin dry.
+
+Place the electrode pad of the Myovera on the extensor muscles on the upper side of the forearm of your working hand (the side of the back of the hand), a few centimetres (about 3 to 5 cm) below the elbow, as shown in the picture.
+
+Press the electrode pad firmly onto the skin so that all electrodes have good contact, and make sure that the Myovera is switched on.</translation>
+    </message>
+    <message id="M087">
+        <source>Calibration posture:
+Sit upright, lay the forearm with the Myovera relaxed on the desk and let the hand lie loosely, palm down, as shown in the picture. Do not hold anything in your hand.
+
+Click on "Start Calibration". The Myovera signals the start and the end of the calibration with tones. Keep this posture and do not move your hand or fingers during the calibration (about 30 to 40 seconds).</source>
+        <extracomment>Instruction next to the picture: calibration posture for the forearm.</extracomment>
+        <translation>Calibration posture:
+Sit upright, lay the forearm with the Myovera relaxed on the desk and let the hand lie loosely, palm down, as shown in the picture. Do not hold anything in your hand.
+
+Click on "Start Calibration". The Myovera signals the start and the end of the calibration with tones. Keep this posture and do not move your hand or fingers during the calibration (about 30 to 40 seconds).</translation>
+    </message>
+    <message id="M088">
+        <source>The Myovera is now calibrated.
+
+The bar shows your current muscle activation compared with the calibration. In the calibration posture it should stay in the green range. If it stays red although you are relaxed, check the contact of the electrodes and repeat the calibration with "Back".
+
+Click on "Done" to start the measurement.</source>
+        <extracomment>Text above the calibration check bar.</extracomment>
+        <translation>The Myovera is now calibrated.
+
+The bar shows your current muscle activation compared with the calibration. In the calibration posture it should stay in the green range. If it stays red although you are relaxed, check the contact of the electrodes and repeat the calibration with "Back".
+
+Click on "Done" to start the measurement.</translation>
+    </message>
+    <message id="M089">
+        <source>The connected Myovera has the following configuration:</source>
+        <extracomment>Lead text of the configuration summary; the configuration lines follow.</extracomment>
+        <translation>The connected Myovera has the following configuration:</translation>
+    </message>
+    <message id="M090">
+        <source>The connected Myovera is prepared for data saving. This configuration cannot be changed with this program; you can only start a new measurement with it. The measured data are stored in the device and can be evaluated later.
+
+The device has the following configuration:</source>
+        <extracomment>Lead text when the device is configured for data storage (compact edition); the configuration lines follow.</extracomment>
+        <translation>The connected Myovera is prepared for data saving. This configuration cannot be changed with this program; you can only start a new measurement with it. The measured data are stored in the device and can be evaluated later.
+
+The device has the following configuration:</translation>
+    </message>
+    <message id="M091">
+        <source>If you finished a measurement less than 15 minutes ago (e.g. for accumulator changing), you have now the posibility to continue this measurement. The data of both parts are then evaluated as one measurement.
+
+Do you want to continue the previous measurement?</source>
+        <extracomment>Question whether the previous measurement is continued; answers Yes and No.</extracomment>
+        <translation>If you finished a measurement less than 15 minutes ago (e.g. for accumulator changing), you have now the posibility to continue this measurement. The data of both parts are then evaluated as one measurement.
+
+Do you want to continue the previous measurement?</translation>
+    </message>
+    <message id="M092">
+        <source>Connect to the Myovera to start the measurement or show the data</source>
+        <extracomment>Answer of the welcome question: connect to the device.</extracomment>
+        <translation>Connect to the Myovera to start the measurement or show the data</translation>
+    </message>
+    <message id="M093">
+        <source>direct to the options window</source>
+        <extracomment>Answer of the welcome question: go to the options.</extracomment>
+        <translation>direct to the options window</translation>
+    </message>
+    <message id="M094">
+        <source>The connected Myovera contains the configuration shown below. You can configure the device anew or start a measurement with this configuration.</source>
+        <extracomment>Question text above the configuration of the connected device; the configuration lines follow.</extracomment>
+        <translation>The connected Myovera contains the configuration shown below. You can configure the device anew or start a measurement with this configuration.</translation>
+    </message>
+    <message id="M095">
+        <source>Configurate the Myovera</source>
+        <extracomment>Answer: change the configuration of the device.</extracomment>
+        <translation>Configurate the Myovera</translation>
+    </message>
+    <message id="M096">
+        <source>Start a measurement with the shown configuration</source>
+        <extracomment>Answer: start a measurement with the configuration shown.</extracomment>
+        <translation>Start a measurement with the shown configuration</translation>
+    </message>
+    <message id="M097">
+        <source>Do you want to configurate a measurement with data storage?
+
+With data storage the Myovera records the risk value every 10 minutes in its internal memory for the chosen patient. Later you can read out these data, store them in the database and evaluate them. Without data storage the data are only shown live on the PC.</source>
+        <extracomment>Question: measurement with or without data storage.</extracomment>
+        <translation>Do you want to configurate a measurement with data storage?
+
+With data storage the Myovera records the risk value every 10 minutes in its internal memory for the chosen patient. Later you can read out these data, store them in the database and evaluate them. Without data storage the data are only shown live on the PC.</translation>
+    </message>
+    <message id="M098">
+        <source>without data storage</source>
+        <extracomment>Answer and configuration line: without data storage.</extracomment>
+        <translation>without data storage</translation>
+    </message>
+    <message id="M099">
+        <source>with data storage</source>
+        <extracomment>Answer and configuration line: with data storage.</extracomment>
+        <translation>with data storage</translation>
+    </message>
+    <message id="M100">
+        <source>An Error occured during database reading or writing!</source>
+        <extracomment>Alarm after a database error.</extracomment>
+        <translation>An Error occured during database reading or writing!</translation>
+    </message>
+    <message id="M101">
+        <source>Regarding the configuration of the connected Myovera, the saved data is assigned to the following patient:
+</source>
+        <extracomment>Question text; the name and birthday of the patient found follow directly.</extracomment>
+        <translation>Regarding the configuration of the connected Myovera, the saved data is assigned to the following patient:
+</translation>
+    </message>
+    <message id="M102">
+        <source>Regarding the configuration of the connected Myovera, the saved data is assigned to a special patient.
+
+This patient couldnt be found.
+
+Please assign the data to a patient manually.</source>
+        <extracomment>Question text when the patient of the stored data was not found.</extracomment>
+        <translation>Regarding the configuration of the connected Myovera, the saved data is assigned to a special patient.
+
+This patient couldnt be found.
+
+Please assign the data to a patient manually.</translation>
+    </message>
+    <message id="M103">
+        <source>assign the data to the shown patient</source>
+        <extracomment>Answer: assign the stored data to the patient shown.</extracomment>
+        <translation>assign the data to the shown patient</translation>
+    </message>
+    <message id="M104">
+        <source>assign the data to a patient manually</source>
+        <extracomment>Answer: choose the patient for the stored data.</extracomment>
+        <translation>assign the data to a patient manually</translation>
+    </message>
+    <message id="M105">
+        <source>Please choose the patient, for whom you would like to configurate a measurement with data storage</source>
+        <extracomment>Prompt above the patient list when configuring data storage.</extracomment>
+        <translation>Please choose the patient, for whom you would like to configurate a measurement with data storage</translation>
+    </message>
+    <message id="M106">
+        <source>Here you can identify yourself as the examiner or you can create a new examiner.</source>
+        <extracomment>Prompt above the examiner list.</extracomment>
+        <translation>Here you can identify yourself as the examiner or you can create a new examiner.</translation>
+    </message>
+    <message id="M107">
+        <source>The connected Myovera doesnt contain saved measurements respectively the measurements are shorter than 10 minutes!</source>
+        <extracomment>Only item of the measurement list when the device holds no measurements.</extracomment>
+        <translation>The connected Myovera doesnt contain saved measurements respectively the measurements are shorter than 10 minutes!</translation>
+    </message>
+    <message id="M108">
+        <source>Measurement</source>
+        <extracomment>Word in the items of the list of read-out measurements.</extracomment>
+        <translation>Measurement</translation>
+    </message>
+    <message id="M109">
+        <source>Meas. from </source>
+        <extracomment>Start of the items of the list of stored measurements; the date follows.</extracomment>
+        <translation>Meas. from </translation>
+    </message>
+    <message id="M110">
+        <source>Select the patient, to who you would like to assign the stored data</source>
+        <extracomment>Prompt above the patient list when assigning stored data.</extracomment>
+        <translation>Select the patient, to who you would like to assign the stored data</translation>
+    </message>
+    <message id="M111">
+        <source>Now choose the measurements, which you want to store into the database.  If there are measurements without a saved starting time, you can supplement these now: select the measurement and enter the date and time of its start.</source>
+        <extracomment>Prompt above the list of read-out measurements.</extracomment>
+        <translation>Now choose the measurements, which you want to store into the database.  If there are measurements without a saved starting time, you can supplement these now: select the measurement and enter the date and time of its start.</translation>
+    </message>
+    <message id="M112">
+        <source> man. </source>
+        <extracomment>Mark of a manually entered starting time in the measurement list.</extracomment>
+        <translation> man. </translation>
+    </message>
+    <message id="M113">
+        <source>The chosen saved data of the Myovera are stored into the database successfully.</source>
+        <extracomment>Confirmation after the measurements were stored.</extracomment>
+        <translation>The chosen saved data of the Myovera are stored into the database successfully.</translation>
+    </message>
+    <message id="M114">
+        <source>The chosen task requires a connection to the PC connected Myovera
+
+Do you want to...</source>
+        <extracomment>Question when a device is already connected; the answers complete the sentence.</extracomment>
+        <translation>The chosen task requires a connection to the PC connected Myovera
+
+Do you want to...</translation>
+    </message>
+    <message id="M115">
+        <source>use the current connected device</source>
+        <extracomment>Answer: use the device already connected.</extracomment>
+        <translation>use the current connected device</translation>
+    </message>
+    <message id="M116">
+        <source>connect to another device</source>
+        <extracomment>Answer: connect to another device.</extracomment>
+        <translation>connect to another device</translation>
+    </message>
+    <message id="M117">
+        <source>Please choose the diagrams, which you want to copy to the report.</source>
+        <extracomment>Prompt: choose the live diagrams for the report.</extracomment>
+        <translation>Please choose the diagrams, which you want to copy to the report.</translation>
+    </message>
+    <message id="M118">
+        <source>chronological progress of muscular activation</source>
+        <extracomment>Check box: the diagram of the muscular activation.</extracomment>
+        <translation>chronological progress of muscular activation</translation>
+    </message>
+    <message id="M119">
+        <source>chronological progress of hardening / RSI-risk</source>
+        <extracomment>Check box: the diagram of the risk.</extracomment>
+        <translation>chronological progress of hardening / RSI-risk</translation>
+    </message>
+    <message id="M121">
+        <source>You can now analyse the data stored in the database or fill the report with the biofeedback diagrams of the PC-Program.</source>
+        <extracomment>Question: which data the report is made from.</extracomment>
+        <translation>You can now analyse the data stored in the database or fill the report with the biofeedback diagrams of the PC-Program.</translation>
+    </message>
+    <message id="M122">
+        <source>report with the measurement data from the data base</source>
+        <extracomment>Answer: report from the stored measurements.</extracomment>
+        <translation>report with the measurement data from the data base</translation>
+    </message>
+    <message id="M123">
+        <source>Report with the biofeedback diagrams of the PC-Program</source>
+        <extracomment>Answer: report from the live diagrams.</extracomment>
+        <translation>Report with the biofeedback diagrams of the PC-Program</translation>
+    </message>
+    <message id="M124">
+        <source>Choose the patient, whose data you want to analyse.</source>
+        <extracomment>Prompt above the patient list for the evaluation.</extracomment>
+        <translation>Choose the patient, whose data you want to analyse.</translation>
+    </message>
+    <message id="M125">
+        <source>Choose the measurements, wich you want to show in the diagram.</source>
+        <extracomment>Prompt above the list of stored measurements.</extracomment>
+        <translation>Choose the measurements, wich you want to show in the diagram.</translation>
+    </message>
+    <message id="M126">
+        <source>Only at most </source>
+        <extracomment>Start of the notice about the measurement limit; the number follows.</extracomment>
+        <translation>Only at most </translation>
+    </message>
+    <message id="M127">
+        <source> measurements are representable in a diagram.</source>
+        <extracomment>End of the notice about the measurement limit; follows the number.</extracomment>
+        <translation> measurements are representable in a diagram.</translation>
+    </message>
+    <message id="M128">
+        <source>You selected measurements of muuscular hardening and RSI. Both modes cannot be represented in a diagram together.</source>
+        <extracomment>Notice when shoulder and forearm measurements are mixed.</extracomment>
+        <translation>You selected measurements of muuscular hardening and RSI. Both modes cannot be represented in a diagram together.</translation>
+    </message>
+    <message id="M129">
+        <source>You selected measurements with and without existing discomfort. Both modes cannot be represented in a diagram togehter.</source>
+        <extracomment>Notice when measurements of both sensitivities are mixed.</extracomment>
+        <translation>You selected measurements with and without existing discomfort. Both modes cannot be represented in a diagram togehter.</translation>
+    </message>
+    <message id="M130">
+        <source>Please choose, whether you want to create a new report, read out the stored data from the Myovera or want to show an existing report.</source>
+        <extracomment>First question of the analysis task.</extracomment>
+        <translation>Please choose, whether you want to create a new report, read out the stored data from the Myovera or want to show an existing report.</translation>
+    </message>
+    <message id="M131">
+        <source>read out stored measurement data from the Myovera</source>
+        <extracomment>Answer: read out the stored data of the device.</extracomment>
+        <translation>read out stored measurement data from the Myovera</translation>
+    </message>
+    <message id="M132">
+        <source>create a new report</source>
+        <extracomment>Answer: create a new report.</extracomment>
+        <translation>create a new report</translation>
+    </message>
+    <message id="M133">
+        <source>show an existing report</source>
+        <extracomment>Answer: show a stored report.</extracomment>
+        <translation>show an existing report</translation>
+    </message>
+    <message id="M134">
+        <source>You can now choose how you want to proceed with the report. Do you want to</source>
+        <extracomment>Question after the evaluation chart; the answers complete the sentence.</extracomment>
+        <translation>You can now choose how you want to proceed with the report. Do you want to</translation>
+    </message>
+    <message id="M135">
+        <source>copy the diangram into report and show the report?</source>
+        <extracomment>Answer: copy the chart into the report and open the report.</extracomment>
+        <translation>copy the diangram into report and show the report?</translation>
+    </message>
+    <message id="M136">
+        <source>copy the diagram into the report and create a new diagram?</source>
+        <extracomment>Answer: copy the chart into the report and make another chart.</extracomment>
+        <translation>copy the diagram into the report and create a new diagram?</translation>
+    </message>
+    <message id="M137">
+        <source> show the report without copying the diagram?</source>
+        <extracomment>Answer: open the report without copying the chart.</extracomment>
+        <translation> show the report without copying the diagram?</translation>
+    </message>
+    <message id="M138">
+        <source>The following diagram contains measurements with the configuration:</source>
+        <extracomment>Line in the report above a chart; the configuration follows.</extracomment>
+        <translation>The following diagram contains measurements with the configuration:</translation>
+    </message>
+    <message id="M139">
+        <source>Select the patient, whose reports you want to show.</source>
+        <extracomment>Prompt above the patient list for showing reports.</extracomment>
+        <translation>Select the patient, whose reports you want to show.</translation>
+    </message>
+    <message id="M140">
+        <source>Now select whether you want to analyse measurements of one patient or compare measurements of different patients.</source>
+        <extracomment>Question: evaluate one patient or compare patients.</extracomment>
+        <translation>Now select whether you want to analyse measurements of one patient or compare measurements of different patients.</translation>
+    </message>
+    <message id="M141">
+        <source>compare measurements of only one patient</source>
+        <extracomment>Answer: measurements of one patient.</extracomment>
+        <translation>compare measurements of only one patient</translation>
+    </message>
+    <message id="M142">
+        <source>compare measurements of different patients</source>
+        <extracomment>Answer: measurements of several patients.</extracomment>
+        <translation>compare measurements of different patients</translation>
+    </message>
+    <message id="M143">
+        <source>Add measurement</source>
+        <extracomment>Button of the comparison panel.</extracomment>
+        <translation>Add measurement</translation>
+    </message>
+    <message id="M144">
+        <source>Remove measurement</source>
+        <extracomment>Button of the comparison panel.</extracomment>
+        <translation>Remove measurement</translation>
+    </message>
+    <message id="M145">
+        <source>measurements of the selected patient</source>
+        <extracomment>Label of the comparison panel above the measurements of the patient.</extracomment>
+        <translation>measurements of the selected patient</translation>
+    </message>
+    <message id="M146">
+        <source>shown measurements in the diagram</source>
+        <extracomment>Label of the comparison panel above the list of added measurements.</extracomment>
+        <translation>shown measurements in the diagram</translation>
+    </message>
+    <message id="M147">
+        <source>Please choose, which measurements you want to show in the diagram.
+Select the desired patient and measurements and add these to the shown measurements. You can remove a added measurement with the button &gt;&gt;Remove measurement&lt;&lt;.</source>
+        <extracomment>Prompt of the comparison panel.</extracomment>
+        <translation>Please choose, which measurements you want to show in the diagram.
+Select the desired patient and measurements and add these to the shown measurements. You can remove a added measurement with the button &gt;&gt;Remove measurement&lt;&lt;.</translation>
+    </message>
+    <message id="M148">
+        <source>Maximum of the occured risk</source>
+        <extracomment>Label of a value of the risk summary.</extracomment>
+        <translation>Maximum of the occured risk</translation>
+    </message>
+    <message id="M149">
+        <source>Risk at the end of the measurement</source>
+        <extracomment>Label of a value of the risk summary.</extracomment>
+        <translation>Risk at the end of the measurement</translation>
+    </message>
+    <message id="M150">
+        <source>mean risk (weighted) within the measurement time</source>
+        <extracomment>Label of a value of the risk summary.</extracomment>
+        <translation>mean risk (weighted) within the measurement time</translation>
+    </message>
+    <message id="M151">
+        <source>predicted risk of 8-hour activity</source>
+        <extracomment>Label of a value of the risk summary.</extracomment>
+        <translation>predicted risk of 8-hour activity</translation>
+    </message>
+    <message id="M152">
+        <source>Measurement time is too short (&lt; 3 h).</source>
+        <extracomment>Risk summary of a measurement shorter than 3 hours.</extracomment>
+        <translation>Measurement time is too short (&lt; 3 h).</translation>
+    </message>
+    <message id="M153">
+        <source>save Rich-Text-File</source>
+        <extracomment>Button of the report editor.</extracomment>
+        <translation>save Rich-Text-File</translation>
+    </message>
+    <message id="M154">
+        <source>save HTML-File</source>
+        <extracomment>Button of the report editor.</extracomment>
+        <translation>save HTML-File</translation>
+    </message>
+    <message id="M155">
+        <source>Print preview</source>
+        <extracomment>Button of the report editor.</extracomment>
+        <translation>Print preview</translation>
+    </message>
+    <message id="M156">
+        <source>Print</source>
+        <extracomment>Button of the report editor.</extracomment>
+        <translation>Print</translation>
+    </message>
+    <message id="M157">
+        <source>save report as RTF-File...</source>
+        <extracomment>Title of the dialogue that saves the report as RTF.</extracomment>
+        <translation>save report as RTF-File...</translation>
+    </message>
+    <message id="M158">
+        <source>save report as HTML-File...</source>
+        <extracomment>Title of the dialogue that saves the report as HTML.</extracomment>
+        <translation>save report as HTML-File...</translation>
+    </message>
+    <message id="M159">
+        <source>Velmo - relaxed muscles, healthy work</source>
+        <extracomment>First line of reports and of the export file: brand and tagline.</extracomment>
+        <translation>Velmo - relaxed muscles, healthy work</translation>
+    </message>
+    <message id="M160">
+        <source>Shown are the results of a measurement with the Myovera</source>
+        <extracomment>Line in the header of a report.</extracomment>
+        <translation>Shown are the results of a measurement with the Myovera</translation>
+    </message>
+    <message id="M161">
+        <source>Report created: </source>
+        <extracomment>Line in the header of a report; date and time follow.</extracomment>
+        <translation>Report created: </translation>
+    </message>
+    <message id="M162">
+        <source>Examiner</source>
+        <extracomment>Line in the header of a report; the examiner's name follows.</extracomment>
+        <translation>Examiner</translation>
+    </message>
+    <message id="M163">
+        <source>Now you can connect your Myovera to your PC via BlueTooth.
+
+Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of Windows.
+Choose the automatic search, or choose the Com-Port of the Myovera for a manual search, and click on "Next".</source>
+        <extracomment>Instruction above the choice of the connection method.</extracomment>
+        <translation>Now you can connect your Myovera to your PC via BlueTooth.
+
+Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of Windows.
+Choose the automatic search, or choose the Com-Port of the Myovera for a manual search, and click on "Next".</translation>
+    </message>
+    <message id="M164">
+        <source>automatic search</source>
+        <extracomment>Radio button: search all ports.</extracomment>
+        <translation>automatic search</translation>
+    </message>
+    <message id="M165">
+        <source>manual search on Com-Port:</source>
+        <extracomment>Radio button: use the port chosen in the list.</extracomment>
+        <translation>manual search on Com-Port:</translation>
+    </message>
+    <message id="M167">
+        <source>potential serious hardware exception:
+At least one virtual Com-Port has been removed from the system during operation.
+
+If a Bluetooth adapter was removed or switched off, connect it again and then connect the Myovera anew.</source>
+        <extracomment>Notice when a serial port disappeared from the system.</extracomment>
+        <translation>potential serious hardware exception:
+At least one virtual Com-Port has been removed from the system during operation.
+
+If a Bluetooth adapter was removed or switched off, connect it again and then connect the Myovera anew.</translation>
+    </message>
+    <message id="M168">
+        <source>No connection possible:
+You did not choose a valid Com-Port!
+
+Please choose the Com-Port of your Myovera in the list.</source>
+        <extracomment>Connection failure: no port chosen.</extracomment>
+        <translation>No connection possible:
+You did not choose a valid Com-Port!
+
+Please choose the Com-Port of your Myovera in the list.</translation>
+    </message>
+    <message id="M169">
+        <source>No connection possible:
+The system can not create the connection object for the Com-Port.
+
+Please close other programs that use Com-Ports, or restart the PC, and try again.</source>
+        <extracomment>Connection failure: the port object could not be created.</extracomment>
+        <translation>No connection possible:
+The system can not create the connection object for the Com-Port.
+
+Please close other programs that use Com-Ports, or restart the PC, and try again.</translation>
+    </message>
+    <message id="M170">
+        <source>No connection possible:
+At the moment the Com-Port you have chosen is not existing in your system!
+
+Please check that Bluetooth is switched on at your PC and that the Myovera is paired with it, and choose the Com-Port again.</source>
+        <extracomment>Connection failure: the chosen port does not exist.</extracomment>
+        <translation>No connection possible:
+At the moment the Com-Port you have chosen is not existing in your system!
+
+Please check that Bluetooth is switched on at your PC and that the Myovera is paired with it, and choose the Com-Port again.</translation>
+    </message>
+    <message id="M171">
+        <source>No connection possible:
+The Com-Port you have chosen cannot be activated!
+
+The Com-Port may be used by another program. Please close that program or choose another Com-Port.</source>
+        <extracomment>Connection failure: the port cannot be opened.</extracomment>
+        <translation>No connection possible:
+The Com-Port you have chosen cannot be activated!
+
+The Com-Port may be used by another program. Please close that program or choose another Com-Port.</translation>
+    </message>
+    <message id="M172">
+        <source>No connection possible at the moment:
+The chosen Com-Port is activated successfully, but no connected Myovera was found!
+
+Please check that the Myovera is switched on, that its battery is charged and that it is near the PC, and try again.</source>
+        <extracomment>Connection failure: the port opened but no device answered.</extracomment>
+        <translation>No connection possible at the moment:
+The chosen Com-Port is activated successfully, but no connected Myovera was found!
+
+Please check that the Myovera is switched on, that its battery is charged and that it is near the PC, and try again.</translation>
+    </message>
+    <message id="M173">
+        <source>No connection possible:
+An unexpected exception occurred.
+
+Please try again. If the problem persists, switch the Myovera off and on again and restart the PC.</source>
+        <extracomment>Connection failure: unexpected error.</extracomment>
+        <translation>No connection possible:
+An unexpected exception occurred.
+
+Please try again. If the problem persists, switch the Myovera off and on again and restart the PC.</translation>
+    </message>
+    <message id="M174">
+        <source>The designated connection could not be activated at any available Com-Port in the system.
+
+Please check that the Myovera is switched on, that its battery is charged, that it is near the PC and that it is paired with the PC, and try again.</source>
+        <extracomment>Failure of the automatic search.</extracomment>
+        <translation>The designated connection could not be activated at any available Com-Port in the system.
+
+Please check that the Myovera is switched on, that its battery is charged, that it is near the PC and that it is paired with the PC, and try again.</translation>
+    </message>
+    <message id="M175">
+        <source>no valid Com-Port chosen!</source>
+        <extracomment>Notice when the chosen entry is not a COM port.</extracomment>
+        <translation>no valid Com-Port chosen!</translation>
+    </message>
+    <message id="M176">
+        <source>progress of hardening-risk </source>
+        <extracomment>Tab caption of the risk chart (shoulder).</extracomment>
+        <translation>progress of hardening-risk </translation>
+    </message>
+    <message id="M177">
+        <source>progress of RSI-risk </source>
+        <extracomment>Tab caption of the risk chart (forearm).</extracomment>
+        <translation>progress of RSI-risk </translation>
+    </message>
+    <message id="M178">
+        <source>progress of muscular activation</source>
+        <extracomment>Tab caption and title of the activation chart.</extracomment>
+        <translation>progress of muscular activation</translation>
+    </message>
+    <message id="M179">
+        <source>chronological progress of hardening-risk </source>
+        <extracomment>Title of the risk chart (shoulder).</extracomment>
+        <translation>chronological progress of hardening-risk </translation>
+    </message>
+    <message id="M180">
+        <source>chronological progress of RSI-risk </source>
+        <extracomment>Title of the risk chart (forearm).</extracomment>
+        <translation>chronological progress of RSI-risk </translation>
+    </message>
+    <message id="M181">
+        <source>plot muscular activity sent by the Myovera  into the diagram</source>
+        <extracomment>Check box under the activation chart.</extracomment>
+        <translation>plot muscular activity sent by the Myovera  into the diagram</translation>
+    </message>
+    <message id="M182">
+        <source>- low -                              - high -</source>
+        <extracomment>Title of the vertical axis of the activation chart (bottom to top).</extracomment>
+        <translation>- low -                              - high -</translation>
+    </message>
+    <message id="M183">
+        <source>Manual</source>
+        <extracomment>Button of the options window.</extracomment>
+        <translation>Manual</translation>
+    </message>
+    <message id="M184">
+        <source>Language</source>
+        <extracomment>Button of the options window.</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message id="M185">
+        <source>Myovera Info</source>
+        <extracomment>Button of the options window: device information.</extracomment>
+        <translation>Myovera Info</translation>
+    </message>
+    <message id="M186">
+        <source>Serial-Number:</source>
+        <extracomment>Line of the device information.</extracomment>
+        <translation>Serial-Number:</translation>
+    </message>
+    <message id="M187">
+        <source>Firmware-Version</source>
+        <extracomment>Line of the device information.</extracomment>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message id="M195">
+        <source>Click here for downloading actual PC program</source>
+        <extracomment>Text of the update link in the options window.</extracomment>
+        <translation>Click here for downloading actual PC program</translation>
+    </message>
+    <message id="M196">
+        <source>www.velmo.example</source>
+        <extracomment>Web address in the options window.</extracomment>
+        <translation>www.velmo.example</translation>
+    </message>
+    <message id="M207">
+        <source>Set database path</source>
+        <extracomment>Button of the options window.</extracomment>
+        <translation>Set database path</translation>
+    </message>
+    <message id="M208">
+        <source>copy database</source>
+        <extracomment>Button of the options window.</extracomment>
+        <translation>copy database</translation>
+    </message>
+    <message id="M209">
+        <source>In the following dialogue, you can specify in which directory the Myovera database is, with which you would like to work.</source>
+        <extracomment>Notice before the database file dialogue.</extracomment>
+        <translation>In the following dialogue, you can specify in which directory the Myovera database is, with which you would like to work.</translation>
+    </message>
+    <message id="M210">
+        <source>With the change of the database path, an error occurred during closing the current database.</source>
+        <extracomment>Alarm when the current database cannot be closed.</extracomment>
+        <translation>With the change of the database path, an error occurred during closing the current database.</translation>
+    </message>
+    <message id="M211">
+        <source>The directory and with it the current used database was changed successfully.
+
+For a correct takeover of the data of the selected database, the PC-Program has to be restarted.
+ The program now closes automatically - please start it again.</source>
+        <extracomment>Notice after the database was changed; the program then closes.</extracomment>
+        <translation>The directory and with it the current used database was changed successfully.
+
+For a correct takeover of the data of the selected database, the PC-Program has to be restarted.
+ The program now closes automatically - please start it again.</translation>
+    </message>
+    <message id="M212">
+        <source>You cancelled the selection of the directory of the database. No actions were carried out.</source>
+        <extracomment>Notice when the database dialogue was cancelled.</extracomment>
+        <translation>You cancelled the selection of the directory of the database. No actions were carried out.</translation>
+    </message>
+    <message id="M213">
+        <source>A copy of the Database of the Myovera contains all the data of the patients 
+and examinations, the measurement data and the reports up to the actual date.
+
+You can use these copy(s) in case of emergency if the original data base was 
+destroyed (e.g. by a hard disk defect) or loosen (e.g. the computer was stolen).
+
+The recovery of the Myovera database by using the safety copy is 
+described in the manual (September 2010).
+
+You should make these copies of the database regularly!
+You should save the copy of the Myovera database outside of these computer 
+at a save place (since the database contains unsecured data of your patients). 
+
+
+Do you want to make a copy of the database now?</source>
+        <extracomment>Question before the database is copied.</extracomment>
+        <translation>A copy of the Database of the Myovera contains all the data of the patients 
+and examinations, the measurement data and the reports up to the actual date.
+
+You can use these copy(s) in case of emergency if the original data base was 
+destroyed (e.g. by a hard disk defect) or loosen (e.g. the computer was stolen).
+
+The recovery of the Myovera database by using the safety copy is 
+described in the manual (September 2010).
+
+You should make these copies of the database regularly!
+You should save the copy of the Myovera database outside of these computer 
+at a save place (since the database contains unsecured data of your patients). 
+
+
+Do you want to make a copy of the database now?</translation>
+    </message>
+    <message id="M214">
+        <source>Database copied successful.
+
+The Myovera program will be closed now.</source>
+        <extracomment>Notice after the database was copied; the program then closes.</extracomment>
+        <translation>Database copied successful.
+
+The Myovera program will be closed now.</translation>
+    </message>
+    <message id="M215">
+        <source>Database NOT copied! 
+ - abort by user
+ - no right to write to the destination directory
+ -  lost connection to source or destination
+
+The Myovera program will be closed now.</source>
+        <extracomment>Error when the database was not copied; the program then closes.</extracomment>
+        <translation>Database NOT copied! 
+ - abort by user
+ - no right to write to the destination directory
+ -  lost connection to source or destination
+
+The Myovera program will be closed now.</translation>
+    </message>
+    <message id="M216">
+        <source>create a BlueTooth-Connection...</source>
+        <extracomment>Title of the connection window.</extracomment>
+        <translation>create a BlueTooth-Connection...</translation>
+    </message>
+    <message id="M217">
+        <source>...searching at </source>
+        <extracomment>Status of the connection window; the port name follows.</extracomment>
+        <translation>...searching at </translation>
+    </message>
+    <message id="M218">
+        <source>The PC-Program configurates your Myovera
+
+Please wait...</source>
+        <extracomment>Wait message while the device is configured.</extracomment>
+        <translation>The PC-Program configurates your Myovera
+
+Please wait...</translation>
+    </message>
+    <message id="M219">
+        <source>The Myovera didnt react to  transmission of the configuration.
+
+Please check that the Myovera is switched on and within Bluetooth range, and connect it again.</source>
+        <extracomment>Failure: no answer to the configuration.</extracomment>
+        <translation>The Myovera didnt react to  transmission of the configuration.
+
+Please check that the Myovera is switched on and within Bluetooth range, and connect it again.</translation>
+    </message>
+    <message id="M220">
+        <source>The Myovera didnt accept your requested configuration. You have chosen an option, which is not included in your device.</source>
+        <extracomment>Failure: the device refused the configuration.</extracomment>
+        <translation>The Myovera didnt accept your requested configuration. You have chosen an option, which is not included in your device.</translation>
+    </message>
+    <message id="M221">
+        <source>The PC-Program starts the calibration of your Myovera
+
+Please wait...</source>
+        <extracomment>Wait message while the calibration is started.</extracomment>
+        <translation>The PC-Program starts the calibration of your Myovera
+
+Please wait...</translation>
+    </message>
+    <message id="M222">
+        <source>The Myovera didnt react to the start of the calibration.
+
+Please check that the Myovera is switched on and within Bluetooth range, and connect it again.</source>
+        <extracomment>Failure: no answer to the start of the calibration.</extracomment>
+        <translation>The Myovera didnt react to the start of the calibration.
+
+Please check that the Myovera is switched on and within Bluetooth range, and connect it again.</translation>
+    </message>
+    <message id="M223">
+        <source>The Myovera started the calibration.
+
+Keep the calibration posture and do not move until the Myovera signals the end of the calibration with a tone.
+
+Please wait...</source>
+        <extracomment>Wait message during the calibration.</extracomment>
+        <translation>The Myovera started the calibration.
+
+Keep the calibration posture and do not move until the Myovera signals the end of the calibration with a tone.
+
+Please wait...</translation>
+    </message>
+    <message id="M224">
+        <source>The PC havent received a calibration end signal from the Myovera!
+
+Please check that the Myovera is switched on and within Bluetooth range, connect it again and repeat the calibration.</source>
+        <extracomment>Failure: the calibration did not end.</extracomment>
+        <translation>The PC havent received a calibration end signal from the Myovera!
+
+Please check that the Myovera is switched on and within Bluetooth range, connect it again and repeat the calibration.</translation>
+    </message>
+    <message id="M225">
+        <source>The Myovera didnt detect a valid measurement signal during calibration.
+
+Please check the contact of the electrodes: clean the skin, press the electrode pad firmly onto the skin and repeat the calibration.</source>
+        <extracomment>Failure: no valid signal during the calibration.</extracomment>
+        <translation>The Myovera didnt detect a valid measurement signal during calibration.
+
+Please check the contact of the electrodes: clean the skin, press the electrode pad firmly onto the skin and repeat the calibration.</translation>
+    </message>
+    <message id="M226">
+        <source>The PC-Program requests the device information of your Myovera.
+
+Please wait...</source>
+        <extracomment>Wait message while the device information is requested.</extracomment>
+        <translation>The PC-Program requests the device information of your Myovera.
+
+Please wait...</translation>
+    </message>
+    <message id="M227">
+        <source>The Myovera didnt react to the communication to transmit the device information.
+
+Please check that the Myovera is switched on and within Bluetooth range, and connect it again.</source>
+        <extracomment>Failure: no device information received.</extracomment>
+        <translation>The Myovera didnt react to the communication to transmit the device information.
+
+Please check that the Myovera is switched on and within Bluetooth range, and connect it again.</translation>
+    </message>
+    <message id="M228">
+        <source>The PC-Program activates the continuation of the previous measurement-
+
+Please wait...</source>
+        <extracomment>Wait message while the previous measurement is continued.</extracomment>
+        <translation>The PC-Program activates the continuation of the previous measurement-
+
+Please wait...</translation>
+    </message>
+    <message id="M229">
+        <source>The PC-Program havent recived the confirmation of the continuation of the previous measurement from the Myovera!
+
+Please check that the Myovera is switched on and within Bluetooth range, connect it again and try once more, or start a new measurement.</source>
+        <extracomment>Failure: the continuation was not confirmed.</extracomment>
+        <translation>The PC-Program havent recived the confirmation of the continuation of the previous measurement from the Myovera!
+
+Please check that the Myovera is switched on and within Bluetooth range, connect it again and try once more, or start a new measurement.</translation>
+    </message>
+    <message id="M237">
+        <source>The PC-Program reads the stored data in the Myovera.
+
+This can take up to a minute. Please wait...</source>
+        <extracomment>Wait message while the stored data are read out.</extracomment>
+        <translation>The PC-Program reads the stored data in the Myovera.
+
+This can take up to a minute. Please wait...</translation>
+    </message>
+    <message id="M238">
+        <source>The PC could not receive the stored data of the Myovera correctly!
+
+Please check, if the device is in BlueTooth range or if its switched off.</source>
+        <extracomment>Alarm when the stored data could not be read out.</extracomment>
+        <translation>The PC could not receive the stored data of the Myovera correctly!
+
+Please check, if the device is in BlueTooth range or if its switched off.</translation>
+    </message>
+    <message id="M239">
+        <source>An error in the internal memory of the Myovera occurred. The device was stopped.</source>
+        <extracomment>Alarm sent by the device: memory error.</extracomment>
+        <translation>An error in the internal memory of the Myovera occurred. The device was stopped.</translation>
+    </message>
+    <message id="M240">
+        <source>internal memory full - data storage deactivated</source>
+        <extracomment>Alarm sent by the device: memory full.</extracomment>
+        <translation>internal memory full - data storage deactivated</translation>
+    </message>
+    <message id="M241">
+        <source>EMG signal overmodulation / loose electrodes</source>
+        <extracomment>Alarm during the measurement: signal overload or loose electrodes.</extracomment>
+        <translation>EMG signal overmodulation / loose electrodes</translation>
+    </message>
+    <message id="M242">
+        <source>Close</source>
+        <extracomment>Close button of the message window.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="M243">
+        <source>Myovera</source>
+        <extracomment>Title of the biofeedback window.</extracomment>
+        <translation>Myovera</translation>
+    </message>
+    <message id="M244">
+        <source>Show Control-Window</source>
+        <extracomment>Button of the biofeedback window: show the main window.</extracomment>
+        <translation>Show Control-Window</translation>
+    </message>
+    <message id="M245">
+        <source>Hide Control-Window</source>
+        <extracomment>Button of the biofeedback window: hide the main window.</extracomment>
+        <translation>Hide Control-Window</translation>
+    </message>
+    <message id="M246">
+        <source>accu</source>
+        <extracomment>Battery type: rechargeable battery.</extracomment>
+        <translation>accu</translation>
+    </message>
+    <message id="M247">
+        <source>batt</source>
+        <extracomment>Battery type: alkaline battery.</extracomment>
+        <translation>batt</translation>
+    </message>
+    <message id="M248">
+        <source>Li-batt</source>
+        <extracomment>Battery type: lithium battery.</extracomment>
+        <translation>Li-batt</translation>
+    </message>
+    <message id="M249">
+        <source>Data</source>
+        <extracomment>Caption of the data reception indicator.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message id="M250">
+        <source>Close program</source>
+        <extracomment>Button of the biofeedback window.</extracomment>
+        <translation>Close program</translation>
+    </message>
+    <message id="M251">
+        <source>Energy-saving</source>
+        <extracomment>Check box of the biofeedback window.</extracomment>
+        <translation>Energy-saving</translation>
+    </message>
+    <message id="M252">
+        <source>The energy saving function extends the battery lifespan about the triple. The PC then connects to the Myovera only once every 10 minutes, so the biofeedback window is updated less often and shows no trend arrow. Switch the function off if you want to follow your muscle tension continuously.</source>
+        <extracomment>Tooltip of the energy-saving check box.</extracomment>
+        <translation>The energy saving function extends the battery lifespan about the triple. The PC then connects to the Myovera only once every 10 minutes, so the biofeedback window is updated less often and shows no trend arrow. Switch the function off if you want to follow your muscle tension continuously.</translation>
+    </message>
+    <message id="M253">
+        <source>actual risk (Smiley)
+Changing in comparison to the current risk (trend arrow)</source>
+        <extracomment>Tooltip of the biofeedback window.</extracomment>
+        <translation>actual risk (Smiley)
+Changing in comparison to the current risk (trend arrow)</translation>
+    </message>
+    <message id="M254">
+        <source>The connected Myovera is already in the measurement mode.
+
+Do you want to start a new measurement, or do you want to show the data of the running measurement?</source>
+        <extracomment>Question when the device is already measuring; answers "Start measurement" and "Show data".</extracomment>
+        <translation>The connected Myovera is already in the measurement mode.
+
+Do you want to start a new measurement, or do you want to show the data of the running measurement?</translation>
+    </message>
+    <message id="M255">
+        <source>Start measurement</source>
+        <extracomment>Answer: start a new measurement.</extracomment>
+        <translation>Start measurement</translation>
+    </message>
+    <message id="M256">
+        <source>Show data</source>
+        <extracomment>Answer: show the data of the running measurement.</extracomment>
+        <translation>Show data</translation>
+    </message>
+    <message id="M257">
+        <source>Yes</source>
+        <extracomment>Answer button.</extracomment>
+        <translation>Yes</translation>
+    </message>
+    <message id="M258">
+        <source>No</source>
+        <extracomment>Answer button.</extracomment>
+        <translation>No</translation>
+    </message>
+    <message id="M259">
+        <source>The connected Myovera is not in the measurement mode.
+
+Do you want to start a measurement with the connected device?</source>
+        <extracomment>Question when the device is not measuring; answers Yes and No.</extracomment>
+        <translation>The connected Myovera is not in the measurement mode.
+
+Do you want to start a measurement with the connected device?</translation>
+    </message>
+    <message id="M260">
+        <source>The connected Myovera was configurated for a measurement with data-storage and can therefore contain stored measurements. Measurements that were not read out yet can be lost with a new configuration.
+
+Do you want to read out the stored data first?</source>
+        <extracomment>Question before reconfiguring a device with stored data; answers No and Yes.</extracomment>
+        <translation>The connected Myovera was configurated for a measurement with data-storage and can therefore contain stored measurements. Measurements that were not read out yet can be lost with a new configuration.
+
+Do you want to read out the stored data first?</translation>
+    </message>
+    <message id="M261">
+        <source>The connected Myovera was configured as you requested.
+
+You can end the configuration now (e.g. to hand the device over to the patient) or start the measurement at once: the program then guides you through the placement of the electrodes and the calibration.</source>
+        <extracomment>Question after the configuration; answers "End configuration" and "Start Measurement".</extracomment>
+        <translation>The connected Myovera was configured as you requested.
+
+You can end the configuration now (e.g. to hand the device over to the patient) or start the measurement at once: the program then guides you through the placement of the electrodes and the calibration.</translation>
+    </message>
+    <message id="M262">
+        <source>End configuration</source>
+        <extracomment>Answer: end the configuration.</extracomment>
+        <translation>End configuration</translation>
+    </message>
+    <message id="M263">
+        <source>Start Measurement</source>
+        <extracomment>Answer: start the measurement now.</extracomment>
+        <translation>Start Measurement</translation>
+    </message>
+    <message id="M264">
+        <source>This action deletes the selected datatset. are you sure?</source>
+        <extracomment>Question before a patient, examiner, measurement or report is deleted; answers No and Yes.</extracomment>
+        <translation>This action deletes the selected datatset. are you sure?</translation>
+    </message>
+    <message id="M265">
+        <source>The selected measurement has no manually assigned starting time. You can nevertheless store this measurement into the database, however, the system cannot check whether this already exists in the database. Do you want to take over this measurement into the database?</source>
+        <extracomment>Question when a measurement without starting time is to be stored; answers No and Yes.</extracomment>
+        <translation>The selected measurement has no manually assigned starting time. You can nevertheless store this measurement into the database, however, the system cannot check whether this already exists in the database. Do you want to take over this measurement into the database?</translation>
+    </message>
+    <message id="M266">
+        <source>The measurement selected to storing has the same starting-time as a measurement already existing in the database. This indicates that these are identical measurements. Do you want to take over the selected measurement additionally into the database?</source>
+        <extracomment>Question when a measurement with the same start is already stored; answers No and Yes.</extracomment>
+        <translation>The measurement selected to storing has the same starting-time as a measurement already existing in the database. This indicates that these are identical measurements. Do you want to take over the selected measurement additionally into the database?</translation>
+    </message>
+    <message id="M267">
+        <source>The connected Myovera is in the measuring mode. In order to be able to read out the stored data, the measurement must be stopped.
+
+Do you want to stop the measurement and continue with the stored data reading?</source>
+        <extracomment>Question before the stored data of a measuring device are read out; answers No and Yes.</extracomment>
+        <translation>The connected Myovera is in the measuring mode. In order to be able to read out the stored data, the measurement must be stopped.
+
+Do you want to stop the measurement and continue with the stored data reading?</translation>
+    </message>
+    <message id="M268">
+        <source>Your risk of hardening increased continuously during the last minutes.
+
+Please relax your shoulders and your neck:
+- Sit upright with your back supported and let your shoulders drop.
+- Rest your forearms on the desk or on the armrests; adjust the height of chair and desk.
+- Place the screen at eye level directly in front of you, and the keyboard and the mouse close to your body.
+- Take a short break: stand up, walk a few steps and move your arms.
+- Roll your shoulders slowly backwards several times, pull them up to your ears and let them drop.
+- Tilt your head gently to each side and hold the stretch for about 15 seconds.
+- Breathe deeply and calmly.</source>
+        <extracomment>Text of the warning window (shoulder): hints to relax.</extracomment>
+        <translation>Your risk of hardening increased continuously during the last minutes.
+
+Please relax your shoulders and your neck:
+- Sit upright with your back supported and let your shoulders drop.
+- Rest your forearms on the desk or on the armrests; adjust the height of chair and desk.
+- Place the screen at eye level directly in front of you, and the keyboard and the mouse close to your body.
+- Take a short break: stand up, walk a few steps and move your arms.
+- Roll your shoulders slowly backwards several times, pull them up to your ears and let them drop.
+- Tilt your head gently to each side and hold the stretch for about 15 seconds.
+- Breathe deeply and calmly.</translation>
+    </message>
+    <message id="M269">
+        <source>Your risk of RSI increased continuously during the last minutes.
+
+Please relieve your forearm:
+- Hold the mouse loosely and let go of it whenever you do not need it.
+- Keep your wrist straight and rest your forearm on the desk or on an armrest.
+- Use keyboard shortcuts instead of many mouse clicks, and change your activities often.
+- Take a short break: let your arms hang loosely and shake out your hands.
+- Stretch your forearm: stretch the arm forward, palm down, and bend the hand gently downwards with the other hand; hold for about 15 seconds.
+- Open and close your hands several times and spread your fingers wide.</source>
+        <extracomment>Text of the warning window (forearm): hints to relax.</extracomment>
+        <translation>Your risk of RSI increased continuously during the last minutes.
+
+Please relieve your forearm:
+- Hold the mouse loosely and let go of it whenever you do not need it.
+- Keep your wrist straight and rest your forearm on the desk or on an armrest.
+- Use keyboard shortcuts instead of many mouse clicks, and change your activities often.
+- Take a short break: let your arms hang loosely and shake out your hands.
+- Stretch your forearm: stretch the arm forward, palm down, and bend the hand gently downwards with the other hand; hold for about 15 seconds.
+- Open and close your hands several times and spread your fingers wide.</translation>
+    </message>
+    <message id="M270">
+        <source>Close</source>
+        <extracomment>Close button of the warning window.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message id="M271">
+        <source>Hints to improve the strain-situation</source>
+        <extracomment>Title of the warning window.</extracomment>
+        <translation>Hints to improve the strain-situation</translation>
+    </message>
+    <message id="M272">
+        <source>no warning the next 30min</source>
+        <extracomment>Button of the warning window: suppress warnings for 30 minutes.</extracomment>
+        <translation>no warning the next 30min</translation>
+    </message>
+    <message id="M273">
+        <source>Myovera</source>
+        <extracomment>Title of the examiner window.</extracomment>
+        <translation>Myovera</translation>
+    </message>
+    <message id="M274">
+        <source>Discard</source>
+        <extracomment>Button of the edit windows: discard the input.</extracomment>
+        <translation>Discard</translation>
+    </message>
+    <message id="M275">
+        <source>Accept</source>
+        <extracomment>Button of the edit windows: accept the input.</extracomment>
+        <translation>Accept</translation>
+    </message>
+    <message id="M276">
+        <source>Now input the name of the new examiner.</source>
+        <extracomment>Prompt of the examiner window.</extracomment>
+        <translation>Now input the name of the new examiner.</translation>
+    </message>
+    <message id="M277">
+        <source>Myovera  -  Patients</source>
+        <extracomment>Title of the patient window.</extracomment>
+        <translation>Myovera  -  Patients</translation>
+    </message>
+    <message id="M278">
+        <source> Mandatory fields: These fields must be filled </source>
+        <extracomment>Frame caption of the patient window: mandatory fields.</extracomment>
+        <translation> Mandatory fields: These fields must be filled </translation>
+    </message>
+    <message id="M279">
+        <source> These fields can be filled </source>
+        <extracomment>Frame caption of the patient window: optional fields.</extracomment>
+        <translation> These fields can be filled </translation>
+    </message>
+    <message id="M280">
+        <source>Adress Company</source>
+        <extracomment>Label of the patient's company address.</extracomment>
+        <translation>Adress Company</translation>
+    </message>
+    <message id="M281">
+        <source>Adress Personal</source>
+        <extracomment>Label of the patient's private address.</extracomment>
+        <translation>Adress Personal</translation>
+    </message>
+    <message id="M282">
+        <source>Phone Company</source>
+        <extracomment>Label of the patient's company phone.</extracomment>
+        <translation>Phone Company</translation>
+    </message>
+    <message id="M283">
+        <source>Phone Personal</source>
+        <extracomment>Label of the patient's private phone.</extracomment>
+        <translation>Phone Personal</translation>
+    </message>
+    <message id="M284">
+        <source>male</source>
+        <extracomment>Gender choice.</extracomment>
+        <translation>male</translation>
+    </message>
+    <message id="M285">
+        <source>female</source>
+        <extracomment>Gender choice.</extracomment>
+        <translation>female</translation>
+    </message>
+    <message id="M286">
+        <source>Myovera</source>
+        <extracomment>Title of the notes window.</extracomment>
+        <translation>Myovera</translation>
+    </message>
+    <message id="M287">
+        <source>In the Registry is no or a faulty path stored to the Myovera database. Please select the correct directory of the database in the following dialogue.
+Without a correct database connection, the Myovera-PC-Program cannot be executed!</source>
+        <extracomment>Alarm at start-up when no valid database path is stored.</extracomment>
+        <translation>In the Registry is no or a faulty path stored to the Myovera database. Please select the correct directory of the database in the following dialogue.
+Without a correct database connection, the Myovera-PC-Program cannot be executed!</translation>
+    </message>
+    <message id="M288">
+        <source>The Myovera-database could not be opened correctly. Guarantee that you have reading and writing-rights to the database directory and the database is not opened by another user or program.
+The Myovera-database can be opened only by one user!
+Without a correct database connection, the Myovera-PC-Program cannot be executed and will be terminated!</source>
+        <extracomment>Alarm when the database cannot be opened; the program then ends.</extracomment>
+        <translation>The Myovera-database could not be opened correctly. Guarantee that you have reading and writing-rights to the database directory and the database is not opened by another user or program.
+The Myovera-database can be opened only by one user!
+Without a correct database connection, the Myovera-PC-Program cannot be executed and will be terminated!</translation>
+    </message>
+    <message id="M289">
+        <source>You didnt declare any correct Myovera-database directory.
+Without a correct database connection, the Myovera-PC-Program cannot be executed and will be terminated!</source>
+        <extracomment>Alarm when no database was chosen; the program then ends.</extracomment>
+        <translation>You didnt declare any correct Myovera-database directory.
+Without a correct database connection, the Myovera-PC-Program cannot be executed and will be terminated!</translation>
+    </message>
+    <message id="M290">
+        <source>The stated database doesnt have the demanded version 1.0
+Without a correct database connection, the Myovera-PC-Program cannot be executed and will be terminated!</source>
+        <extracomment>Alarm when the database has the wrong version; the program then ends.</extracomment>
+        <translation>The stated database doesnt have the demanded version 1.0
+Without a correct database connection, the Myovera-PC-Program cannot be executed and will be terminated!</translation>
+    </message>
+</context>
+</TS>

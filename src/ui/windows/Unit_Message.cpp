@@ -1,0 +1,248 @@
+#include "Unit_Message.h"
+
+#include "GreyOut.h"
+#include "i18n/MessageCatalogue.h"
+#include "platform/Clock.h"
+#include "platform/Tone.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace myovera {
+
+namespace {
+
+constexpr int ToneHz = 1500;
+constexpr int ToneMs = 150;
+constexpr int TickMs = 1000;
+
+QString rgb(const QColor& c) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+struct KindLook {
+    QColor colour;
+    int beepInterval;
+};
+
+KindLook lookOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Caution:
+        return {QColor(255, 255, 0), 5};
+    case MessageKind::Alarm:
+        return {QColor(255, 0, 0), 2};
+    case MessageKind::Info:
+        break;
+    }
+    return {QColor(255, 255, 255), 100};
+}
+
+} // namespace
+
+namespace windowlook {
+
+QFont textFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+QString styleSheet(const QString& windowName, const QString& labelName, const QColor& background) {
+    const QString colour = rgb(background);
+    return QStringLiteral("#%1 { background-color: %3; }"
+                          "QLabel#%2 { background-color: %3; color: black; }"
+                          "QScrollArea { background: transparent; border: none; }"
+                          "QScrollArea > QWidget > QWidget { background: transparent; }"
+                          "QPushButton { color: black; border: 1px solid rgb(128, 128, 128);"
+                          "  border-radius: 6px; padding: 2px 6px;"
+                          "  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+                          "    stop: 0 rgb(248, 248, 248), stop: 1 rgb(192, 192, 192)); }"
+                          "QPushButton:hover { border-color: rgb(255, 140, 0);"
+                          "  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+                          "    stop: 0 rgb(255, 236, 204), stop: 1 rgb(255, 176, 80)); }"
+                          "QPushButton:focus { border: 2px solid rgb(255, 140, 0); }"
+                          "QPushButton:pressed { background-color: rgb(255, 160, 40); }"
+                          "QPushButton:disabled { color: rgb(128, 128, 128); }")
+        .arg(windowName, labelName, colour);
+}
+
+QScrollArea* scrollingLabel(QLabel* label, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(label);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    return area;
+}
+
+void fitWidestWord(QLabel* label) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& word : label->text().split(blanks, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    label->setMinimumWidth(widest + 2 * label->margin() + 4);
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace windowlook
+
+void WrappingButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const QRect area =
+        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(2, 0, -2, 0);
+    painter.setPen(option.palette.color(QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+TForm_Message::TForm_Message(Clock& clock, Tone& tone, GreyOut& greyOut, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      Label_Message(new QLabel(QStringLiteral("keine Meldung vorhanden"))),
+      PDJXPButt_Close(new WrappingButton(this)), Timer_Message(clock.createTimer(this, TickMs)),
+      tone_(tone), greyOut_(greyOut), textArea_(windowlook::scrollingLabel(Label_Message, this)) {
+    setObjectName(QStringLiteral("Form_Message"));
+    setAttribute(Qt::WA_StyledBackground);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(547, 506);
+
+    Label_Message->setObjectName(QStringLiteral("Label_Message"));
+    Label_Message->setAlignment(Qt::AlignCenter);
+    Label_Message->setFont(windowlook::textFont());
+    textArea_->setGeometry(5, 2, 537, 465);
+
+    PDJXPButt_Close->setObjectName(QStringLiteral("PDJXPButt_Close"));
+    PDJXPButt_Close->setFont(windowlook::textFont());
+    PDJXPButt_Close->setText(QStringLiteral("Close"));
+    PDJXPButt_Close->setGeometry(width() - 163 - 5, height() - 33 - 4, 163, 33);
+    connect(PDJXPButt_Close, &QPushButton::clicked, this, &TForm_Message::closeMessageWindow);
+
+    Timer_Message->setObjectName(QStringLiteral("Timer_Message"));
+    connect(Timer_Message, &ProgramTimer::timeout, this, &TForm_Message::Timer_MessageTimer);
+
+    applyColour(background_);
+}
+
+void TForm_Message::showMessageWindow(const QString& text, int durationSeconds, bool greyOut,
+                                      MessageKind kind, QWidget* owner, bool closeButton) {
+    const auto kindValue = static_cast<quint8>(kind);
+    if (kindValue < currentKind_)
+        return;
+
+    if (greyOut)
+        greyOut_.hold(DimHolder::Message, owner);
+    else if (greyOut_.holds(DimHolder::Message))
+        greyOut_.release(DimHolder::Message);
+    // The fade lets other handlers run: a more important message may be up now.
+    if (kindValue < currentKind_)
+        return;
+
+    PDJXPButt_Close->setVisible(closeButton);
+
+    Timer_Message->stop();
+    tickCount_ = 0;
+    beepCount_ = 0;
+    currentKind_ = kindValue;
+    beep();
+
+    Label_Message->setText(text);
+    windowlook::fitWidestWord(Label_Message);
+    const KindLook look = lookOf(kind);
+    applyColour(look.colour);
+    beepInterval_ = look.beepInterval;
+
+    duration_ = durationSeconds;
+    if (duration_ > 0)
+        Timer_Message->start();
+
+    GreyOut::keepUsable(*this);
+    if (!isVisible())
+        windowlook::centreOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm_Message::closeMessageWindow() {
+    Timer_Message->stop();
+    duration_ = 0;
+    tickCount_ = 0;
+    beepCount_ = 0;
+    beepInterval_ = 0;
+    currentKind_ = 0;
+    Label_Message->setText(QStringLiteral("keine Meldung vorhanden"));
+    hide();
+    greyOut_.release(DimHolder::Message);
+}
+
+void TForm_Message::Timer_MessageTimer() {
+    if (tickCount_ >= duration_) {
+        closeMessageWindow();
+        return;
+    }
+    ++tickCount_;
+    if (beepCount_ < beepInterval_) {
+        ++beepCount_;
+    } else {
+        beepCount_ = 0;
+        beep();
+    }
+}
+
+void TForm_Message::closeEvent(QCloseEvent* event) {
+    // A close request counts as the close button; a message without one (a
+    // wait message) is ended by its caller only.
+    if (PDJXPButt_Close->isHidden()) {
+        event->ignore();
+        return;
+    }
+    closeMessageWindow();
+    event->accept();
+}
+
+void TForm_Message::setBackgroundColour(const QColor& c) {
+    background_ = c;
+    applyColour(c);
+}
+
+void TForm_Message::retranslate(const WorkingTexts& texts) {
+    setWindowTitle(texts[8]);
+    PDJXPButt_Close->setText(texts[242]);
+}
+
+void TForm_Message::applyColour(const QColor& c) {
+    setStyleSheet(windowlook::styleSheet(objectName(), Label_Message->objectName(), c));
+}
+
+void TForm_Message::beep() {
+    tone_.play(ToneHz, ToneMs);
+}
+
+} // namespace myovera

@@ -1,0 +1,348 @@
+// The main window driven through its controls: task buttons, hint area,
+// question and choice states, the bottom bar and language changes.
+#include "app/OptionsPanel.h"
+#include "app/Program.h"
+#include "app/TaskBar.h"
+#include "app/Unit_Main.h"
+#include "i18n/ui/Unit_Language_Control.h"
+#include "support/ModalAnswer.h"
+#include "support/QuietPlatformWarnings.h"
+#include "support/TestProgram.h"
+#include "ui/windows/GreyOut.h"
+#include "ui/windows/Unit_Dialog.h"
+#include "ui/windows/Unit_Message.h"
+#include "workflow/Unit_StateMachines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace myovera;
+using namespace myovera::test;
+
+namespace {
+
+// Answers the next question window; records its text.
+void answerNextQuestion(bool left, QString* asked = nullptr) {
+    whenModalOpens([left, asked](QWidget* modal) {
+        auto* dialog = qobject_cast<TForm_Dialog*>(modal);
+        QVERIFY(dialog);
+        if (asked)
+            *asked = dialog->PDJLabel_Diag2ButtFrage->text();
+        (left ? dialog->PDJXPButt_Diag2Butt_AWLi : dialog->PDJXPButt_Diag2Butt_AWRe)->click();
+    });
+}
+
+void clickNext(TForm_Main& main) { QTest::mouseClick(main.PDJXPButt_BottomRight, Qt::LeftButton); }
+
+// Compact edition on its welcome state, "direct to the options window" taken:
+// the task bar is showing and the options task settled.
+void goToOptionsFromWelcome(TestProgram& program) {
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    clickIndicator(main.panels.PDJXPRadioButt_3RB_Antw2);
+    clickNext(main);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+    void questionStateEnablesNextOnlyAfterAnAnswer();
+    void choiceBoxClickEnablesNextEvenWhenUnchecking();
+    void programmaticCheckDoesNotEnableNext();
+    void bottomBarSitsUnderTheVisibleContainer();
+    void welcomeSecondAnswerLeadsToTheOptions();
+    void unknownStateChangesNothing();
+    void taskButtonsAskOnlyForUnsettledTasks_data();
+    void taskButtonsAskOnlyForUnsettledTasks();
+    void restartingTheSameTaskAsksMessage26();
+    void configurationEndedShowsNothingAndSettles();
+    void examinerChosenRevealsTheTaskBar();
+    void hintFollowsThePointer();
+    void hintRectangleStartsAtTheOuterWindowPosition_data();
+    void hintRectangleStartsAtTheOuterWindowPosition();
+    void languageChangeRetranslatesTheOpenWindows();
+    void languageButtonDimsTheMainWindowWhileChoosing();
+};
+
+void MainWindowTest::questionStateEnablesNextOnlyAfterAnAnswer() {
+    TestProgram program(Edition::Compact);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    QVERIFY(main.panels.PDJXPRadioButt_3RB_Antw1->isVisible());
+    QVERIFY(main.panels.PDJXPRadioButt_3RB_Antw2->isVisible());
+    QVERIFY(main.panels.PDJXPRadioButt_3RB_Antw3->isHidden());
+    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled());
+    QCOMPARE(main.PDJXPButt_BottomRight->text(), program->texts()[19]);
+
+    clickIndicator(main.panels.PDJXPRadioButt_3RB_Antw1);
+    QVERIFY(main.PDJXPButt_BottomRight->isEnabled());
+
+    // Showing the state again resets the answers.
+    program->engine().ShowState(1);
+    QCOMPARE(main.chosenAnswer(), 0);
+    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled());
+}
+
+void MainWindowTest::choiceBoxClickEnablesNextEvenWhenUnchecking() {
+    TestProgram program(Edition::Compact);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    program->engine().showChoiceState(61, QStringLiteral("Which diagrams?"),
+                                      {QStringLiteral("one"), QStringLiteral("two")}, true);
+    QVERIFY(main.panels.Panel_3CBContainer->isVisible());
+    QVERIFY(main.panels.Panel_3RBContainer->isHidden());
+    QVERIFY(main.panels.PDJXPCheckBox_3CB_Antw3->isHidden());
+    QVERIFY(main.PDJXPButt_BottomLeft->isEnabled());
+
+    main.panels.PDJXPCheckBox_3CB_Antw1->setChecked(true); // set by code: no click handling
+    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled());
+    clickIndicator(main.panels.PDJXPCheckBox_3CB_Antw1); // unchecks it
+    QCOMPARE(main.checkedBoxes(), QList<bool>({false, false, false}));
+    QVERIFY(main.PDJXPButt_BottomRight->isEnabled());
+}
+
+void MainWindowTest::programmaticCheckDoesNotEnableNext() {
+    TestProgram program(Edition::Compact);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    main.panels.PDJXPRadioButt_3RB_Antw2->setChecked(true);
+    QCOMPARE(main.chosenAnswer(), 2);
+    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled());
+}
+
+void MainWindowTest::bottomBarSitsUnderTheVisibleContainer() {
+    TestProgram program(Edition::Compact);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    auto check = [&](QWidget* container) {
+        const QRect bar = main.Panel_BottomButtons->geometry();
+        QVERIFY(container->isVisible());
+        QVERIFY(bar.top() > container->geometry().bottom());
+        QVERIFY(bar.top() - container->geometry().bottom() <= 10);
+        QCOMPARE(bar.width(), main.width());
+        QVERIFY(main.height() > bar.bottom());
+        QVERIFY(main.height() - bar.bottom() <= 10);
+    };
+    check(main.panels.Panel_3RBContainer);
+    const int welcomeHeight = main.height();
+
+    // A short instruction: the window shrinks and the bar follows.
+    program->engine().showInstructionState(38, QStringLiteral("Stored."), QPixmap(), false);
+    check(main.panels.Panel_ContainerPCProgStart);
+    QVERIFY(main.height() < welcomeHeight);
+    QVERIFY(main.PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(main.panels.Image_PCProgStart->isHidden());
+}
+
+void MainWindowTest::welcomeSecondAnswerLeadsToTheOptions() {
+    TestProgram program(Edition::Compact);
+    goToOptionsFromWelcome(program);
+    TForm_Main& main = program->mainWindow();
+    QCOMPARE(program->engineState().CurrentTask, 80);
+    QCOMPARE(program->engineState().CurrentState, 81);
+    QVERIFY(program->engineState().TaskSettled);
+    QVERIFY(main.Panel_ContainerButt->isVisible());
+    QVERIFY(main.Panel_Options->isVisible());
+    QVERIFY(main.Panel_BottomButtons->isHidden());
+    QVERIFY(main.Panel_Options->PDJXPButt_DatabaseDir->isHidden());
+    QVERIFY(main.Panel_Options->PDJXPButt_CopyDataBase->isHidden());
+}
+
+void MainWindowTest::unknownStateChangesNothing() {
+    TestProgram program(Edition::Compact);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    const QSize size = main.size();
+    program->engine().ShowState(200);
+    QCOMPARE(program->engineState().CurrentState, 1);
+    QVERIFY(main.panels.Panel_3RBContainer->isVisible());
+    QCOMPARE(main.size(), size);
+}
+
+void MainWindowTest::taskButtonsAskOnlyForUnsettledTasks_data() {
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<int>("expectedTask");
+    QTest::addColumn<int>("highlighted");
+    QTest::newRow("settled: no question") << true << false << 80 << 4;
+    QTest::newRow("unsettled, Yes") << false << true << 80 << 4;
+    QTest::newRow("unsettled, No keeps task and colours") << false << false << 0 << 0;
+}
+
+void MainWindowTest::taskButtonsAskOnlyForUnsettledTasks() {
+    QFETCH(bool, settled);
+    QFETCH(bool, answerYes);
+    QFETCH(int, expectedTask);
+    QFETCH(int, highlighted);
+    TestProgram program(Edition::Compact);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    main.setTaskBarVisible(true);
+    program->engineState().TaskSettled = settled;
+    QString asked;
+    if (!settled)
+        answerNextQuestion(answerYes, &asked);
+    QTest::mouseClick(main.Panel_ContainerButt->PDJXPButt_Aufgabe4, Qt::LeftButton);
+    QCOMPARE(asked, settled ? QString() : program->texts()[25]);
+    QCOMPARE(program->engineState().CurrentTask, expectedTask);
+    QCOMPARE(main.Panel_ContainerButt->highlighted(), highlighted);
+    QCOMPARE(program->engineState().CurrentState, expectedTask == 80 ? 81 : 1);
+}
+
+void MainWindowTest::restartingTheSameTaskAsksMessage26() {
+    TestProgram program(Edition::Workstation);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    clickNext(main); // examiner chosen: task bar, settled
+    QTest::mouseClick(main.Panel_ContainerButt->PDJXPButt_Aufgabe1, Qt::LeftButton);
+    QCOMPARE(main.Panel_ContainerButt->highlighted(), 1);
+    QVERIFY(!program->engineState().TaskSettled);
+
+    QString asked;
+    answerNextQuestion(false, &asked);
+    QTest::mouseClick(main.Panel_ContainerButt->PDJXPButt_Aufgabe1, Qt::LeftButton);
+    QCOMPARE(asked, program->texts()[26]);
+    answerNextQuestion(false, &asked);
+    QTest::mouseClick(main.Panel_ContainerButt->PDJXPButt_Aufgabe4, Qt::LeftButton);
+    QCOMPARE(asked, program->texts()[25]);
+    QCOMPARE(main.Panel_ContainerButt->highlighted(), 1);
+    QCOMPARE(program->engineState().CurrentTask, 20);
+}
+
+void MainWindowTest::configurationEndedShowsNothingAndSettles() {
+    TestProgram program(Edition::Workstation);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    program->engine().ShowState(34);
+    QCOMPARE(program->engineState().CurrentState, 34);
+    QVERIFY(program->engineState().TaskSettled);
+    QVERIFY(main.Panel_BottomButtons->isHidden());
+    const QList<QFrame*> containers = main.findChildren<QFrame*>(
+        QRegularExpression(QStringLiteral("^Panel_(3RB|3CB|Container|Options)")));
+    for (QFrame* container : containers)
+        QVERIFY2(container->isHidden(), qPrintable(container->objectName()));
+}
+
+void MainWindowTest::examinerChosenRevealsTheTaskBar() {
+    TestProgram program(Edition::Workstation);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    QCOMPARE(main.panels.PDJLabel_UntersucherAuswahl->text(), program->texts()[106]);
+    clickNext(main);
+    QVERIFY(main.Panel_ContainerButt->isVisible());
+    QVERIFY(main.Panel_BottomButtons->isHidden());
+    QVERIFY(program->engineState().TaskSettled);
+}
+
+void MainWindowTest::hintFollowsThePointer() {
+    TestProgram program(Edition::Workstation);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    main.setTaskBarVisible(true);
+    QPoint pointer = main.frameGeometry().topLeft() + QPoint(20, 100);
+    main.setPointerSource([&] { return pointer; });
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(main.Panel_ContainerButt->PDJXPButt_Aufgabe3, &enter);
+    QVERIFY(main.hintVisible());
+    QCOMPARE(main.PDJLabel_AufgabenHinweis->text(), program->texts()[39]);
+
+    program.clock.advance(500); // still over the task bar
+    QVERIFY(main.hintVisible());
+    pointer = main.frameGeometry().topLeft() + QPoint(20, 400); // left without any move event
+    program.clock.advance(500);
+    QVERIFY(!main.hintVisible());
+
+    QApplication::sendEvent(main.Panel_ContainerButt->PDJXPButt_Aufgabe1, &enter);
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), QPointF(300, 300), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &move);
+    QVERIFY(!main.hintVisible());
+}
+
+void MainWindowTest::hintRectangleStartsAtTheOuterWindowPosition_data() {
+    QTest::addColumn<QPoint>("offset"); // from the outer window's top-left corner
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("top-left corner") << QPoint(0, 0) << true;
+    QTest::newRow("right edge, inclusive") << QPoint(577, 10) << true;
+    QTest::newRow("right of the bar") << QPoint(578, 10) << false;
+    QTest::newRow("bottom edge: bar top + height") << QPoint(10, 80 + 67) << true;
+    QTest::newRow("below the bar") << QPoint(10, 80 + 68) << false;
+    QTest::newRow("left of the window") << QPoint(-1, 10) << false;
+}
+
+void MainWindowTest::hintRectangleStartsAtTheOuterWindowPosition() {
+    QFETCH(QPoint, offset);
+    QFETCH(bool, kept);
+    TestProgram program(Edition::Workstation);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    main.setTaskBarVisible(true);
+    main.setPointerSource([&] { return main.frameGeometry().topLeft() + offset; });
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(main.Panel_ContainerButt->PDJXPButt_Aufgabe2, &enter);
+    main.checkPointerLeftTaskBar();
+    QCOMPARE(main.hintVisible(), kept);
+}
+
+void MainWindowTest::languageChangeRetranslatesTheOpenWindows() {
+    TestProgram program(Edition::Workstation, 0);
+    program.show();
+    TForm_Main& main = program->mainWindow();
+    program->showMessage(QStringLiteral("x"), 0, false, MessageKind::Info, true);
+    TForm_Message& message = program->messageWindow();
+    auto* close = message.findChild<QPushButton*>(QStringLiteral("PDJXPButt_Close"));
+    QCOMPARE(close->text(), QString::fromUtf8("Schließen"));
+    QCOMPARE(main.Panel_ContainerButt->PDJXPButt_Aufgabe4->text(), QStringLiteral("Optionen / Hilfe"));
+
+    program->ApplyLanguage(3);
+    QCOMPARE(close->text(), QStringLiteral("fermer"));
+    QCOMPARE(main.Panel_ContainerButt->PDJXPButt_Aufgabe4->text(), QStringLiteral("options / support"));
+    QVERIFY(main.PDJLabel_VerbMV->text().startsWith(QString::fromUtf8("Myovera connecté: ")));
+    QCOMPARE(main.Panel_Options->PDJXPButt_Sprache->text(), QString::fromUtf8("sélection de langues"));
+    QCOMPARE(main.windowTitle(), QString::fromUtf8("Myovera - fenêtre de commande"));
+
+    // With a device, the label carries its serial number.
+    program->link().DeviceConnected = true;
+    program->identity().SerialNumber = {0x0A, 0x01, 0xFF};
+    program->ApplyLanguage(1);
+    QCOMPARE(main.PDJLabel_VerbMV->text(), QStringLiteral("connected Myovera:  - 0Ax01FF"));
+
+    // Any index above 3 is German.
+    program->ApplyLanguage(7);
+    QCOMPARE(program->language(), LanguageIndex::German);
+    QCOMPARE(main.Panel_ContainerButt->PDJXPButt_Aufgabe1->text().simplified(),
+             QStringLiteral("Messung vorbereiten/starten"));
+}
+
+void MainWindowTest::languageButtonDimsTheMainWindowWhileChoosing() {
+    TestProgram program(Edition::Compact);
+    goToOptionsFromWelcome(program);
+    TForm_Main& main = program->mainWindow();
+    bool dimmedWhileOpen = false;
+    whenModalOpens([&](QWidget* modal) {
+        auto* chooser = qobject_cast<TForm_Language_Control*>(modal);
+        QVERIFY(chooser);
+        dimmedWhileOpen = program->greyOut().overlayVisible() && !main.isEnabled();
+        chooser->PDJXPComboBox_Language->setCurrentText(QStringLiteral("nederlands"));
+        chooser->SpeedButton_Apply->click();
+    });
+    main.Panel_Options->PDJXPButt_Sprache->click();
+    QVERIFY(dimmedWhileOpen);
+    QVERIFY(!program->greyOut().overlayVisible());
+    QVERIFY(main.isEnabled());
+    QCOMPARE(program->language(), LanguageIndex::Dutch);
+    QCOMPARE(program.settings->value(QStringLiteral("Language")).toInt(), 2);
+    QCOMPARE(main.Panel_Options->PDJXPButt_Sprache->text(), QStringLiteral("Taal keuze"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

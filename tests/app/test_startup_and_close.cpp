@@ -1,0 +1,228 @@
+// Start-up of both editions, the language at start, the close request and F1.
+#include "app/Program.h"
+#include "app/Unit_Main.h"
+#include "app/ManualOpener.h"
+#include "app/OptionsPanel.h"
+#include "i18n/ui/Unit_Language_Control.h"
+#include "support/ModalAnswer.h"
+#include "support/QuietPlatformWarnings.h"
+#include "support/TestProgram.h"
+#include "ui/windows/Unit_Dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include "app/TaskBar.h"
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace myovera;
+using namespace myovera::test;
+
+namespace {
+
+using Request = RecordingTone::Request;
+const QList<Request> ClosingTones = {{Request::Play, 660, 250}, {Request::Pause, 0, 40},
+                                     {Request::Play, 554, 250}, {Request::Pause, 0, 40},
+                                     {Request::Play, 440, 350}};
+
+void clickQuestionAnswer(QWidget* modal, bool left) {
+    auto* dialog = qobject_cast<TForm_Dialog*>(modal);
+    QVERIFY(dialog);
+    QTest::mouseClick(left ? dialog->PDJXPButt_Diag2Butt_AWLi : dialog->PDJXPButt_Diag2Butt_AWRe,
+                      Qt::LeftButton);
+}
+
+void clickMessageBoxButton(QWidget* modal, QMessageBox::StandardButton which) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box);
+    box->button(which)->click();
+}
+
+} // namespace
+
+class StartupAndClose : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+    void firstScreenOfEachEdition_data();
+    void firstScreenOfEachEdition();
+    void languageAtStart_data();
+    void languageAtStart();
+    void closeRequestAsksInWorkstationAndAlwaysBeeps_data();
+    void closeRequestAsksInWorkstationAndAlwaysBeeps();
+    void f1AndManualButtonOpenTheLanguagesManual();
+    void missingManualOffersDetails_data();
+    void missingManualOffersDetails();
+    void unknownErrorCodeHasNoDetails();
+};
+
+void StartupAndClose::firstScreenOfEachEdition_data() {
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("task");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("container");
+    QTest::newRow("workstation: examiner choice")
+        << int(Edition::Workstation) << 20 << 35 << "Panel_ContainerUntersucherAuswahl";
+    QTest::newRow("compact: welcome") << int(Edition::Compact) << 0 << 1 << "Panel_3RBContainer";
+}
+
+void StartupAndClose::firstScreenOfEachEdition() {
+    QFETCH(int, edition);
+    QFETCH(int, task);
+    QFETCH(int, state);
+    QFETCH(QString, container);
+    TestProgram program{Edition::Kind(edition)};
+    TForm_Main& main = program->mainWindow();
+    QCOMPARE(program->engineState().CurrentState, 0);
+    program.show();
+
+    QCOMPARE(program->engineState().CurrentTask, task);
+    QCOMPARE(program->engineState().CurrentState, state);
+    QVERIFY(main.Panel_ContainerButt->isHidden());
+    QVERIFY(main.findChild<QWidget*>(container)->isVisible());
+    QVERIFY(main.PDJXPButt_BottomRight->isVisible());
+    QVERIFY(main.PDJXPButt_BottomLeft->isHidden());
+
+    // A later show (after the biofeedback window hid the main window) changes nothing.
+    main.hide();
+    program->engineState().CurrentState = 99;
+    main.show();
+    QCOMPARE(program->engineState().CurrentState, 99);
+}
+
+void StartupAndClose::languageAtStart_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("chooserEntry"); // empty: no chooser expected
+    QTest::addColumn<bool>("apply");
+    QTest::addColumn<int>("expectedLanguage");
+    QTest::addColumn<QString>("storedAfter"); // empty: not stored
+    QTest::newRow("stored Dutch") << QVariant(2) << "" << false << 2 << "2";
+    QTest::newRow("stored 7 means German and stays 7") << QVariant(7) << "" << false << 0
+                                                       << "7";
+    QTest::newRow("nothing stored: choose nederlands")
+        << QVariant() << "nederlands" << true << 2 << "2";
+    QTest::newRow("nothing stored: français is 3")
+        << QVariant() << QString::fromUtf8("français") << true << 3 << "3";
+    QTest::newRow("nothing stored: apply without a choice is German")
+        << QVariant() << "-" << true << 0 << "0";
+    QTest::newRow("nothing stored: cancel keeps German, stores nothing")
+        << QVariant() << "english" << false << 0 << "";
+    QTest::newRow("a text instead of a number: chooser as if missing")
+        << QVariant(QStringLiteral("english")) << "english" << true << 1 << "1";
+}
+
+void StartupAndClose::languageAtStart() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, chooserEntry);
+    QFETCH(bool, apply);
+    QFETCH(int, expectedLanguage);
+    QFETCH(QString, storedAfter);
+
+    bool chooserShown = false;
+    if (!chooserEntry.isEmpty()) {
+        whenModalOpens([&](QWidget* modal) {
+            auto* chooser = qobject_cast<TForm_Language_Control*>(modal);
+            QVERIFY(chooser);
+            chooserShown = true;
+            QCOMPARE(chooser->PDJXPComboBox_Language->currentIndex(), -1);
+            if (chooserEntry != QLatin1String("-"))
+                chooser->PDJXPComboBox_Language->setCurrentText(chooserEntry);
+            (apply ? chooser->SpeedButton_Apply : chooser->SpeedButton_Cancel)->click();
+        });
+    }
+    TestProgram program(Edition::Workstation, stored);
+    QCOMPARE(chooserShown, !chooserEntry.isEmpty());
+    QCOMPARE(int(program->language()), expectedLanguage);
+    program.settings->sync();
+    QCOMPARE(program.settings->value(QStringLiteral("Language")).toString(), storedAfter);
+}
+
+void StartupAndClose::closeRequestAsksInWorkstationAndAlwaysBeeps_data() {
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("workstation, Yes") << int(Edition::Workstation) << true << true << true;
+    QTest::newRow("workstation, No") << int(Edition::Workstation) << false << true << false;
+    QTest::newRow("compact asks nothing") << int(Edition::Compact) << false << false << true;
+}
+
+void StartupAndClose::closeRequestAsksInWorkstationAndAlwaysBeeps() {
+    QFETCH(int, edition);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asked);
+    QFETCH(bool, closes);
+    TestProgram program{Edition::Kind(edition)};
+    program.show();
+    QString question;
+    if (asked) {
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TForm_Dialog*>(modal);
+            question = dialog->PDJLabel_Diag2ButtFrage->text();
+            QCOMPARE(dialog->PDJXPButt_Diag2Butt_AWLi->text(), program->texts()[257]);
+            QCOMPARE(dialog->PDJXPButt_Diag2Butt_AWRe->text(), program->texts()[258]);
+            clickQuestionAnswer(modal, answerYes);
+        });
+    }
+    const bool closed = program->mainWindow().close();
+    QCOMPARE(closed, closes);
+    QCOMPARE(program->mainWindow().isVisible(), !closes);
+    if (asked)
+        QCOMPARE(question, program->texts()[24]);
+    QCOMPARE(program.tone.requests.mid(program.tone.requests.size() - 5), ClosingTones);
+}
+
+void StartupAndClose::f1AndManualButtonOpenTheLanguagesManual() {
+    TestProgram program(Edition::Workstation, 0);
+    program.show();
+    const QString german = program.directory.filePath(program->texts()[31]);
+    QTest::keyClick(program->mainWindow().PDJXPButt_BottomRight, Qt::Key_F1);
+    program->ApplyLanguage(3);
+    program->mainWindow().Panel_Options->PDJXPButt_Handbuch->click();
+    QCOMPARE(program.shell.openedDocuments,
+             QStringList({german, program.directory.filePath(program->texts()[31])}));
+    QVERIFY(german != program.shell.openedDocuments.last());
+}
+
+void StartupAndClose::missingManualOffersDetails_data() {
+    QTest::addColumn<bool>("wantDetails");
+    QTest::newRow("No shows nothing further") << false;
+    QTest::newRow("Yes shows the detail") << true;
+}
+
+void StartupAndClose::missingManualOffersDetails() {
+    QFETCH(bool, wantDetails);
+    TestProgram program(Edition::Compact);
+    program.show();
+    program.shell.documentResult = 2;
+    QStringList shown;
+    whenModalOpens([&](QWidget* modal) {
+        shown << qobject_cast<QMessageBox*>(modal)->text();
+        if (wantDetails) {
+            whenModalOpens([&](QWidget* detail) {
+                shown << qobject_cast<QMessageBox*>(detail)->text();
+                clickMessageBoxButton(detail, QMessageBox::Ok);
+            });
+        }
+        clickMessageBoxButton(modal, wantDetails ? QMessageBox::Yes : QMessageBox::No);
+    });
+    QTest::keyClick(&program->mainWindow(), Qt::Key_F1);
+    QStringList expected{program->texts()[17]};
+    if (wantDetails)
+        expected << QStringLiteral("The specified file was not found.");
+    QCOMPARE(shown, expected);
+}
+
+void StartupAndClose::unknownErrorCodeHasNoDetails() {
+    QCOMPARE(ManualOpener::errorText(42),
+             QStringLiteral("Sorry, no details available for this error."));
+    QCOMPARE(ManualOpener::errorText(31),
+             QStringLiteral("There is no application associated with the given filename "
+                            "extension."));
+}
+
+QTEST_MAIN(StartupAndClose)
+#include "test_startup_and_close.moc"
