@@ -3,6 +3,7 @@
 #include "platform/Tone.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace myovera::test {
 

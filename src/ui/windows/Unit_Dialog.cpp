@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <algorithm>
 
 namespace myovera {
 
@@ -27,7 +28,7 @@ constexpr int BottomMargin = 12;
 TForm_Dialog::TForm_Dialog(GreyOut& greyOut, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      Panel_Diag_2Butt(new QWidget(this)), PDJLabel_Diag2ButtFrage(new QLabel),
+      Panel_Diag_2Butt(new QWidget(this)), PDJLabel_Diag2ButtFrage(new WrappingLabel),
       PDJXPButt_Diag2Butt_AWLi(new WrappingButton(Panel_Diag_2Butt)),
       PDJXPButt_Diag2Butt_AWRe(new WrappingButton(Panel_Diag_2Butt)), greyOut_(greyOut),
       questionArea_(windowlook::scrollingLabel(PDJLabel_Diag2ButtFrage, Panel_Diag_2Butt)) {
@@ -56,7 +57,6 @@ TForm_Dialog::TForm_Dialog(GreyOut& greyOut, QWidget* parent)
 int TForm_Dialog::askQuestion(const QString& question, const QString& leftCaption,
                               const QString& rightCaption, QWidget* owner) {
     PDJLabel_Diag2ButtFrage->setText(question);
-    windowlook::fitWidestWord(PDJLabel_Diag2ButtFrage);
     PDJXPButt_Diag2Butt_AWLi->setText(leftCaption);
     PDJXPButt_Diag2Butt_AWRe->setText(rightCaption);
     fitToQuestion();

@@ -5,14 +5,18 @@
 #include "platform/Clock.h"
 #include "platform/Tone.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
+#include <QtMath>
+#include <algorithm>
 
 namespace myovera {
 
@@ -21,6 +25,7 @@ namespace {
 constexpr int ToneHz = 1500;
 constexpr int ToneMs = 150;
 constexpr int TickMs = 1000;
+constexpr QLatin1String NoMessageText("keine Meldung vorhanden");
 
 QString rgb(const QColor& c) {
     return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
@@ -82,19 +87,8 @@ QScrollArea* scrollingLabel(QLabel* label, QWidget* parent) {
     area->setWidgetResizable(true);
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(label);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     return area;
-}
-
-void fitWidestWord(QLabel* label) {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QFontMetrics metrics(label->font());
-    int widest = 0;
-    for (const QString& word : label->text().split(blanks, Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    label->setMinimumWidth(widest + 2 * label->margin() + 4);
 }
 
 void centreOnScreen(QWidget* window) {
@@ -107,6 +101,63 @@ void centreOnScreen(QWidget* window) {
 }
 
 } // namespace windowlook
+
+WrappingLabel::WrappingLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+void WrappingLabel::layOut(QTextDocument& document, int width) const {
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(font());
+    document.setDefaultTextOption(option);
+    document.setPlainText(text());
+    document.setTextWidth(std::max(width, 1));
+}
+
+int WrappingLabel::insets() const {
+    return 2 * (frameWidth() + margin());
+}
+
+int WrappingLabel::heightForWidth(int width) const {
+    QTextDocument document;
+    layOut(document, width - insets());
+    return qCeil(document.size().height()) + insets();
+}
+
+QSize WrappingLabel::sizeHint() const {
+    const int width = std::max(this->width(), minimumSizeHint().width());
+    return {width, heightForWidth(width)};
+}
+
+QSize WrappingLabel::minimumSizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {4 * metrics.averageCharWidth() + insets(), metrics.height() + insets()};
+}
+
+void WrappingLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QTextDocument document;
+    layOut(document, area.width());
+    const int textHeight = qCeil(document.size().height());
+    int top = area.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += std::max(0, (area.height() - textHeight) / 2);
+    else if (alignment() & Qt::AlignBottom)
+        top += std::max(0, area.height() - textHeight);
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.palette.setColor(QPalette::Text, palette().color(foregroundRole()));
+    context.clip = QRectF(0, 0, area.width(), area.height());
+    painter.translate(area.left(), top);
+    document.documentLayout()->draw(&painter, context);
+}
 
 void WrappingButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
@@ -125,18 +176,18 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 TForm_Message::TForm_Message(Clock& clock, Tone& tone, GreyOut& greyOut, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      Label_Message(new QLabel(QStringLiteral("keine Meldung vorhanden"))),
-      PDJXPButt_Close(new WrappingButton(this)), Timer_Message(clock.createTimer(this, TickMs)),
-      tone_(tone), greyOut_(greyOut), textArea_(windowlook::scrollingLabel(Label_Message, this)) {
+      Label_Message(new WrappingLabel), PDJXPButt_Close(new WrappingButton(this)),
+      Timer_Message(clock.createTimer(this, TickMs)), tone_(tone), greyOut_(greyOut) {
     setObjectName(QStringLiteral("Form_Message"));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(547, 506);
 
     Label_Message->setObjectName(QStringLiteral("Label_Message"));
+    Label_Message->setText(NoMessageText);
     Label_Message->setAlignment(Qt::AlignCenter);
     Label_Message->setFont(windowlook::textFont());
-    textArea_->setGeometry(5, 2, 537, 465);
+    windowlook::scrollingLabel(Label_Message, this)->setGeometry(5, 2, 537, 465);
 
     PDJXPButt_Close->setObjectName(QStringLiteral("PDJXPButt_Close"));
     PDJXPButt_Close->setFont(windowlook::textFont());
@@ -173,7 +224,6 @@ void TForm_Message::showMessageWindow(const QString& text, int durationSeconds, 
     beep();
 
     Label_Message->setText(text);
-    windowlook::fitWidestWord(Label_Message);
     const KindLook look = lookOf(kind);
     applyColour(look.colour);
     beepInterval_ = look.beepInterval;
@@ -197,7 +247,7 @@ void TForm_Message::closeMessageWindow() {
     beepCount_ = 0;
     beepInterval_ = 0;
     currentKind_ = 0;
-    Label_Message->setText(QStringLiteral("keine Meldung vorhanden"));
+    Label_Message->setText(NoMessageText);
     hide();
     greyOut_.release(DimHolder::Message);
 }
@@ -229,7 +279,8 @@ void TForm_Message::closeEvent(QCloseEvent* event) {
 
 void TForm_Message::setBackgroundColour(const QColor& c) {
     background_ = c;
-    applyColour(c);
+    if (currentKind_ == 0 && !isVisible()) // a shown message keeps its kind's colour
+        applyColour(c);
 }
 
 void TForm_Message::retranslate(const WorkingTexts& texts) {

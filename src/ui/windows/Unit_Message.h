@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
-class QLabel;
 class QScrollArea;
+class QTextDocument;
 
 namespace myovera {
 
@@ -49,7 +50,6 @@ private:
 
     Tone& tone_;
     GreyOut& greyOut_;
-    QScrollArea* textArea_;
     QColor background_{Qt::white};
 
     quint8 currentKind_ = 0;
@@ -67,15 +67,32 @@ QFont textFont();
 // Background of the window named windowName and of its text label; flat
 // rounded silver buttons that turn orange under the pointer and with focus.
 QString styleSheet(const QString& windowName, const QString& labelName, const QColor& background);
-// Puts label into a frameless scroll area so that no text is ever cut off:
-// it wraps, and a word wider than the label scrolls.
+// Puts label into a frameless scroll area: a text longer than the label
+// scrolls instead of being cut off.
 QScrollArea* scrollingLabel(QLabel* label, QWidget* parent);
-// Keeps the label at least as wide as its widest word (call after setText).
-void fitWidestWord(QLabel* label);
 // Centres window on the screen it is on.
 void centreOnScreen(QWidget* window);
 
 } // namespace windowlook
+
+// A plain-text label that wraps at word boundaries and breaks a word that is
+// wider than itself (a hex dump, a long name) instead of cutting it off.
+class WrappingLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit WrappingLabel(QWidget* parent = nullptr);
+
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void layOut(QTextDocument& document, int width) const;
+    int insets() const;
+};
 
 // A push button whose caption wraps onto several lines.
 class WrappingButton : public QPushButton {

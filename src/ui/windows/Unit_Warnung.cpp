@@ -22,7 +22,7 @@ constexpr int ButtonHeight = 49;
 TForm_Warnung::TForm_Warnung(Clock& clock, WarningFlags& flags, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      PDJLabel_Warnung(new QLabel), PDJXPButton_noWarnings(new WrappingButton(this)),
+      PDJLabel_Warnung(new WrappingLabel), PDJXPButton_noWarnings(new WrappingButton(this)),
       PDJXPButt_Close(new WrappingButton(this)),
       Timer_NoWarning(clock.createTimer(this, SuppressionMs)), flags_(flags) {
     setObjectName(QStringLiteral("Form_Warnung"));
@@ -91,10 +91,8 @@ void TForm_Warnung::retranslate(const WorkingTexts& texts, int measMode) {
     setWindowTitle(texts[271]);
     PDJXPButton_noWarnings->setText(texts[272]);
     PDJXPButt_Close->setText(texts[270]);
-    if (measMode == 1 || measMode == 2) {
+    if (measMode == 1 || measMode == 2)
         PDJLabel_Warnung->setText(texts[measMode == 1 ? 268 : 269]);
-        windowlook::fitWidestWord(PDJLabel_Warnung);
-    }
 }
 
 } // namespace myovera

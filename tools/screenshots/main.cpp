@@ -1,0 +1,131 @@
+// myovera-screenshots <output folder>
+// Drives fresh programs of both editions on virtual time into their notable
+// states and saves every window of interest, in each of the four languages.
+// Run with QT_QPA_PLATFORM=offscreen.
+#include "app/OptionsPanel.h"
+#include "app/Program.h"
+#include "app/TaskBar.h"
+#include "app/Unit_Main.h"
+#include "platform/Shell.h"
+#include "platform/Tone.h"
+#include "platform/VirtualClock.h"
+#include "ui/windows/Unit_Dialog.h"
+#include "ui/windows/Unit_Message.h"
+#include "ui/windows/Unit_Warnung.h"
+#include "workflow/Unit_StateMachines.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QDir>
+#include <QEnterEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+using namespace myovera;
+
+namespace {
+
+class SilentTone final : public Tone {
+public:
+    void play(int, int) override {}
+    void pause(int) override {}
+    void beep() override {}
+    void drain(int) override {}
+};
+
+class NoShell final : public Shell {
+public:
+    int openDocument(const QString&) override { return 0; }
+    bool openUrl(const QString&) override { return true; }
+    bool startProgram(const QString&, const QStringList&) override { return true; }
+};
+
+const char* const LanguageCodes[] = {"de", "en", "nl", "fr"};
+
+class Shooter {
+public:
+    explicit Shooter(QString folder) : folder_(std::move(folder)) {}
+
+    void save(QWidget& window, const QString& name) {
+        QApplication::processEvents();
+        const QString file = QDir(folder_).filePath(name + QStringLiteral(".png"));
+        window.grab().save(file);
+        std::printf("%s\n", qPrintable(file));
+    }
+
+private:
+    QString folder_;
+};
+
+struct Session {
+    Session(Edition::Kind edition, int language)
+        : settings(dir.filePath(QStringLiteral("Myovera.conf")), QSettings::IniFormat) {
+        settings.setValue(QStringLiteral("Language"), language);
+        program = std::make_unique<Program>(Edition(edition),
+                                            Platform{clock, tone, shell, settings, dir.path()});
+        program->show();
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    VirtualClock clock;
+    SilentTone tone;
+    NoShell shell;
+    QSettings settings;
+    std::unique_ptr<Program> program;
+};
+
+void shootLanguage(Shooter& shooter, int language) {
+    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    {
+        Session session(Edition::Compact, language);
+        shooter.save(session.program->mainWindow(), QStringLiteral("compact_welcome") + suffix);
+    }
+    Session session(Edition::Workstation, language);
+    Program& program = *session.program;
+    TForm_Main& main = program.mainWindow();
+    shooter.save(main, QStringLiteral("workstation_examiner") + suffix);
+
+    main.PDJXPButt_BottomRight->click(); // examiner chosen: the task bar appears
+    program.engine().StartTask(OptionsTaskBase);
+    main.highlightTaskButton(4);
+    shooter.save(main, QStringLiteral("workstation_options") + suffix);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(main.Panel_ContainerButt->PDJXPButt_Aufgabe1, &enter);
+    shooter.save(main, QStringLiteral("workstation_hint") + suffix);
+
+    const WorkingTexts& texts = program.texts();
+    program.showMessage(texts[219], 10, false, MessageKind::Alarm, true);
+    shooter.save(program.messageWindow(), QStringLiteral("message_alarm") + suffix);
+    program.closeMessage();
+    program.showMessage(texts[174], 0, false, MessageKind::Caution, true);
+    shooter.save(program.messageWindow(), QStringLiteral("message_caution") + suffix);
+    program.closeMessage();
+
+    program.configuration().MeasMode = 1;
+    program.ApplyLanguage(language);
+    program.warningWindow().showWarning();
+    shooter.save(program.warningWindow(), QStringLiteral("warning") + suffix);
+    program.warningWindow().hide();
+
+    QTimer::singleShot(0, [&] {
+        shooter.save(program.questionWindow(), QStringLiteral("question") + suffix);
+        program.questionWindow().PDJXPButt_Diag2Butt_AWRe->click();
+    });
+    program.askQuestion(texts[24], texts[257], texts[258]);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    Shooter shooter(folder);
+    for (int language = 0; language < 4; ++language)
+        shootLanguage(shooter, language);
+    return 0;
+}
