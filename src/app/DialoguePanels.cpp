@@ -1,5 +1,7 @@
 #include "DialoguePanels.h"
 
+#include "AnswerControl.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -37,11 +39,16 @@ QLabel* makeLeadLabel(QFrame* container, const char* name) {
 
 template <typename Control>
 Control* makeAnswer(QFrame* container, const QString& name) {
-    auto* control = new Control(container);
+    auto* control = new Control;
     control->setObjectName(name);
-    control->setStyleSheet(QStringLiteral("font-size: 13px;"));
-    container->layout()->addWidget(control);
+    auto* answer = new AnswerControl(control, container);
+    answer->caption()->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    container->layout()->addWidget(answer);
     return control;
+}
+
+AnswerControl* answerOf(QAbstractButton* control) {
+    return static_cast<AnswerControl*>(control->parentWidget());
 }
 
 template <typename Control>
@@ -53,8 +60,9 @@ void setAnswers(const QList<Control*>& controls, const QStringList& captions) {
         if constexpr (std::is_same_v<Control, QRadioButton>)
             control->setAutoExclusive(true);
         control->setEnabled(true);
-        control->setText(i < captions.size() ? captions[i] : QString());
+        answerOf(control)->caption()->setText(i < captions.size() ? captions[i] : QString());
         control->setVisible(i < captions.size());
+        answerOf(control)->setVisible(i < captions.size());
     }
 }
 

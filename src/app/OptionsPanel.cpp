@@ -73,6 +73,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
         "QFrame#PDJShape1 { background: #000080; border-radius: 10px; }"
         "QLabel { color: white; font-weight: bold; background: transparent; }"));
     PDJLabel_Options_UpdateLink_Text = makeLabel(PDJShape1, "PDJLabel_Options_UpdateLink_Text");
+    PDJLabel_Options_UpdateLink_Text->setWordWrap(false);
     PDJLabel_Options_UpdateLink = makeLabel(PDJShape1, "PDJLabel_Options_UpdateLink");
     PDJLabel_Options_UpdateLink->setStyleSheet(QStringLiteral("text-decoration: underline;"));
     auto* updateLayout = new QVBoxLayout(PDJShape1);

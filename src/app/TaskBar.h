@@ -15,6 +15,8 @@ public:
     explicit TaskBar(QWidget* parent);
 
     void setCaptions(const QStringList& captions);
+    // The caption of button 1..4 as given, before it was broken into lines.
+    QString caption(int number) const { return captions_.value(number - 1); }
     // Button 1..4 turns orange, the others silver.
     void highlight(int button);
     int highlighted() const { return highlighted_; }
@@ -33,7 +35,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static QString wrapped(const QString& caption, const QPushButton* taskButton);
+
     int highlighted_ = 0;
+    QStringList captions_;
 };
 
 } // namespace myovera

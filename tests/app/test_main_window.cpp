@@ -11,6 +11,7 @@
 #include "ui/windows/GreyOut.h"
 #include "ui/windows/Unit_Dialog.h"
 #include "ui/windows/Unit_Message.h"
+#include "ui/windows/Unit_Warnung.h"
 #include "workflow/Unit_StateMachines.h"
 
 #include <QCheckBox>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void hintRectangleStartsAtTheOuterWindowPosition();
     void languageChangeRetranslatesTheOpenWindows();
     void languageButtonDimsTheMainWindowWhileChoosing();
+    void unknownLanguageIndexShowsExactlyTheGermanTexts();
+    void taskCaptionsFitTheirButtonsInEveryLanguage();
 };
 
 void MainWindowTest::questionStateEnablesNextOnlyAfterAnAnswer() {
@@ -301,11 +304,11 @@ void MainWindowTest::languageChangeRetranslatesTheOpenWindows() {
     TForm_Message& message = program->messageWindow();
     auto* close = message.findChild<QPushButton*>(QStringLiteral("PDJXPButt_Close"));
     QCOMPARE(close->text(), QString::fromUtf8("Schließen"));
-    QCOMPARE(main.Panel_ContainerButt->PDJXPButt_Aufgabe4->text(), QStringLiteral("Optionen / Hilfe"));
+    QCOMPARE(main.Panel_ContainerButt->caption(4), QStringLiteral("Optionen / Hilfe"));
 
     program->ApplyLanguage(3);
     QCOMPARE(close->text(), QStringLiteral("fermer"));
-    QCOMPARE(main.Panel_ContainerButt->PDJXPButt_Aufgabe4->text(), QStringLiteral("options / support"));
+    QCOMPARE(main.Panel_ContainerButt->caption(4), QStringLiteral("options / support"));
     QVERIFY(main.PDJLabel_VerbMV->text().startsWith(QString::fromUtf8("Myovera connecté: ")));
     QCOMPARE(main.Panel_Options->PDJXPButt_Sprache->text(), QString::fromUtf8("sélection de langues"));
     QCOMPARE(main.windowTitle(), QString::fromUtf8("Myovera - fenêtre de commande"));
@@ -319,8 +322,7 @@ void MainWindowTest::languageChangeRetranslatesTheOpenWindows() {
     // Any index above 3 is German.
     program->ApplyLanguage(7);
     QCOMPARE(program->language(), LanguageIndex::German);
-    QCOMPARE(main.Panel_ContainerButt->PDJXPButt_Aufgabe1->text().simplified(),
-             QStringLiteral("Messung vorbereiten/starten"));
+    QCOMPARE(main.Panel_ContainerButt->caption(1), QStringLiteral("Messung vorbereiten/starten"));
 }
 
 void MainWindowTest::languageButtonDimsTheMainWindowWhileChoosing() {
@@ -342,6 +344,54 @@ void MainWindowTest::languageButtonDimsTheMainWindowWhileChoosing() {
     QCOMPARE(program->language(), LanguageIndex::Dutch);
     QCOMPARE(program.settings->value(QStringLiteral("Language")).toInt(), 2);
     QCOMPARE(main.Panel_Options->PDJXPButt_Sprache->text(), QStringLiteral("Taal keuze"));
+}
+
+namespace {
+// Every caption of the program's own windows, by control name.
+QMap<QString, QString> allCaptions(Program& program) {
+    QMap<QString, QString> captions;
+    for (QWidget* window : {static_cast<QWidget*>(&program.mainWindow()),
+                            static_cast<QWidget*>(&program.messageWindow()),
+                            static_cast<QWidget*>(&program.questionWindow()),
+                            static_cast<QWidget*>(&program.warningWindow())}) {
+        captions[window->objectName()] = window->windowTitle();
+        for (auto* label : window->findChildren<QLabel*>())
+            captions[label->objectName()] = label->text();
+        for (auto* button : window->findChildren<QAbstractButton*>())
+            captions[button->objectName()] = button->text();
+    }
+    return captions;
+}
+} // namespace
+
+void MainWindowTest::unknownLanguageIndexShowsExactlyTheGermanTexts() {
+    TestProgram program(Edition::Workstation, 2);
+    program.show();
+    program->ApplyLanguage(0);
+    const auto german = allCaptions(*program);
+    program->ApplyLanguage(2);
+    QVERIFY(allCaptions(*program) != german);
+    program->ApplyLanguage(7);
+    QCOMPARE(allCaptions(*program), german);
+}
+
+void MainWindowTest::taskCaptionsFitTheirButtonsInEveryLanguage() {
+    TestProgram program(Edition::Workstation);
+    program.show();
+    TaskBar& bar = *program->mainWindow().Panel_ContainerButt;
+    for (int language = 0; language < 4; ++language) {
+        program->ApplyLanguage(language);
+        for (int number = 1; number <= 4; ++number) {
+            QPushButton* button = bar.button(number);
+            button->ensurePolished();
+            const QFontMetrics metrics(button->font());
+            const QStringList lines = button->text().split(QLatin1Char('\n'));
+            QVERIFY(lines.size() * metrics.lineSpacing() <= button->height());
+            for (const QString& line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) < button->width() - 6,
+                         qPrintable(QStringLiteral("%1: %2").arg(language).arg(line)));
+        }
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -111,10 +111,16 @@ void shootLanguage(Shooter& shooter, int language) {
     shooter.save(program.warningWindow(), QStringLiteral("warning") + suffix);
     program.warningWindow().hide();
 
-    QTimer::singleShot(0, [&] {
+    // Saved and answered once its modal loop runs (the fade-in comes first).
+    auto* poll = new QTimer(&main);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        if (QApplication::activeModalWidget() != &program.questionWindow())
+            return;
+        poll->deleteLater();
         shooter.save(program.questionWindow(), QStringLiteral("question") + suffix);
         program.questionWindow().PDJXPButt_Diag2Butt_AWRe->click();
     });
+    poll->start(10);
     program.askQuestion(texts[24], texts[257], texts[258]);
 }
 

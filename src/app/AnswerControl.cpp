@@ -1,0 +1,32 @@
+#include "AnswerControl.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+namespace myovera {
+
+AnswerControl::AnswerControl(QAbstractButton* button, QWidget* parent)
+    : QWidget(parent), button_(button), caption_(new QLabel(this)) {
+    button_->setParent(this);
+    caption_->setWordWrap(true);
+    caption_->setTextFormat(Qt::PlainText);
+    caption_->setObjectName(button_->objectName() + QStringLiteral("_Caption"));
+    caption_->installEventFilter(this);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(button_, 0, Qt::AlignTop);
+    layout->addWidget(caption_, 1);
+}
+
+bool AnswerControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == caption_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && button_->isEnabled()) {
+        button_->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace myovera

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QWidget>
+
+namespace myovera {
+
+// A radio answer or check box whose caption wraps onto several lines: the
+// button shows only its indicator, a word-wrapped label beside it carries
+// the text, and a click on the label acts like a click on the button.
+class AnswerControl final : public QWidget {
+    Q_OBJECT
+public:
+    AnswerControl(QAbstractButton* button, QWidget* parent);
+
+    QAbstractButton* button() const { return button_; }
+    QLabel* caption() const { return caption_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAbstractButton* button_;
+    QLabel* caption_;
+};
+
+} // namespace myovera
