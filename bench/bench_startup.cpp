@@ -2,6 +2,8 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
 // Target: under 300 ms on the development machine.
 #include "app/Program.h"
+#include "device/SimulatedPortLister.h"
+#include "device/SimulatedSerialPort.h"
 #include "app/Unit_Main.h"
 #include "platform/SystemClock.h"
 #include "platform/Tone.h"
@@ -34,7 +36,10 @@ double startOnce(Edition edition, const QString& settingsFile) {
     SilentTone tone;
     DesktopShell shell;
     QSettings settings(settingsFile, QSettings::IniFormat);
-    Program program(edition, Platform{clock, tone, shell, settings, QDir::tempPath()});
+    SimulatedPortLister ports;
+    SimulatedPortFactory factory(ports);
+    Program program(edition,
+                    Platform{clock, tone, shell, settings, ports, factory, QDir::tempPath()});
     program.show();
     QApplication::processEvents();
     const double ms = double(timer.nsecsElapsed()) / 1e6;

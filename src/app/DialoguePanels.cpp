@@ -3,6 +3,8 @@
 #include "AnswerControl.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -47,9 +49,13 @@ Control* makeAnswer(QFrame* container, const QString& name) {
     return control;
 }
 
-AnswerControl* answerOf(QAbstractButton* control) {
+} // namespace
+
+AnswerControl* DialoguePanels::answerOf(QAbstractButton* control) {
     return static_cast<AnswerControl*>(control->parentWidget());
 }
+
+namespace {
 
 template <typename Control>
 void setAnswers(const QList<Control*>& controls, const QStringList& captions) {
@@ -60,9 +66,10 @@ void setAnswers(const QList<Control*>& controls, const QStringList& captions) {
         if constexpr (std::is_same_v<Control, QRadioButton>)
             control->setAutoExclusive(true);
         control->setEnabled(true);
-        answerOf(control)->caption()->setText(i < captions.size() ? captions[i] : QString());
+        DialoguePanels::answerOf(control)->caption()->setText(i < captions.size() ? captions[i]
+                                                                                 : QString());
         control->setVisible(i < captions.size());
-        answerOf(control)->setVisible(i < captions.size());
+        DialoguePanels::answerOf(control)->setVisible(i < captions.size());
     }
 }
 
@@ -93,6 +100,26 @@ DialoguePanels::DialoguePanels(QWidget* mainWindow) {
     Image_PCProgStart->setObjectName(QStringLiteral("Image_PCProgStart"));
     Image_PCProgStart->setAlignment(Qt::AlignCenter);
     Panel_ContainerPCProgStart->layout()->addWidget(Image_PCProgStart);
+
+    Panel_BTComChooseType = makeContainer(mainWindow, "Panel_BTComChooseType");
+    PDJLabel_BTComChooseType = makeLeadLabel(Panel_BTComChooseType, "PDJLabel_BTComChooseType");
+    PDJXPRadioButt_BTComAuto =
+        makeAnswer<QRadioButton>(Panel_BTComChooseType, QStringLiteral("PDJXPRadioButt_BTComAuto"));
+    PDJXPRadioButt_BTComMan =
+        makeAnswer<QRadioButton>(Panel_BTComChooseType, QStringLiteral("PDJXPRadioButt_BTComMan"));
+    PDJXPComboBox_BTComPort = new QComboBox(Panel_BTComChooseType);
+    PDJXPComboBox_BTComPort->setObjectName(QStringLiteral("PDJXPComboBox_BTComPort"));
+    PDJXPComboBox_BTComPort->setEditable(false);
+    PDJXPComboBox_BTComPort->setMinimumContentsLength(32);
+    Panel_BTComChooseType->layout()->addWidget(PDJXPComboBox_BTComPort);
+
+    Panel_Container_MVInfo = makeContainer(mainWindow, "Panel_Container_MVInfo");
+    Memo_MVInfo = new QPlainTextEdit(Panel_Container_MVInfo);
+    Memo_MVInfo->setObjectName(QStringLiteral("Memo_MVInfo"));
+    Memo_MVInfo->setReadOnly(true);
+    Memo_MVInfo->setFixedHeight(150);
+    Memo_MVInfo->setStyleSheet(QStringLiteral("font-size: 14px;"));
+    Panel_Container_MVInfo->layout()->addWidget(Memo_MVInfo);
 
     Panel_ContainerUntersucherAuswahl =
         makeContainer(mainWindow, "Panel_ContainerUntersucherAuswahl");

@@ -3,13 +3,18 @@
 #include <QList>
 #include <QPixmap>
 
+class QAbstractButton;
 class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
 class QFrame;
 class QLabel;
 class QRadioButton;
 class QWidget;
 
 namespace myovera {
+
+class AnswerControl;
 
 // The question, choice, instruction and examiner containers of the dialogue
 // area, created as children of the main window.
@@ -42,9 +47,21 @@ public:
     QFrame* Panel_ContainerPCProgStart;
     QLabel* PDJLabel_PCProgStart;
     QLabel* Image_PCProgStart;
+    // PortChooser
+    QFrame* Panel_BTComChooseType;
+    QLabel* PDJLabel_BTComChooseType;
+    QRadioButton* PDJXPRadioButt_BTComAuto;
+    QRadioButton* PDJXPRadioButt_BTComMan;
+    QComboBox* PDJXPComboBox_BTComPort;
+    // device information
+    QFrame* Panel_Container_MVInfo;
+    QPlainTextEdit* Memo_MVInfo;
     // examiner choice; the grid joins it with the database
     QFrame* Panel_ContainerUntersucherAuswahl;
     QLabel* PDJLabel_UntersucherAuswahl;
+
+    // The caption beside a radio answer or check box.
+    static AnswerControl* answerOf(QAbstractButton* control);
 
     QList<QRadioButton*> answers() const;
     QList<QCheckBox*> boxes() const;

@@ -1,6 +1,9 @@
 #include "Program.h"
 
 #include "ManualOpener.h"
+#include "device/link/DeviceLink.h"
+#include "device/ui/Unit_USB_Com.h"
+#include "workflow/PortChooser.h"
 #include "OptionsPanel.h"
 #include "Unit_Main.h"
 #include "i18n/ui/Unit_Language_Control.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPushButton>
 
 namespace myovera {
@@ -31,9 +35,19 @@ Program::Program(Edition edition, const Platform& platform)
     greyOut_ = std::make_unique<GreyOut>();
     greyOut_->setMainWindow(main_.get());
     message_ = std::make_unique<TForm_Message>(platform.clock, platform.tone, *greyOut_);
+    deviceLink_ = std::make_unique<DeviceLink>(
+        platform.clock, settings_, platform.ports, platform.portFactory, texts_,
+        DeviceLink::Records{link_, identity_, configuration_});
+    connectionWindow_ = std::make_unique<TForm_USB_COM>(*deviceLink_, main_.get());
+    connectDeviceLink();
 
     engine_ = std::make_unique<TForm_StateMachines>(WorkflowContext{
-        *main_, engineState_, texts_, *this, link_, charts_, edition.isCompact()});
+        *main_, engineState_, texts_, *this, link_, charts_, *deviceLink_, identity_,
+        configuration_, *connectionWindow_, platform.clock, platform.tone, edition.isCompact()});
+    PortChooser& chooser = engine_->portChooser();
+    connect(main_.get(), &TForm_Main::portAutoClicked, &chooser, &PortChooser::automaticClicked);
+    connect(main_.get(), &TForm_Main::portManualClicked, &chooser, &PortChooser::manualClicked);
+    connect(main_.get(), &TForm_Main::portEntrySelected, &chooser, &PortChooser::entrySelected);
     connect(main_.get(), &TForm_Main::bottomLeftClicked, engine_.get(),
             &TForm_StateMachines::bottomLeftClicked);
     connect(main_.get(), &TForm_Main::bottomRightClicked, engine_.get(),
@@ -53,6 +67,8 @@ Program::Program(Edition edition, const Platform& platform)
             &Program::openManual);
     connect(main_->Panel_Options->PDJXPButt_Sprache, &QPushButton::clicked, this,
             &Program::showLanguageChooserDimmed);
+    connect(main_->Panel_Options->PDJXPButt_MV_Info, &QPushButton::clicked, this,
+            [this] { engine_->ShowState(82); });
     qApp->installEventFilter(this);
 
     completeStartup();
@@ -74,11 +90,16 @@ void Program::completeStartup() {
     main_->setEditionColour(colour);
     languageChooser_->setBackgroundColour(colour);
     message_->setBackgroundColour(colour);
+    connectionWindow_->setBackgroundColour(colour);
     dialog_->setBackgroundColour(colour);
     warning_->setBackgroundColour(colour);
 }
 
-void Program::show() { main_->show(); }
+void Program::show() {
+    main_->show();
+    if (const QScreen* screen = main_->screen())
+        main_->move(screen->availableGeometry().center() - main_->rect().center());
+}
 
 void Program::startFirstTask() {
     main_->setTaskBarVisible(false);
@@ -108,6 +129,7 @@ void Program::ApplyLanguage(int index) {
     texts_.fill(catalogue_, language_);
     main_->retranslate(texts_);
     message_->retranslate(texts_);
+    connectionWindow_->retranslate(texts_);
     dialog_->retranslate(texts_);
     warning_->retranslate(texts_, configuration_.MeasMode);
 }
@@ -129,6 +151,8 @@ bool Program::closeRequested() {
     bool closing = true;
     if (edition_.isWorkstation())
         closing = askQuestion(texts_[24], texts_[257], texts_[258]) == 1;
+    if (closing)
+        deviceLink_->refreshAndDisconnect();
     playClosingTones();
     return closing;
 }
@@ -154,6 +178,32 @@ void Program::showMessage(const QString& text, int durationSeconds, bool greyOut
 
 void Program::closeMessage() { message_->closeMessageWindow(); }
 
+void Program::showMessageAndWait(const QString& text, MessageKind kind) {
+    showMessage(text, 0, true, kind, true);
+    while (message_->isVisible())
+        platform_.clock.waitMs(50, true);
+}
+
+void Program::connectDeviceLink() {
+    DeviceLink* link = deviceLink_.get();
+    connect(link, &DeviceLink::noticeRequested, this, [this](const Notice& notice) {
+        showMessage(notice.text, notice.durationSeconds, notice.greyOut,
+                    MessageKind(notice.kind), notice.closeButton);
+    });
+    connect(link, &DeviceLink::noticeClosed, this, &Program::closeMessage);
+    connect(link, &DeviceLink::connectionLabelsChanged, main_.get(),
+            [this](const QString& mainLabel) { main_->setConnectionLabel(mainLabel); });
+    connect(link, &DeviceLink::linkLost, main_.get(),
+            [this] { main_->setConnectionLabelLost(true); });
+    connect(link, &DeviceLink::validPacketReceived, main_.get(),
+            [this] { main_->setConnectionLabelLost(false); });
+    connect(link, &DeviceLink::displayReset, main_.get(),
+            [this] { main_->setConnectionLabelLost(false); });
+    connect(link, &DeviceLink::searchCancelled, this,
+            [this] { engine_->portChooser().listTimer().start(); });
+    connect(main_.get(), &TForm_Main::headerDoubleClicked, link, &DeviceLink::sendUserSignal);
+}
+
 void Program::openManual() { manual_->open(QApplication::activeWindow()); }
 
 void Program::showLanguageChooserDimmed() {
@@ -162,7 +212,8 @@ void Program::showLanguageChooserDimmed() {
 
 bool Program::isOwnWindow(const QWidget* window) const {
     return window == main_.get() || window == message_.get() || window == dialog_.get() ||
-           window == warning_.get() || window == languageChooser_.get();
+           window == warning_.get() || window == languageChooser_.get() ||
+           window == connectionWindow_.get();
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {

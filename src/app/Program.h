@@ -18,7 +18,10 @@ class QSettings;
 namespace myovera {
 
 class Clock;
+class DeviceLink;
 class GreyOut;
+class PortLister;
+class SerialPortFactory;
 class ManualOpener;
 class Shell;
 class TForm_Dialog;
@@ -26,6 +29,7 @@ class TForm_Language_Control;
 class TForm_Main;
 class TForm_Message;
 class TForm_StateMachines;
+class TForm_USB_COM;
 class TForm_Warnung;
 class Tone;
 
@@ -36,6 +40,8 @@ struct Platform {
     Tone& tone;
     Shell& shell;
     QSettings& settings;
+    const PortLister& ports;
+    SerialPortFactory& portFactory;
     QString startDirectory; // where the manual and the updater are looked up
 };
 
@@ -60,6 +66,7 @@ public:
     void showMessage(const QString& text, int durationSeconds, bool greyOut, MessageKind kind,
                      bool closeButton) override;
     void closeMessage() override;
+    void showMessageAndWait(const QString& text, MessageKind kind) override;
 
     void openManual();
     void showLanguageChooserDimmed();
@@ -76,6 +83,8 @@ public:
     TForm_Main& mainWindow() { return *main_; }
     GreyOut& greyOut() { return *greyOut_; }
     TForm_Message& messageWindow() { return *message_; }
+    DeviceLink& deviceLink() { return *deviceLink_; }
+    TForm_USB_COM& connectionWindow() { return *connectionWindow_; }
     TForm_StateMachines& engine() { return *engine_; }
     TForm_Dialog& questionWindow() { return *dialog_; }
     TForm_Warnung& warningWindow() { return *warning_; }
@@ -89,6 +98,7 @@ private:
     void LoadLanguageAtStart();
     void startFirstTask();
     void taskButtonClicked(int number);
+    void connectDeviceLink();
     bool closeRequested();
     void playClosingTones();
     bool isOwnWindow(const QWidget* window) const;
@@ -111,6 +121,8 @@ private:
     std::unique_ptr<TForm_Main> main_;
     std::unique_ptr<GreyOut> greyOut_;
     std::unique_ptr<TForm_Message> message_;
+    std::unique_ptr<DeviceLink> deviceLink_;
+    std::unique_ptr<TForm_USB_COM> connectionWindow_;
     std::unique_ptr<TForm_StateMachines> engine_;
     std::unique_ptr<TForm_Dialog> dialog_;
     std::unique_ptr<TForm_Warnung> warning_;

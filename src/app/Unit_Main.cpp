@@ -1,5 +1,6 @@
 #include "Unit_Main.h"
 
+#include "AnswerControl.h"
 #include "OptionsPanel.h"
 #include "TaskBar.h"
 #include "device/DeviceRecords.h"
@@ -9,6 +10,8 @@
 #include "ui/Style.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -62,12 +65,27 @@ TForm_Main::TForm_Main(Clock& clock, bool compactEdition, const LinkState& link,
                                static_cast<QWidget*>(panels.Panel_3CBContainer),
                                static_cast<QWidget*>(panels.Panel_ContainerPCProgStart),
                                static_cast<QWidget*>(panels.Panel_ContainerUntersucherAuswahl),
+                               static_cast<QWidget*>(panels.Panel_BTComChooseType),
+                               static_cast<QWidget*>(panels.Panel_Container_MVInfo),
                                static_cast<QWidget*>(Panel_Options)})
         container->move(DialogueOrigin);
     for (QRadioButton* answer : panels.answers())
         connect(answer, &QRadioButton::clicked, this, &TForm_Main::answerClicked);
     for (QCheckBox* box : panels.boxes())
         connect(box, &QCheckBox::clicked, this, &TForm_Main::answerClicked);
+
+    connect(panels.PDJXPRadioButt_BTComAuto, &QRadioButton::clicked, this,
+            &TForm_Main::portAutoClicked);
+    connect(panels.PDJXPRadioButt_BTComMan, &QRadioButton::clicked, this,
+            &TForm_Main::portManualClicked);
+    connect(panels.PDJXPComboBox_BTComPort, &QComboBox::activated, this,
+            [this](int index) { Q_EMIT portEntrySelected(panels.PDJXPComboBox_BTComPort->itemText(index)); });
+    for (QWidget* header : {static_cast<QWidget*>(Panel_Kopf),
+                            static_cast<QWidget*>(Image_Logo_Velmo),
+                            static_cast<QWidget*>(Image_Logo_Korvant),
+                            static_cast<QWidget*>(PDJLabel_Version),
+                            static_cast<QWidget*>(PDJLabel_VerbMV)})
+        header->installEventFilter(this);
 
     buildBottomBar();
 
@@ -183,6 +201,17 @@ void TForm_Main::retranslate(const WorkingTexts& texts) {
     hints_ = compactEdition_ ? QStringList{texts[13], texts[14], texts[15], texts[16]}
                              : QStringList{texts[37], texts[38], texts[39], texts[16]};
     Panel_Options->retranslate(texts);
+    panels.PDJLabel_BTComChooseType->setText(texts[163]);
+    DialoguePanels::answerOf(panels.PDJXPRadioButt_BTComAuto)->caption()->setText(texts[164]);
+    DialoguePanels::answerOf(panels.PDJXPRadioButt_BTComMan)->caption()->setText(texts[165]);
+}
+
+void TForm_Main::setConnectionLabel(const QString& text) { PDJLabel_VerbMV->setText(text); }
+
+void TForm_Main::setConnectionLabelLost(bool lost) {
+    PDJLabel_VerbMV->setStyleSheet(lost ? QStringLiteral("color: #a0a0a4;")
+                                        : QStringLiteral("color: white;"));
+    PDJLabel_VerbMV->setEnabled(!lost);
 }
 
 void TForm_Main::showHint(int taskButton) {
@@ -209,6 +238,10 @@ void TForm_Main::checkPointerLeftTaskBar() {
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == Panel_Kopf || watched == Image_Logo_Velmo || watched == Image_Logo_Korvant ||
+         watched == PDJLabel_Version || watched == PDJLabel_VerbMV))
+        Q_EMIT headerDoubleClicked();
     if (event->type() == QEvent::MouseMove &&
         (watched == this || watched == Panel_ContainerHinweis ||
          watched == PDJLabel_AufgabenHinweis || watched == Panel_ContainerButt))
@@ -260,8 +293,12 @@ QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
         return panels.Panel_3CBContainer;
     case DialogueContainer::Instruction:
         return panels.Panel_ContainerPCProgStart;
+    case DialogueContainer::PortChooser:
+        return panels.Panel_BTComChooseType;
     case DialogueContainer::Options:
         return Panel_Options;
+    case DialogueContainer::DeviceInformation:
+        return panels.Panel_Container_MVInfo;
     case DialogueContainer::ExaminerChoice:
         return panels.Panel_ContainerUntersucherAuswahl;
     }
@@ -269,9 +306,10 @@ QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
 }
 
 void TForm_Main::hideDialoguePanels() {
-    for (auto container : {DialogueContainer::Question, DialogueContainer::Choice,
-                           DialogueContainer::Instruction, DialogueContainer::Options,
-                           DialogueContainer::ExaminerChoice})
+    for (auto container :
+         {DialogueContainer::PortChooser, DialogueContainer::Instruction,
+          DialogueContainer::Question, DialogueContainer::Choice, DialogueContainer::Options,
+          DialogueContainer::DeviceInformation, DialogueContainer::ExaminerChoice})
         containerWidget(container)->hide();
     fitToVisibleContent();
 }
@@ -317,6 +355,45 @@ void TForm_Main::setRightButtonEnabled(bool enabled) { PDJXPButt_BottomRight->se
 void TForm_Main::setTaskBarVisible(bool visible) {
     Panel_ContainerButt->setVisible(visible);
     fitToVisibleContent();
+}
+
+void TForm_Main::setWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+void TForm_Main::resetPortChoice() {
+    for (QRadioButton* way : {panels.PDJXPRadioButt_BTComAuto, panels.PDJXPRadioButt_BTComMan}) {
+        way->setAutoExclusive(false);
+        way->setChecked(false);
+        way->setAutoExclusive(true);
+    }
+    panels.PDJXPComboBox_BTComPort->setEnabled(false);
+}
+
+void TForm_Main::setPortEntries(const QStringList& entries) {
+    QComboBox* list = panels.PDJXPComboBox_BTComPort;
+    const QString selected = list->currentText();
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentIndex(int(entries.indexOf(selected)));
+}
+
+void TForm_Main::setPortListEnabled(bool enabled) {
+    panels.PDJXPComboBox_BTComPort->setEnabled(enabled);
+}
+
+PortChoice TForm_Main::portChoice() const {
+    if (panels.PDJXPRadioButt_BTComAuto->isChecked())
+        return PortChoice::Automatic;
+    if (panels.PDJXPRadioButt_BTComMan->isChecked())
+        return PortChoice::Manual;
+    return PortChoice::None;
+}
+
+QString TForm_Main::selectedPortEntry() const {
+    return panels.PDJXPComboBox_BTComPort->currentText();
+}
+
+void TForm_Main::setDeviceInformation(const QStringList& lines) {
+    panels.Memo_MVInfo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 int TForm_Main::chosenAnswer() const { return panels.chosenAnswer(); }

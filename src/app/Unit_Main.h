@@ -55,6 +55,16 @@ public:
     void hideBottomBar() override;
     void setRightButtonEnabled(bool enabled) override;
     void setTaskBarVisible(bool visible) override;
+    void setWindowEnabled(bool enabled) override;
+    void resetPortChoice() override;
+    void setPortEntries(const QStringList& entries) override;
+    void setPortListEnabled(bool enabled) override;
+    PortChoice portChoice() const override;
+    QString selectedPortEntry() const override;
+    void setDeviceInformation(const QStringList& lines) override;
+    void setConnectionLabel(const QString& text);
+    // White while the link is fine, grey and disabled once it fell silent.
+    void setConnectionLabelLost(bool lost);
     int chosenAnswer() const override;
     QList<bool> checkedBoxes() const override;
 
@@ -81,6 +91,10 @@ Q_SIGNALS:
     void bottomLeftClicked();
     void bottomRightClicked();
     void answerClicked();
+    void portAutoClicked();
+    void portManualClicked();
+    void portEntrySelected(const QString& entry);
+    void headerDoubleClicked();
     void firstShown();
 
 protected:

@@ -12,9 +12,14 @@ enum class DialogueContainer {
     Question,       // Panel_3RBContainer
     Choice,         // Panel_3CBContainer
     Instruction,    // Panel_ContainerPCProgStart
-    Options,        // Panel_Options
-    ExaminerChoice, // Panel_ContainerUntersucherAuswahl
+    PortChooser,       // Panel_BTComChooseType
+    Options,           // Panel_Options
+    DeviceInformation, // Panel_Container_MVInfo
+    ExaminerChoice,    // Panel_ContainerUntersucherAuswahl
 };
+
+// How the user wants to connect in the port chooser.
+enum class PortChoice { None, Automatic, Manual };
 
 struct BottomButtons {
     QString leftCaption;
@@ -46,6 +51,17 @@ public:
     virtual void setRightButtonEnabled(bool enabled) = 0;
 
     virtual void setTaskBarVisible(bool visible) = 0;
+    virtual void setWindowEnabled(bool enabled) = 0;
+
+    // Port chooser: both ways unchecked and the list disabled; the list's
+    // entries ("name= device path"), whether it can be used, and the choice.
+    virtual void resetPortChoice() = 0;
+    virtual void setPortEntries(const QStringList& entries) = 0;
+    virtual void setPortListEnabled(bool enabled) = 0;
+    virtual PortChoice portChoice() const = 0;
+    virtual QString selectedPortEntry() const = 0;
+
+    virtual void setDeviceInformation(const QStringList& lines) = 0;
 
     // 1..3 for the checked radio answer, 0 when none is checked.
     virtual int chosenAnswer() const = 0;

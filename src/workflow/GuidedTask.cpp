@@ -1,7 +1,9 @@
 #include "GuidedTask.h"
 
 #include "EngineState.h"
+#include "PortChooser.h"
 #include "Unit_StateMachines.h"
+#include "device/DeviceRecords.h"
 #include "device/LinkState.h"
 #include "i18n/MessageCatalogue.h"
 
@@ -15,6 +17,9 @@ bool GuidedTask::showState(quint8 state) {
     case 1: // welcome
         engine_.showQuestionState(1, texts[77], {texts[92], texts[93]}, false);
         return true;
+    case 3:
+        engine_.portChooser().show(3);
+        return true;
     default:
         return false;
     }
@@ -25,15 +30,27 @@ void GuidedTask::advance(bool /*forward*/) {
     case 1:
         advanceFromWelcome();
         break;
+    case 3:
+        if (engine_.portChooser().connect())
+            continueWithConnectedDevice();
+        break;
     default:
         break;
     }
 }
 
+void GuidedTask::continueWithConnectedDevice() {
+    if (engine_.askShowRunningMeasurement()) {
+        engine_.ShowState(9);
+        return;
+    }
+    engine_.ShowState(engine_.context().configuration.DataStorage == 1 ? 10 : 11);
+}
+
 void GuidedTask::advanceFromWelcome() {
     switch (engine_.view().chosenAnswer()) {
     case 1:
-        engine_.ShowState(engine_.context().link.DeviceConnected ? 2 : 3);
+        engine_.ShowState(engine_.context().linkState.DeviceConnected ? 2 : 3);
         break;
     case 2:
         engine_.state().TaskSettled = true;

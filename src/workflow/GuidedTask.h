@@ -15,6 +15,7 @@ public:
 
 private:
     void advanceFromWelcome();
+    void continueWithConnectedDevice();
 };
 
 } // namespace myovera

@@ -1,6 +1,7 @@
 #include "MeasurementTask.h"
 
 #include "EngineState.h"
+#include "PortChooser.h"
 #include "Unit_StateMachines.h"
 #include "i18n/MessageCatalogue.h"
 
@@ -10,6 +11,9 @@ quint8 MeasurementTask::base() const { return MeasurementTaskBase; }
 
 bool MeasurementTask::showState(quint8 state) {
     switch (state) {
+    case 22:
+        engine_.portChooser().show(22);
+        return true;
     case 34:
         showConfigurationEnded();
         return true;
@@ -23,6 +27,10 @@ bool MeasurementTask::showState(quint8 state) {
 
 void MeasurementTask::advance(bool forward) {
     switch (engine_.state().CurrentState) {
+    case 22:
+        if (forward && engine_.portChooser().connect())
+            engine_.ShowState(engine_.askShowRunningMeasurement() ? 23 : 24);
+        break;
     case 35:
         if (forward)
             examinerChosen();

@@ -3,7 +3,9 @@
 #include "GuidedTask.h"
 #include "MeasurementTask.h"
 #include "OptionsTask.h"
+#include "PortChooser.h"
 #include "UserDialogs.h"
+#include "device/DeviceRecords.h"
 #include "device/LinkState.h"
 #include "i18n/MessageCatalogue.h"
 #include "live/LiveChartFlags.h"
@@ -11,7 +13,7 @@
 namespace myovera {
 
 TForm_StateMachines::TForm_StateMachines(const WorkflowContext& context, QObject* parent)
-    : QObject(parent), context_(context) {
+    : QObject(parent), context_(context), portChooser_(new PortChooser(*this)) {
     setObjectName(QStringLiteral("TForm_StateMachines"));
     tasks_.push_back(std::make_unique<GuidedTask>(*this));
     tasks_.push_back(std::make_unique<MeasurementTask>(*this));
@@ -46,7 +48,7 @@ bool TForm_StateMachines::StartTask(quint8 taskBase) {
 
     Q_EMIT liveOutputsReset();
 
-    const bool connected = context_.link.DeviceConnected;
+    const bool connected = context_.linkState.DeviceConnected;
     switch (taskBase) {
     case GuidedTaskBase:
     case MeasurementTaskBase:
@@ -141,6 +143,14 @@ void TForm_StateMachines::showInstructionState(quint8 stateNumber, const QString
     view.repaintWindow();
     const WorkingTexts& texts = context_.texts;
     SetBottomButtons(withBack ? texts[21] : QString(), withBack, withBack, texts[19], true, true);
+}
+
+bool TForm_StateMachines::askShowRunningMeasurement() {
+    constexpr quint8 Measuring = 3;
+    if (context_.identity.OperatingState != Measuring)
+        return false;
+    const WorkingTexts& texts = context_.texts;
+    return context_.dialogs.askQuestion(texts[254], texts[255], texts[256]) == 2;
 }
 
 void TForm_StateMachines::showContainerState(quint8 stateNumber, DialogueContainer container) {

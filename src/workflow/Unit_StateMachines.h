@@ -10,8 +10,15 @@
 
 namespace myovera {
 
+class Clock;
+class ConnectionWindow;
+class DeviceLink;
+class PortChooser;
+class Tone;
 class UserDialogs;
 class WorkingTexts;
+struct DeviceConfiguration;
+struct DeviceIdentity;
 struct LinkState;
 struct LiveChartFlags;
 
@@ -21,8 +28,14 @@ struct WorkflowContext {
     EngineState& engine;
     const WorkingTexts& texts;
     UserDialogs& dialogs;
-    LinkState& link;
+    LinkState& linkState;
     LiveChartFlags& charts;
+    DeviceLink& device;
+    const DeviceIdentity& identity;
+    const DeviceConfiguration& configuration;
+    ConnectionWindow& connectionWindow;
+    Clock& clock;
+    Tone& tone;
     bool compactEdition = false;
 };
 
@@ -56,11 +69,15 @@ public:
     void showInstructionState(quint8 state, const QString& text, const QPixmap& picture,
                               bool withBack);
     void showContainerState(quint8 state, DialogueContainer container);
+    // After a connection: a device that is measuring already offers to show
+    // its data instead of starting anew. True when the user chose "Show data".
+    bool askShowRunningMeasurement();
 
     const WorkflowContext& context() const { return context_; }
     EngineState& state() { return context_.engine; }
     DialogueView& view() { return context_.view; }
     const WorkingTexts& texts() const { return context_.texts; }
+    PortChooser& portChooser() { return *portChooser_; }
 
 Q_SIGNALS:
     // StartTask resets the live outputs (power saving, trend picture,
@@ -73,6 +90,7 @@ private:
     void advanceCurrentTask(bool forward);
 
     WorkflowContext context_;
+    PortChooser* portChooser_;
     std::vector<std::unique_ptr<Task>> tasks_;
 };
 

@@ -18,6 +18,12 @@ public:
     virtual void showMessage(const QString& text, int durationSeconds, bool greyOut,
                              MessageKind kind, bool closeButton) = 0;
     virtual void closeMessage() = 0;
+    // A blocking notice with close button over the greyed main window;
+    // returns once the user closed it (events keep being processed). Without
+    // a message window to watch, it only shows the notice.
+    virtual void showMessageAndWait(const QString& text, MessageKind kind) {
+        showMessage(text, 0, true, kind, true);
+    }
 };
 
 } // namespace myovera

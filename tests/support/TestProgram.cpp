@@ -13,7 +13,8 @@ TestProgram::TestProgram(Edition::Kind edition, const QVariant& storedLanguage) 
         settings->setValue(QStringLiteral("Language"), storedLanguage);
     settings->sync();
     program = std::make_unique<Program>(
-        Edition(edition), Platform{clock, tone, shell, *settings, directory.path()});
+        Edition(edition),
+        Platform{clock, tone, shell, *settings, ports, portFactory, directory.path()});
 }
 
 TestProgram::~TestProgram() {
@@ -24,6 +25,12 @@ TestProgram::~TestProgram() {
 void TestProgram::show() {
     program->show();
     QApplication::processEvents();
+}
+
+DeviceSimulator* TestProgram::addDevice(const QString& port) {
+    auto* device = new DeviceSimulator(clock, &devices);
+    ports.addPort(port, device);
+    return device;
 }
 
 QString TestProgram::settingsFile() const {

@@ -3,6 +3,9 @@
 #include "RecordingShell.h"
 #include "RecordingTone.h"
 #include "app/Program.h"
+#include "device/DeviceSimulator.h"
+#include "device/SimulatedPortLister.h"
+#include "device/SimulatedSerialPort.h"
 #include "platform/VirtualClock.h"
 
 #include <QSettings>
@@ -25,12 +28,17 @@ public:
 
     // Shows the main window and processes the resulting events.
     void show();
+    // A simulated device behind a new port of the simulated system.
+    DeviceSimulator* addDevice(const QString& port);
     QString settingsFile() const;
 
     QTemporaryDir directory;
     VirtualClock clock;
     RecordingTone tone;
     RecordingShell shell;
+    SimulatedPortLister ports;
+    SimulatedPortFactory portFactory{ports};
+    QObject devices; // owns the simulated devices
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<Program> program;
 };

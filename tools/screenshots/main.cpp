@@ -4,6 +4,8 @@
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "app/OptionsPanel.h"
 #include "app/Program.h"
+#include "device/SimulatedPortLister.h"
+#include "device/SimulatedSerialPort.h"
 #include "app/TaskBar.h"
 #include "app/Unit_Main.h"
 #include "platform/Shell.h"
@@ -63,8 +65,8 @@ struct Session {
     Session(Edition::Kind edition, int language)
         : settings(dir.filePath(QStringLiteral("Myovera.conf")), QSettings::IniFormat) {
         settings.setValue(QStringLiteral("Language"), language);
-        program = std::make_unique<Program>(Edition(edition),
-                                            Platform{clock, tone, shell, settings, dir.path()});
+        program = std::make_unique<Program>(
+            Edition(edition), Platform{clock, tone, shell, settings, ports, factory, dir.path()});
         program->show();
         QApplication::processEvents();
     }
@@ -73,6 +75,8 @@ struct Session {
     VirtualClock clock;
     SilentTone tone;
     NoShell shell;
+    SimulatedPortLister ports;
+    SimulatedPortFactory factory{ports};
     QSettings settings;
     std::unique_ptr<Program> program;
 };

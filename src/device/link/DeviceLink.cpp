@@ -1,0 +1,340 @@
+#include "DeviceLink.h"
+
+#include "device/LinkState.h"
+#include "device/PacketSplitters.h"
+#include "i18n/MessageCatalogue.h"
+#include "platform/Clock.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+
+namespace myovera {
+
+DeviceLink::DeviceLink(Clock& clock, SettingsStore& settings, const PortLister& ports,
+                       SerialPortFactory& factory, const WorkingTexts& texts,
+                       const Records& records, QObject* parent)
+    : QObject(parent), clock_(clock), settings_(settings), ports_(ports), factory_(factory),
+      texts_(texts), records_(records), splitters_(new PacketSplitters(this)),
+      timer1Sec_(clock.createTimer(this, 1000)) {
+    timer1Sec_->setObjectName(QStringLiteral("Timer1Sec"));
+    connect(timer1Sec_, &ProgramTimer::timeout, this, &DeviceLink::supervisionTick);
+    connect(splitters_, &PacketSplitters::infoPacket, this, &DeviceLink::handleInfoPacket);
+    connect(splitters_, &PacketSplitters::livePacket, this,
+            [this](const QByteArray& packet) { handleLiveOrSpectrum(packet, false); });
+    connect(splitters_, &PacketSplitters::spectrumPacket, this,
+            [this](const QByteArray& packet) { handleLiveOrSpectrum(packet, true); });
+    connect(splitters_, &PacketSplitters::storedDataPacket, this, &DeviceLink::storedDataPacket);
+}
+
+DeviceLink::~DeviceLink() { destroyPortObject(); }
+
+void DeviceLink::processEvents() { QCoreApplication::processEvents(); }
+
+void DeviceLink::waitMs(int ms) { clock_.waitMs(ms, true); }
+
+QString DeviceLink::portNameOfEntry(const QString& entry) {
+    return entry.section(QLatin1Char('='), 0, 0).trimmed();
+}
+
+QString DeviceLink::serialText(const DeviceIdentity& identity) {
+    auto hex = [](quint8 value) {
+        return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    };
+    const auto& serial = identity.SerialNumber;
+    return hex(serial[0]) + QLatin1Char('x') + hex(serial[1]) + hex(serial[2]);
+}
+
+QStringList DeviceLink::listSerialPorts() const {
+    QStringList entries;
+    for (const PortEntry& port : ports_.ports())
+        entries << port.name + QStringLiteral("= ") + port.devicePath;
+    return entries;
+}
+
+void DeviceLink::refreshPortList() {
+    processEvents();
+    portList_ = listSerialPorts();
+    processEvents();
+    if (portList_.size() < previousPortCount_) {
+        Q_EMIT portRemoved();
+        Q_EMIT noticeRequested(Notice::blocking(texts_[167], Notice::Caution));
+    }
+    previousPortCount_ = int(portList_.size());
+}
+
+bool DeviceLink::isPortPresent(const QString& name) {
+    refreshPortList();
+    return std::any_of(portList_.cbegin(), portList_.cend(),
+                       [&](const QString& entry) { return portNameOfEntry(entry) == name; });
+}
+
+bool DeviceLink::isOpen() const { return port_ && port_->isOpen(); }
+
+QString DeviceLink::connectedPortName() const { return port_ ? port_->portName() : QString(); }
+
+bool DeviceLink::createPortObject(const QString& name) {
+    destroyPortObject();
+    port_ = factory_.createPort(name, this);
+    return port_ != nullptr;
+}
+
+void DeviceLink::destroyPortObject() {
+    if (!port_)
+        return;
+    SerialPort* port = port_;
+    port_ = nullptr;
+    port->disconnect(this);
+    port->close();
+    delete port;
+}
+
+void DeviceLink::write(const QByteArray& frame) {
+    if (isOpen())
+        port_->write(frame); // a failed write is the same as an unanswered one
+}
+
+void DeviceLink::purge() {
+    if (port_)
+        port_->purge();
+}
+
+int DeviceLink::tryPort(const QString& name) {
+    Q_EMIT busyChanged(true);
+    processEvents();
+    const int result = [&]() -> int {
+        if (name.isEmpty())
+            return EmptyName;
+        Q_EMIT searchStatusChanged(texts_[217] + name);
+        if (!isPortPresent(name)) {
+            waitMs(300);
+            return PortNotListed;
+        }
+        if (!createPortObject(name)) {
+            waitMs(300);
+            disconnect();
+            processEvents();
+            return PortNotCreated;
+        }
+
+        const int attempts = probeFailed_ ? 10 : 1;
+        SerialPort::OpenResult opened = SerialPort::OpenResult::OtherError;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            opened = port_->open();
+            processEvents();
+            if (opened == SerialPort::OpenResult::Ok) {
+                purge();
+                processEvents();
+                break;
+            }
+        }
+        if (opened != SerialPort::OpenResult::Ok) {
+            if (opened == SerialPort::OpenResult::PermissionDenied)
+                Q_EMIT noticeRequested(Notice::blocking(
+                    tr("You may not use the serial port %1. Ask your administrator to add your "
+                       "user account to the group \"dialout\", then log in again.")
+                        .arg(name),
+                    Notice::Caution));
+            waitMs(300);
+            disconnect();
+            processEvents();
+            return OpenFailed;
+        }
+        if (!port_->isOpen()) {
+            waitMs(1000);
+            disconnect();
+            return NotOpenAfterOpening;
+        }
+
+        splitters_->clear();
+        connect(port_, &SerialPort::bytesReceived, splitters_, &PacketSplitters::feed);
+        processEvents();
+        purge();
+        processEvents();
+
+        packetSeen_ = false;
+        answers_.ProbeAnswered = false;
+        for (int probe = 0; probe < 6 && !answers_.ProbeAnswered && !searchCancelled_; ++probe) {
+            write(commandFrame(CmdRequestInfo));
+            processEvents();
+            waitMs(1000);
+        }
+        if (searchCancelled_) {
+            abortSearch();
+            return NotTried;
+        }
+        if (!port_) // the port went away while we waited
+            return NotOpenAfterOpening;
+        if (answers_.ProbeAnswered) {
+            purge();
+            return DeviceFound;
+        }
+        probeFailed_ = true;
+        write(commandFrame(CmdRelease));
+        disconnect();
+        return NoAnswer;
+    }();
+    Q_EMIT busyChanged(false);
+    return result;
+}
+
+void DeviceLink::prepareSearch(bool automatic) {
+    searchCancelled_ = false;
+    autoSearchActive_ = automatic;
+}
+
+void DeviceLink::abortSearch() {
+    // The workflow re-enables the main window and the chooser's list timer.
+    timer1Sec_->stop();
+    Q_EMIT searchWindowClosed();
+    Q_EMIT searchCancelled();
+    Q_EMIT busyChanged(false);
+}
+
+void DeviceLink::cancelSearch() {
+    searchCancelled_ = true;
+    autoSearchActive_ = false;
+    packetSeen_ = false;
+    answers_.ProbeAnswered = false;
+    Q_EMIT busyChanged(false);
+    refreshAndDisconnect();
+}
+
+bool DeviceLink::connectPortManual(const QString& name) {
+    probeFailed_ = false;
+    int result = NotTried;
+    for (int attempt = 0; attempt < 2 && result != DeviceFound; ++attempt) {
+        if (searchCancelled_) {
+            abortSearch();
+            return false;
+        }
+        result = tryPort(name);
+        processEvents();
+    }
+    Q_EMIT connectionLabelsChanged(texts_[11] + texts_[12], QString());
+    Q_EMIT searchWindowClosed();
+    if (searchCancelled_) {
+        abortSearch();
+        return false;
+    }
+    if (result != DeviceFound) {
+        showSearchFailure(result);
+        return false;
+    }
+    announceConnection();
+    settings_.rememberWorkingPort(name);
+    return true;
+}
+
+void DeviceLink::showSearchFailure(int result) {
+    int message = 173;
+    switch (result) {
+    case PortNotListed:
+        message = 170;
+        break;
+    case NamingFailed:
+    case OpenFailed:
+    case NotOpenAfterOpening:
+        message = 171;
+        break;
+    case NoAnswer:
+        message = 172;
+        break;
+    case EmptyName:
+        message = 168;
+        break;
+    case PortNotCreated:
+        message = 169;
+        break;
+    default:
+        break;
+    }
+    Q_EMIT noticeRequested(Notice::blocking(texts_[message], Notice::Caution));
+}
+
+void DeviceLink::announceConnection() {
+    waitMs(500);
+    const QString serial = serialText(records_.identity);
+    Q_EMIT connectionLabelsChanged(texts_[11] + QStringLiteral(" - ") + serial +
+                                       QStringLiteral(" - ") + connectedPortName(),
+                                   serial);
+    silenceSeconds_ = 0;
+}
+
+bool DeviceLink::searchPortAutomatic() {
+    probeFailed_ = false;
+    refreshPortList();
+
+    // A try loop of up to two attempts; false when the search was cancelled.
+    auto tryTwice = [&](const QString& name, bool onlyWhileActive, int& result) {
+        for (int attempt = 0; attempt < 2 && result != DeviceFound; ++attempt) {
+            if (onlyWhileActive && !autoSearchActive_)
+                break;
+            if (searchCancelled_) {
+                abortSearch();
+                return false;
+            }
+            result = tryPort(name);
+        }
+        return true;
+    };
+
+    int result = NotTried;
+    bool foundAtRememberedPort = false;
+    for (int n = 1; n <= 3 && result != DeviceFound; ++n) {
+        const QString remembered = settings_.readLastWorkingPort(n);
+        const bool listed = std::any_of(portList_.cbegin(), portList_.cend(), [&](const QString& e) {
+            return portNameOfEntry(e) == remembered;
+        });
+        if (remembered.isEmpty() || !listed)
+            continue;
+        probeFailed_ = false;
+        if (!tryTwice(remembered, false, result))
+            return false;
+        foundAtRememberedPort = result == DeviceFound;
+    }
+
+    for (int pass = 0; pass < 2 && result != DeviceFound && autoSearchActive_; ++pass) {
+        refreshPortList();
+        const QStringList entries = portList_;
+        for (const QString& entry : entries) {
+            if (result == DeviceFound || !autoSearchActive_)
+                break;
+            probeFailed_ = false;
+            if (!tryTwice(portNameOfEntry(entry), true, result))
+                return false;
+        }
+    }
+
+    if (result != DeviceFound) {
+        if (!autoSearchActive_)
+            return false;
+        Q_EMIT searchWindowClosed();
+        Q_EMIT noticeRequested(Notice::blocking(texts_[174], Notice::Caution));
+        return false;
+    }
+    const QString name = connectedPortName();
+    announceConnection();
+    Q_EMIT searchWindowClosed();
+    if (!foundAtRememberedPort)
+        settings_.rememberWorkingPort(name);
+    return true;
+}
+
+void DeviceLink::disconnect() {
+    timer1Sec_->stop();
+    packetSeen_ = false;
+    answers_.ProbeAnswered = false;
+    records_.link.DeviceConnected = false;
+    Q_EMIT connectionLabelsChanged(texts_[11] + texts_[12], QString());
+    destroyPortObject();
+    splitters_->clear();
+    processEvents();
+    Q_EMIT displayReset();
+}
+
+void DeviceLink::refreshAndDisconnect() {
+    refreshPortList();
+    disconnect();
+}
+
+} // namespace myovera

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "Notice.h"
+#include "device/CommandFrames.h"
+#include "device/DeviceRecords.h"
+#include "device/SerialPort.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+namespace myovera {
+
+class Clock;
+class PacketSplitters;
+class ProgramTimer;
+class SettingsStore;
+class WorkingTexts;
+struct LinkState;
+
+// The link to the device: finds the port the device answers on, keeps it
+// open, cuts what arrives into packets, sends commands and waits for their
+// answers, and watches the link for silence. It never shows anything itself:
+// what the user should see leaves through the signals.
+class DeviceLink final : public QObject {
+    Q_OBJECT
+public:
+    // Result codes of one attempt on one port.
+    enum TryResult : int {
+        NotTried = 0,
+        PortNotListed = 1,
+        NamingFailed = 2,
+        OpenFailed = 3,
+        NotOpenAfterOpening = 4,
+        NoAnswer = 5,
+        EmptyName = 6,
+        DeviceFound = 7,
+        PortNotCreated = 8,
+    };
+
+    struct Records {
+        LinkState& link;
+        DeviceIdentity& identity;
+        DeviceConfiguration& configuration;
+    };
+
+    DeviceLink(Clock& clock, SettingsStore& settings, const PortLister& ports,
+               SerialPortFactory& factory, const WorkingTexts& texts, const Records& records,
+               QObject* parent = nullptr);
+    ~DeviceLink() override;
+
+    // Port list: entries "name= device path".
+    QStringList listSerialPorts() const; // ListSerialPorts
+    void refreshPortList();              // RefreshPortList
+    const QStringList& portList() const { return portList_; }
+    bool isPortPresent(const QString& name);
+    static QString portNameOfEntry(const QString& entry);
+
+    int tryPort(const QString& name);                // TryPort
+    bool connectPortManual(const QString& name);     // ConnectPortManual
+    bool searchPortAutomatic();                      // SearchPortAutomatic
+    void prepareSearch(bool automatic);              // clears SearchCancelled, arms the automatic search
+    void cancelSearch();                             // the connection window's cancel button
+    void disconnect();                               // Disconnect
+    void refreshAndDisconnect();                     // RefreshAndDisconnect
+    bool hasPort() const { return port_ != nullptr; }
+    bool isOpen() const;
+    QString connectedPortName() const;
+
+    // Senders: each shows its own wait and failure notices and leaves the
+    // answer flags for the caller.
+    void sendConfiguration(const ConfigurationRequest& request);
+    void requestDeviceInfo();
+    void startCalibration(bool continuePrevious);
+    void continueMeasurement();
+    void readStoredData();
+    void selectLiveOutput(int mode);
+    void sendUserSignal();
+
+    AnswerFlags& answers() { return answers_; }
+    quint8 liveOutputMode() const { return liveOutputMode_; }
+    void setLiveOutputMode(quint8 mode) { liveOutputMode_ = mode; }
+
+    // Supervision (Timer1Sec).
+    ProgramTimer& timer1Sec() { return *timer1Sec_; }
+    void supervisionTick();
+    int silenceSeconds() const { return silenceSeconds_; }
+    int reconnectSeconds() const { return reconnectSeconds_; }
+    void setSupervisionHeld(bool held) { supervisionHeld_ = held; }
+    bool supervisionHeld() const { return supervisionHeld_; }
+
+    // The serial number as the labels show it: 0Ax1B2C.
+    static QString serialText(const DeviceIdentity& identity);
+
+Q_SIGNALS:
+    void noticeRequested(const Notice& notice);
+    void noticeClosed();
+    // The connection window: its status line, and that it is done.
+    void searchStatusChanged(const QString& text);
+    void searchWindowClosed();
+    // A search was cancelled: the chooser's list timer runs again.
+    void searchCancelled();
+    void busyChanged(bool busy);
+    // Texts of the main window's and the biofeedback window's connection labels.
+    void connectionLabelsChanged(const QString& mainLabel, const QString& miniLabel);
+    // The port was closed: header navy, battery bar grey, indicators red,
+    // trend warning cleared.
+    void displayReset();
+    // About ten seconds without a valid packet.
+    void linkLost();
+    // After every valid information, live or spectrum packet.
+    void validPacketReceived(bool informationPacket);
+    void identityReceived();
+    void reconnected();
+    // A port that was there before is gone.
+    void portRemoved();
+    // Packets for the live display and the stored-data readout.
+    void livePacket(const QByteArray& packet);
+    void spectrumPacket(const QByteArray& packet);
+    void storedDataPacket(const QByteArray& packet);
+
+private:
+    bool createPortObject(const QString& name);
+    void destroyPortObject();
+    void write(const QByteArray& frame);
+    void purge();
+    void processEvents();
+    void waitMs(int ms);
+    void abortSearch();
+    void showSearchFailure(int result);
+    void announceConnection();
+    void handleInfoPacket(const QByteArray& packet);
+    void handleLiveOrSpectrum(const QByteArray& packet, bool spectrum);
+    void acceptValidPacket(bool informationPacket);
+    void attemptReconnection();
+    // Sends frame up to tries times, waiting a second after each, until done().
+    void sendWithTries(const QByteArray& frame, int tries, const std::function<bool()>& done);
+
+    Clock& clock_;
+    SettingsStore& settings_;
+    const PortLister& ports_;
+    SerialPortFactory& factory_;
+    const WorkingTexts& texts_;
+    Records records_;
+    AnswerFlags answers_;
+
+    QPointer<SerialPort> port_;
+    PacketSplitters* splitters_;
+    ProgramTimer* timer1Sec_;
+    QStringList portList_;
+    int previousPortCount_ = 0;
+
+    bool searchCancelled_ = false;
+    bool autoSearchActive_ = false;
+    bool probeFailed_ = false;
+    bool packetSeen_ = false;
+    bool supervisionHeld_ = false;
+    int silenceSeconds_ = 0;
+    int reconnectSeconds_ = 0;
+    quint8 liveOutputMode_ = 0;
+};
+
+} // namespace myovera

@@ -1,0 +1,92 @@
+// Packets as they arrive, and the watch over a link that falls silent.
+#include "DeviceLink.h"
+
+#include "device/InfoPacket.h"
+#include "device/LinkState.h"
+#include "device/PacketFormat.h"
+#include "i18n/MessageCatalogue.h"
+#include "platform/Clock.h"
+
+namespace myovera {
+
+void DeviceLink::acceptValidPacket(bool informationPacket) {
+    packetSeen_ = true;
+    records_.link.DeviceConnected = true;
+    silenceSeconds_ = 0;
+    reconnectSeconds_ = 0;
+    Q_EMIT validPacketReceived(informationPacket);
+}
+
+void DeviceLink::handleInfoPacket(const QByteArray& packet) {
+    const auto decoded = decodeInfoPacket(packet);
+    if (!decoded)
+        return;
+    acceptValidPacket(true);
+    applyInfoPacket(*decoded, records_.identity, records_.configuration, answers_);
+    switch (decoded->kind) {
+    case InfoKind::MemoryFull:
+        Q_EMIT noticeRequested({texts_[240], 0, false, Notice::Alarm, true});
+        break;
+    case InfoKind::MemoryError:
+        Q_EMIT noticeRequested({texts_[239], 0, false, Notice::Alarm, true});
+        break;
+    case InfoKind::Identity:
+        Q_EMIT identityReceived();
+        break;
+    default:
+        break;
+    }
+}
+
+void DeviceLink::handleLiveOrSpectrum(const QByteArray& packet, bool spectrum) {
+    if (!hasPacketSize(packet, spectrum ? SpectrumPacketFormat : LivePacketFormat) ||
+        !hasValidLow7Checksum(packet))
+        return;
+    acceptValidPacket(false);
+    Q_EMIT(spectrum ? spectrumPacket(packet) : livePacket(packet));
+}
+
+void DeviceLink::supervisionTick() {
+    if (silenceSeconds_ < 10) {
+        if (!supervisionHeld_)
+            ++silenceSeconds_;
+        return;
+    }
+    records_.link.DeviceConnected = false;
+    Q_EMIT linkLost();
+    if (!port_)
+        return;
+    if (reconnectSeconds_ < 15) {
+        ++reconnectSeconds_;
+        return;
+    }
+    reconnectSeconds_ = 0;
+    attemptReconnection();
+}
+
+void DeviceLink::attemptReconnection() {
+    packetSeen_ = false;
+    records_.link.DeviceConnected = false;
+    purge();
+    port_->close();
+    Q_EMIT busyChanged(true);
+    purge();
+    if (port_->open() == SerialPort::OpenResult::Ok)
+        purge();
+    Q_EMIT busyChanged(false);
+    if (!isOpen())
+        return;
+    write(commandFrame(CmdRequestInfo));
+    waitMs(1000);
+    if (!port_)
+        return;
+    if (!records_.link.DeviceConnected) {
+        write(commandFrame(CmdRelease));
+        return;
+    }
+    liveOutputMode_ = 1;
+    silenceSeconds_ = 0;
+    Q_EMIT reconnected();
+}
+
+} // namespace myovera

@@ -1,0 +1,105 @@
+#include "PortChooser.h"
+
+#include "ConnectionWindow.h"
+#include "Unit_StateMachines.h"
+#include "UserDialogs.h"
+#include "device/DeviceBrand.h"
+#include "device/LinkState.h"
+#include "device/PortNames.h"
+#include "device/link/DeviceLink.h"
+#include "i18n/MessageCatalogue.h"
+#include "platform/Clock.h"
+#include "platform/Tone.h"
+
+#include <QCoreApplication>
+
+namespace myovera {
+
+PortChooser::PortChooser(TForm_StateMachines& engine)
+    : QObject(&engine), engine_(engine),
+      Timer_ComSelection(engine.context().clock.createTimer(this, 500)) {
+    Timer_ComSelection->setObjectName(QStringLiteral("Timer_ComSelection"));
+    QObject::connect(Timer_ComSelection, &ProgramTimer::timeout, this, &PortChooser::refreshList);
+}
+
+void PortChooser::show(quint8 state) {
+    engine_.state().CurrentState = state;
+    engine_.context().device.timer1Sec().stop();
+    reset();
+    engine_.showContainerState(state, DialogueContainer::PortChooser);
+    engine_.SetBottomButtons(QString(), false, false, engine_.texts()[19], true, false);
+}
+
+void PortChooser::reset() {
+    DialogueView& view = engine_.view();
+    view.resetPortChoice();
+    view.setRightButtonEnabled(false);
+    engine_.context().device.refreshAndDisconnect();
+    engine_.context().clock.waitMs(1000, true);
+    refreshList();
+    Timer_ComSelection->start();
+}
+
+void PortChooser::refreshList() {
+    const QStringList entries = engine_.context().device.listSerialPorts();
+    if (entries == shownEntries_)
+        return;
+    shownEntries_ = entries;
+    engine_.view().setPortEntries(entries);
+}
+
+void PortChooser::automaticClicked() {
+    engine_.view().setPortListEnabled(false);
+    engine_.view().setRightButtonEnabled(true);
+}
+
+void PortChooser::manualClicked() {
+    DialogueView& view = engine_.view();
+    view.setPortListEnabled(true);
+    view.setRightButtonEnabled(!view.selectedPortEntry().isEmpty());
+}
+
+void PortChooser::entrySelected(const QString& entry) {
+    chosenPort_ = DeviceLink::portNameOfEntry(entry);
+    if (!isSerialPortName(chosenPort_)) {
+        engine_.context().tone.beep();
+        engine_.context().dialogs.showMessage(engine_.texts()[175], 0, true, MessageKind::Caution,
+                                              true);
+    }
+    engine_.view().setRightButtonEnabled(true);
+}
+
+bool PortChooser::connect() {
+    const WorkflowContext& context = engine_.context();
+    DeviceLink& device = context.device;
+    context.linkState.DeviceConnected = false;
+    context.connectionWindow.showSearching();
+
+    bool connected = false;
+    if (engine_.view().portChoice() == PortChoice::Automatic) {
+        Timer_ComSelection->stop();
+        QCoreApplication::processEvents();
+        device.prepareSearch(true);
+        connected = device.searchPortAutomatic();
+    } else {
+        device.prepareSearch(false);
+        connected = device.connectPortManual(chosenPort_);
+    }
+    context.view.setWindowEnabled(true);
+
+    if (!connected) {
+        if (engine_.state().CurrentTask != LiveTaskBase)
+            Timer_ComSelection->start();
+        return false;
+    }
+    Timer_ComSelection->stop();
+    context.linkState.DeviceConnected = true;
+    if (!isOwnBrand(context.identity.BrandCode)) {
+        context.dialogs.showMessageAndWait(engine_.texts()[35], MessageKind::Alarm);
+        engine_.ShowState(engine_.state().CurrentState);
+        return false;
+    }
+    return true;
+}
+
+} // namespace myovera

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace myovera {
+
+class TForm_StateMachines;
+class ProgramTimer;
+
+// The port chooser shared by the tasks' connection states: its controls,
+// the list that follows the system's ports, and the connection step.
+class PortChooser final : public QObject {
+    Q_OBJECT
+public:
+    explicit PortChooser(TForm_StateMachines& engine);
+
+    // Lays out the chooser as the given state.
+    void show(quint8 state);
+    // ResetPortChooser
+    void reset();
+    // Next: searches as chosen. True when a device of this program's brand
+    // is connected; after the brand warning the chooser is shown again.
+    bool connect();
+
+    // Control clicks.
+    void automaticClicked();
+    void manualClicked();
+    void entrySelected(const QString& entry);
+
+    ProgramTimer& listTimer() { return *Timer_ComSelection; }
+    QString chosenPort() const { return chosenPort_; }
+
+private:
+    void refreshList(); // Timer_ComSelection
+
+    TForm_StateMachines& engine_;
+    ProgramTimer* Timer_ComSelection;
+    QStringList shownEntries_;
+    QString chosenPort_;
+};
+
+} // namespace myovera

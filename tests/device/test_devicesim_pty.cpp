@@ -1,0 +1,58 @@
+// End to end: myovera-devicesim serves a device on a pseudo-terminal, and the
+// program's real serial port gets its identity from there.
+#include "device/CommandFrames.h"
+#include "device/DeviceBrand.h"
+#include "device/InfoPacket.h"
+#include "device/PacketSplitters.h"
+#include "device/QtSerialPort.h"
+#include "platform/SystemClock.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+
+using namespace myovera;
+
+class DevicesimPtyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void identityArrivesThroughARealPseudoTerminal();
+};
+
+void DevicesimPtyTest::identityArrivesThroughARealPseudoTerminal() {
+    QProcess simulator;
+    simulator.start(QStringLiteral(MYOVERA_DEVICESIM), {QStringLiteral("--brand=maker")});
+    QVERIFY2(simulator.waitForStarted(), qPrintable(simulator.errorString()));
+    auto stop = qScopeGuard([&] {
+        simulator.kill();
+        simulator.waitForFinished();
+    });
+    while (!simulator.canReadLine())
+        QVERIFY2(simulator.waitForReadyRead(10000), "the simulator printed no port path");
+    const QString path = QString::fromLocal8Bit(simulator.readLine()).trimmed();
+    QVERIFY2(path.startsWith(QLatin1String("/dev/")), qPrintable(path));
+
+    QtSerialPort port(path);
+    QCOMPARE(port.open(), SerialPort::OpenResult::Ok);
+    PacketSplitters splitters;
+    QObject::connect(&port, &SerialPort::bytesReceived, &splitters, &PacketSplitters::feed);
+    std::optional<InfoPacket> identity;
+    QObject::connect(&splitters, &PacketSplitters::infoPacket, [&](const QByteArray& packet) {
+        const std::optional<InfoPacket> info = decodeInfoPacket(packet);
+        if (info && info->kind == InfoKind::Identity)
+            identity = info;
+    });
+    port.purge();
+    QVERIFY(port.write(commandFrame(CmdRequestInfo)));
+
+    SystemClock clock;
+    const QDeadlineTimer deadline(10000);
+    while (!identity && !deadline.hasExpired())
+        clock.waitMs(20, true);
+    QVERIFY2(identity, "no identity packet arrived");
+    QCOMPARE(brandOf(identity->identity.BrandCode), DeviceBrand::Korvant);
+    port.close();
+}
+
+QTEST_GUILESS_MAIN(DevicesimPtyTest)
+#include "test_devicesim_pty.moc"
