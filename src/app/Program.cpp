@@ -8,6 +8,7 @@
 #include "Unit_Main.h"
 #include "i18n/ui/Unit_Language_Control.h"
 #include "platform/Clock.h"
+#include "platform/Shell.h"
 #include "platform/Tone.h"
 #include "ui/Style.h"
 #include "ui/windows/GreyOut.h"
@@ -17,6 +18,8 @@
 #include "workflow/Unit_StateMachines.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QPushButton>
@@ -69,6 +72,11 @@ Program::Program(Edition edition, const Platform& platform)
             &Program::showLanguageChooserDimmed);
     connect(main_->Panel_Options->PDJXPButt_MV_Info, &QPushButton::clicked, this,
             [this] { engine_->ShowState(82); });
+    connect(main_->Panel_Options, &OptionsPanel::brandLinkClicked, this,
+            [this] { platform_.shell.openUrl(texts_[196]); });
+    connect(main_->Panel_Options, &OptionsPanel::makerLinkClicked, this,
+            [this] { platform_.shell.openUrl(QStringLiteral("www.korvant.example")); });
+    connect(main_->Panel_Options, &OptionsPanel::updateLinkClicked, this, &Program::startUpdater);
     qApp->installEventFilter(this);
 
     completeStartup();
@@ -205,6 +213,19 @@ void Program::connectDeviceLink() {
 }
 
 void Program::openManual() { manual_->open(QApplication::activeWindow()); }
+
+void Program::startUpdater() {
+    // Where no updater is installed, the download page does the same job.
+#ifdef Q_OS_WIN
+    const QString updater = QDir(platform_.startDirectory).filePath(QStringLiteral("Updater.exe"));
+#else
+    const QString updater = QDir(platform_.startDirectory).filePath(QStringLiteral("updater"));
+#endif
+    if (QFileInfo(updater).isExecutable())
+        platform_.shell.startProgram(updater, {QStringLiteral("/checknow")});
+    else
+        platform_.shell.openUrl(texts_[196]);
+}
 
 void Program::showLanguageChooserDimmed() {
     greyOut_->showModalDimmed(*languageChooser_, DimHolder::LanguageChooser, main_.get());

@@ -70,6 +70,7 @@ public:
 
     void openManual();
     void showLanguageChooserDimmed();
+    void startUpdater();
 
     Edition edition() const { return edition_; }
     SettingsStore& settings() { return settings_; }

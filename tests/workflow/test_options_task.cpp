@@ -14,6 +14,7 @@
 #include "workflow/Unit_StateMachines.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void silentDeviceLeadsBackToThePortChooser();
     void otherBrandIsWarnedAndTheChooserWorksAgain();
     void manualChoiceNeedsAPort();
+    void linksOpenTheBrandsPages();
     void listingFormat_data();
     void listingFormat();
 };
@@ -160,6 +162,22 @@ void OptionsTaskTest::manualChoiceNeedsAPort() {
     Q_EMIT list->activated(0);
     rig.main().PDJXPButt_BottomRight->click();
     QCOMPARE(rig.program->engineState().CurrentState, 82);
+}
+
+void OptionsTaskTest::linksOpenTheBrandsPages() {
+    OptionsRig rig;
+    OptionsPanel& options = *rig.main().Panel_Options;
+    QTest::mouseClick(options.PDJLabel_Options_Adress_Velmo, Qt::LeftButton);
+    QTest::mouseClick(options.PDJLabel_Options_UpdateLink, Qt::LeftButton); // no updater here
+    QCOMPARE(rig.program.shell.openedUrls,
+             QStringList({rig.program->texts()[196], rig.program->texts()[196]}));
+
+    QFile updater(rig.program.directory.filePath(QStringLiteral("updater")));
+    QVERIFY(updater.open(QIODevice::WriteOnly));
+    updater.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    updater.close();
+    QTest::mouseClick(options.PDJShape1, Qt::LeftButton);
+    QCOMPARE(rig.program.shell.startedPrograms, QStringList{updater.fileName() + " /checknow"});
 }
 
 void OptionsTaskTest::listingFormat_data() {
