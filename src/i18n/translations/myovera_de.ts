@@ -869,12 +869,12 @@ Wählen Sie den gewünschten Patienten und die Messungen aus und fügen Sie dies
     <message id="M163">
         <source>Now you can connect your Myovera to your PC via BlueTooth.
 
-Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of Windows.
+Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of the computer.
 Choose the automatic search, or choose the Com-Port of the Myovera for a manual search, and click on "Next".</source>
         <extracomment>Instruction above the choice of the connection method.</extracomment>
         <translation>Jetzt können Sie Ihr Myovera über Bluetooth mit Ihrem PC verbinden.
 
-Schalten Sie das Myovera ein und halten Sie es in der Nähe des PCs. Es muss bereits in den Bluetooth-Einstellungen von Windows mit dem PC gekoppelt sein.
+Schalten Sie das Myovera ein und halten Sie es in der Nähe des PCs. Es muss bereits in den Bluetooth-Einstellungen des Computers mit dem PC gekoppelt sein.
 Wählen Sie die automatische Suche oder für eine manuelle Suche den COM-Port des Myovera, und klicken Sie auf „Weiter“.</translation>
     </message>
     <message id="M164">

@@ -869,12 +869,12 @@ Select the desired patient and measurements and add these to the shown measureme
     <message id="M163">
         <source>Now you can connect your Myovera to your PC via BlueTooth.
 
-Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of Windows.
+Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of the computer.
 Choose the automatic search, or choose the Com-Port of the Myovera for a manual search, and click on "Next".</source>
         <extracomment>Instruction above the choice of the connection method.</extracomment>
         <translation>Now you can connect your Myovera to your PC via BlueTooth.
 
-Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of Windows.
+Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of the computer.
 Choose the automatic search, or choose the Com-Port of the Myovera for a manual search, and click on "Next".</translation>
     </message>
     <message id="M164">

@@ -869,12 +869,12 @@ Sélectionnez le patient et les mesures souhaités et ajoutez-les aux mesures af
     <message id="M163">
         <source>Now you can connect your Myovera to your PC via BlueTooth.
 
-Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of Windows.
+Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of the computer.
 Choose the automatic search, or choose the Com-Port of the Myovera for a manual search, and click on "Next".</source>
         <extracomment>Instruction above the choice of the connection method.</extracomment>
         <translation>Vous pouvez maintenant connecter votre Myovera à votre PC par Bluetooth.
 
-Allumez le Myovera et gardez-le près du PC. Il doit déjà être appairé avec le PC dans les paramètres Bluetooth de Windows.
+Allumez le Myovera et gardez-le près du PC. Il doit déjà être appairé avec le PC dans les paramètres Bluetooth de l’ordinateur.
 Choisissez la recherche automatique, ou pour une recherche manuelle le port COM du Myovera, puis cliquez sur « continuer ».</translation>
     </message>
     <message id="M164">

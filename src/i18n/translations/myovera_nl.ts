@@ -869,12 +869,12 @@ Selecteer de gewenste patiënt en metingen en voeg deze toe aan de getoonde meti
     <message id="M163">
         <source>Now you can connect your Myovera to your PC via BlueTooth.
 
-Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of Windows.
+Switch the Myovera on and keep it near the PC. It must already be paired with the PC in the Bluetooth settings of the computer.
 Choose the automatic search, or choose the Com-Port of the Myovera for a manual search, and click on "Next".</source>
         <extracomment>Instruction above the choice of the connection method.</extracomment>
         <translation>Nu kunt u uw Myovera via Bluetooth met uw pc verbinden.
 
-Schakel de Myovera in en houd hem in de buurt van de pc. Hij moet al met de pc gekoppeld zijn in de Bluetooth-instellingen van Windows.
+Schakel de Myovera in en houd hem in de buurt van de pc. Hij moet al met de pc gekoppeld zijn in de Bluetooth-instellingen van de computer.
 Kies automatisch zoeken, of kies voor handmatig zoeken de COM-poort van de Myovera, en klik op ‘Verder’.</translation>
     </message>
     <message id="M164">
