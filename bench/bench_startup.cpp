@@ -1,4 +1,5 @@
-// Start-up to the first shown state, for both editions, without a database.
+// Start-up to the first shown state, for both editions; the workstation
+// edition creates its empty database on every run (the first-start road).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
 // Target: under 300 ms on the development machine.
 #include "app/Program.h"
@@ -6,7 +7,7 @@
 #include "device/SimulatedSerialPort.h"
 #include "app/Unit_Main.h"
 #include "platform/SystemClock.h"
-#include "platform/Tone.h"
+#include "platform/SilentTone.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -21,14 +22,6 @@ using namespace myovera;
 
 namespace {
 
-class SilentTone final : public Tone {
-public:
-    void play(int, int) override {}
-    void pause(int) override {}
-    void beep() override {}
-    void drain(int) override {}
-};
-
 double startOnce(Edition edition, const QString& settingsFile) {
     QElapsedTimer timer;
     timer.start();
@@ -38,8 +31,10 @@ double startOnce(Edition edition, const QString& settingsFile) {
     QSettings settings(settingsFile, QSettings::IniFormat);
     SimulatedPortLister ports;
     SimulatedPortFactory factory(ports);
-    Program program(edition,
-                    Platform{clock, tone, shell, settings, ports, factory, QDir::tempPath()});
+    QTemporaryDir databaseDir;
+    Program program(edition, Platform{clock, tone, shell, settings, ports, factory,
+                                      QDir::tempPath(),
+                                      databaseDir.filePath(QStringLiteral("Myovera_V_1_0.db"))});
     program.show();
     QApplication::processEvents();
     const double ms = double(timer.nsecsElapsed()) / 1e6;

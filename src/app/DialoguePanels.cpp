@@ -1,6 +1,7 @@
 #include "DialoguePanels.h"
 
 #include "AnswerControl.h"
+#include "ui/controls/GradProgressBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,10 +122,14 @@ DialoguePanels::DialoguePanels(QWidget* mainWindow) {
     Memo_MVInfo->setStyleSheet(QStringLiteral("font-size: 14px;"));
     Panel_Container_MVInfo->layout()->addWidget(Memo_MVInfo);
 
-    Panel_ContainerUntersucherAuswahl =
-        makeContainer(mainWindow, "Panel_ContainerUntersucherAuswahl");
-    PDJLabel_UntersucherAuswahl =
-        makeLeadLabel(Panel_ContainerUntersucherAuswahl, "PDJLabel_UntersucherAuswahl");
+
+    Panel_ContainerKalibTest = makeContainer(mainWindow, "Panel_ContainerKalibTest");
+    PDJLabel_KalibTest = makeLeadLabel(Panel_ContainerKalibTest, "PDJLabel_KalibTest");
+    GradProgressBar_KalibRetest = new GradProgressBar(Panel_ContainerKalibTest);
+    GradProgressBar_KalibRetest->setObjectName(QStringLiteral("GradProgressBar_KalibRetest"));
+    GradProgressBar_KalibRetest->setMaximum(180); // the mean of EA(rel) is limited to 180
+    GradProgressBar_KalibRetest->setFixedHeight(26);
+    Panel_ContainerKalibTest->layout()->addWidget(GradProgressBar_KalibRetest);
 }
 
 QList<QRadioButton*> DialoguePanels::answers() const {

@@ -15,6 +15,7 @@ class QWidget;
 namespace myovera {
 
 class AnswerControl;
+class GradProgressBar;
 
 // The question, choice, instruction and examiner containers of the dialogue
 // area, created as children of the main window.
@@ -56,9 +57,10 @@ public:
     // device information
     QFrame* Panel_Container_MVInfo;
     QPlainTextEdit* Memo_MVInfo;
-    // examiner choice; the grid joins it with the database
-    QFrame* Panel_ContainerUntersucherAuswahl;
-    QLabel* PDJLabel_UntersucherAuswahl;
+    // calibration check: the bar follows the live samples
+    QFrame* Panel_ContainerKalibTest;
+    QLabel* PDJLabel_KalibTest;
+    GradProgressBar* GradProgressBar_KalibRetest;
 
     // The caption beside a radio answer or check box.
     static AnswerControl* answerOf(QAbstractButton* control);

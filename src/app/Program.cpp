@@ -1,12 +1,16 @@
 #include "Program.h"
 
 #include "ManualOpener.h"
+#include "WorkstationDatabase.h"
+#include "db/ui/ExaminerSelectionPanel.h"
 #include "device/link/DeviceLink.h"
 #include "device/ui/Unit_USB_Com.h"
 #include "workflow/PortChooser.h"
 #include "OptionsPanel.h"
 #include "Unit_Main.h"
 #include "i18n/ui/Unit_Language_Control.h"
+#include "live/ui/LiveDisplay.h"
+#include "live/ui/Unit_Maennel.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "platform/Tone.h"
@@ -46,7 +50,8 @@ Program::Program(Edition edition, const Platform& platform)
 
     engine_ = std::make_unique<TForm_StateMachines>(WorkflowContext{
         *main_, engineState_, texts_, *this, link_, charts_, *deviceLink_, identity_,
-        configuration_, *connectionWindow_, platform.clock, platform.tone, edition.isCompact()});
+        configuration_, *connectionWindow_, platform.clock, platform.tone, settings_, nullptr,
+        edition.isCompact()});
     PortChooser& chooser = engine_->portChooser();
     connect(main_.get(), &TForm_Main::portAutoClicked, &chooser, &PortChooser::automaticClicked);
     connect(main_.get(), &TForm_Main::portManualClicked, &chooser, &PortChooser::manualClicked);
@@ -57,9 +62,14 @@ Program::Program(Edition edition, const Platform& platform)
             &TForm_StateMachines::bottomRightClicked);
     connect(main_.get(), &TForm_Main::answerClicked, engine_.get(),
             &TForm_StateMachines::answerClicked);
+    biofeedback_ = std::make_unique<TForm_Maennel>(platform.clock, edition.isCompact());
+    greyOut_->setBiofeedbackWindow(biofeedback_.get());
 
     dialog_ = std::make_unique<TForm_Dialog>(*greyOut_);
     warning_ = std::make_unique<TForm_Warnung>(platform.clock, warnings_);
+    createLiveDisplay();
+    if (edition.isWorkstation())
+        createDatabase();
     languageChooser_ = std::make_unique<TForm_Language_Control>([this](int index) {
         ApplyLanguage(index);
         settings_.writeLanguage(quint8(index));
@@ -77,6 +87,12 @@ Program::Program(Edition edition, const Platform& platform)
     connect(main_->Panel_Options, &OptionsPanel::makerLinkClicked, this,
             [this] { platform_.shell.openUrl(QStringLiteral("www.korvant.example")); });
     connect(main_->Panel_Options, &OptionsPanel::updateLinkClicked, this, &Program::startUpdater);
+    if (database_) {
+        connect(main_->Panel_Options->PDJXPButt_DatabaseDir, &QPushButton::clicked, database_.get(),
+                &WorkstationDatabase::changeFile);
+        connect(main_->Panel_Options->PDJXPButt_CopyDataBase, &QPushButton::clicked,
+                database_.get(), &WorkstationDatabase::copy);
+    }
     qApp->installEventFilter(this);
 
     completeStartup();
@@ -101,9 +117,66 @@ void Program::completeStartup() {
     connectionWindow_->setBackgroundColour(colour);
     dialog_->setBackgroundColour(colour);
     warning_->setBackgroundColour(colour);
+    biofeedback_->setWindowColour(colour);
+    if (database_)
+        openDatabase();
+}
+
+void Program::createDatabase() {
+    database_ = std::make_unique<WorkstationDatabase>(WorkstationDatabase::Context{
+        settings_, texts_, *this, *greyOut_, *message_, platform_.clock, platform_.tone,
+        main_.get(),
+        platform_.databaseDefaultPath.isEmpty() ? DatabaseOpening::defaultDatabasePath()
+                                                : platform_.databaseDefaultPath,
+        [this] {
+            closingForDatabase_ = true;
+            deviceLink_->refreshAndDisconnect();
+        },
+        [this] { endProgram(); }});
+    main_->setExaminerPanel(&database_->examinerPanel());
+    engine_->setExaminerChoice(database_.get());
+    connect(&database_->examinerPanel(), &SelectionPanel::hasRowsChanged, this,
+            [this](bool hasRows) {
+                if (engineState_.CurrentState == 35)
+                    main_->setRightButtonEnabled(hasRows);
+            });
+}
+
+void Program::createLiveDisplay() {
+    live_ = std::make_unique<LiveDisplay>(LiveDisplay::Context{
+        platform_.clock, platform_.tone, edition_.isCompact(), texts_, *main_, *biofeedback_,
+        *warning_, *message_, *dialog_, *this, *deviceLink_, *engine_, engineState_, settings_,
+        identity_, configuration_, warnings_, charts_});
+    engine_->setLiveDisplay(live_.get());
+    connect(engine_.get(), &TForm_StateMachines::liveOutputsReset, live_.get(),
+            &LiveDisplay::resetLiveOutputs);
+    connect(engine_.get(), &TForm_StateMachines::biofeedbackWindowHideRequested, live_.get(),
+            &LiveDisplay::hideBiofeedbackWindow);
+}
+
+void Program::openDatabase() {
+    switch (database_->openAtStart()) {
+    case DatabaseOpening::Result::RestartStartup:
+        completeStartup();
+        break;
+    case DatabaseOpening::Result::ProgramEnded:
+    case DatabaseOpening::Result::Opened:
+    case DatabaseOpening::Result::Unchanged:
+        break;
+    }
+}
+
+void Program::endProgram() {
+    ended_ = true;
+    closingForDatabase_ = true;
+    if (main_->isVisible())
+        main_->close();
+    QCoreApplication::exit(0);
 }
 
 void Program::show() {
+    if (ended_)
+        return;
     main_->show();
     if (const QScreen* screen = main_->screen())
         main_->move(screen->availableGeometry().center() - main_->rect().center());
@@ -140,6 +213,9 @@ void Program::ApplyLanguage(int index) {
     connectionWindow_->retranslate(texts_);
     dialog_->retranslate(texts_);
     warning_->retranslate(texts_, configuration_.MeasMode);
+    live_->retranslate();
+    if (database_)
+        database_->retranslate(texts_);
 }
 
 void Program::taskButtonClicked(int number) {
@@ -157,10 +233,15 @@ void Program::taskButtonClicked(int number) {
 
 bool Program::closeRequested() {
     bool closing = true;
-    if (edition_.isWorkstation())
+    // A change or copy of the database file ends the program itself.
+    if (edition_.isWorkstation() && !closingForDatabase_)
         closing = askQuestion(texts_[24], texts_[257], texts_[258]) == 1;
-    if (closing)
+    if (closing) {
         deviceLink_->refreshAndDisconnect();
+        live_->closeBiofeedbackWindow();
+        if (database_)
+            database_->close();
+    }
     playClosingTones();
     return closing;
 }
@@ -234,7 +315,8 @@ void Program::showLanguageChooserDimmed() {
 bool Program::isOwnWindow(const QWidget* window) const {
     return window == main_.get() || window == message_.get() || window == dialog_.get() ||
            window == warning_.get() || window == languageChooser_.get() ||
-           window == connectionWindow_.get();
+           window == connectionWindow_.get() || window == biofeedback_.get() ||
+           (database_ && database_->isOwnWindow(window));
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {

@@ -20,16 +20,19 @@ namespace myovera {
 class Clock;
 class DeviceLink;
 class GreyOut;
+class LiveDisplay;
 class PortLister;
 class SerialPortFactory;
 class ManualOpener;
 class Shell;
 class TForm_Dialog;
 class TForm_Language_Control;
+class TForm_Maennel;
 class TForm_Main;
 class TForm_Message;
 class TForm_StateMachines;
 class TForm_USB_COM;
+class WorkstationDatabase;
 class TForm_Warnung;
 class Tone;
 
@@ -43,6 +46,7 @@ struct Platform {
     const PortLister& ports;
     SerialPortFactory& portFactory;
     QString startDirectory; // where the manual and the updater are looked up
+    QString databaseDefaultPath = {}; // empty: the per-user data directory
 };
 
 // The program object: owns every process-wide record and every window, in
@@ -71,6 +75,9 @@ public:
     void openManual();
     void showLanguageChooserDimmed();
     void startUpdater();
+    // True when start-up ended the program (an unusable database).
+    bool ended() const { return ended_; }
+    WorkstationDatabase* database() { return database_.get(); }
 
     Edition edition() const { return edition_; }
     SettingsStore& settings() { return settings_; }
@@ -89,6 +96,8 @@ public:
     TForm_StateMachines& engine() { return *engine_; }
     TForm_Dialog& questionWindow() { return *dialog_; }
     TForm_Warnung& warningWindow() { return *warning_; }
+    TForm_Maennel& biofeedbackWindow() { return *biofeedback_; }
+    LiveDisplay& liveDisplay() { return *live_; }
     TForm_Language_Control& languageChooser() { return *languageChooser_; }
 
 protected:
@@ -100,6 +109,10 @@ private:
     void startFirstTask();
     void taskButtonClicked(int number);
     void connectDeviceLink();
+    void createLiveDisplay();
+    void createDatabase();
+    void openDatabase();
+    void endProgram();
     bool closeRequested();
     void playClosingTones();
     bool isOwnWindow(const QWidget* window) const;
@@ -117,6 +130,8 @@ private:
     DeviceConfiguration configuration_;
     WarningFlags warnings_;
     LiveChartFlags charts_;
+    bool ended_ = false;
+    bool closingForDatabase_ = false;
 
     // Windows, in the order of their creation.
     std::unique_ptr<TForm_Main> main_;
@@ -125,8 +140,11 @@ private:
     std::unique_ptr<DeviceLink> deviceLink_;
     std::unique_ptr<TForm_USB_COM> connectionWindow_;
     std::unique_ptr<TForm_StateMachines> engine_;
+    std::unique_ptr<TForm_Maennel> biofeedback_;
     std::unique_ptr<TForm_Dialog> dialog_;
     std::unique_ptr<TForm_Warnung> warning_;
+    std::unique_ptr<LiveDisplay> live_;
+    std::unique_ptr<WorkstationDatabase> database_;
     std::unique_ptr<TForm_Language_Control> languageChooser_;
     std::unique_ptr<ManualOpener> manual_;
 };

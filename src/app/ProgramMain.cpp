@@ -57,6 +57,8 @@ int runProgram(Edition edition, int argc, char** argv) {
     int result = 0;
     {
         Program program(edition, platform);
+        if (program.ended())
+            return 1;
         program.show();
         result = QApplication::exec();
     }

@@ -6,8 +6,11 @@
 #include "device/DeviceRecords.h"
 #include "device/LinkState.h"
 #include "i18n/MessageCatalogue.h"
+#include "live/ui/DiagramPages.h"
+#include "live/ui/LiveBottomBar.h"
 #include "platform/Clock.h"
 #include "ui/Style.h"
+#include "ui/controls/GradProgressBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +29,7 @@ constexpr int HeaderWidth = 577;
 constexpr int HeaderHeight = 73;
 constexpr QPoint DialogueOrigin{8, 152};
 constexpr int BottomMargin = 8;
+constexpr int BottomBarHeight = 45;
 
 QString hexByte(quint8 value) {
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
@@ -61,13 +65,15 @@ TForm_Main::TForm_Main(Clock& clock, bool compactEdition, const LinkState& link,
 
     Panel_Options = new OptionsPanel(this);
     Panel_Options->setDatabaseButtonsVisible(!compactEdition);
+    PDJXPPageControl_Diag = new DiagramPages(clock, this);
     for (QWidget* container : {static_cast<QWidget*>(panels.Panel_3RBContainer),
                                static_cast<QWidget*>(panels.Panel_3CBContainer),
                                static_cast<QWidget*>(panels.Panel_ContainerPCProgStart),
-                               static_cast<QWidget*>(panels.Panel_ContainerUntersucherAuswahl),
                                static_cast<QWidget*>(panels.Panel_BTComChooseType),
                                static_cast<QWidget*>(panels.Panel_Container_MVInfo),
-                               static_cast<QWidget*>(Panel_Options)})
+                               static_cast<QWidget*>(panels.Panel_ContainerKalibTest),
+                               static_cast<QWidget*>(Panel_Options),
+                               static_cast<QWidget*>(PDJXPPageControl_Diag)})
         container->move(DialogueOrigin);
     for (QRadioButton* answer : panels.answers())
         connect(answer, &QRadioButton::clicked, this, &TForm_Main::answerClicked);
@@ -88,6 +94,8 @@ TForm_Main::TForm_Main(Clock& clock, bool compactEdition, const LinkState& link,
         header->installEventFilter(this);
 
     buildBottomBar();
+    liveBottomBar = new LiveBottomBar(clock, Panel_BottomButtons);
+    static_cast<QHBoxLayout*>(Panel_BottomButtons->layout())->insertWidget(1, liveBottomBar);
 
     Timer_MousePos = clock.createTimer(this, 500);
     Timer_MousePos->setObjectName(QStringLiteral("Timer_MousePos"));
@@ -157,7 +165,7 @@ void TForm_Main::buildHintArea() {
 void TForm_Main::buildBottomBar() {
     Panel_BottomButtons = new QFrame(this);
     Panel_BottomButtons->setObjectName(QStringLiteral("Panel_BottomButtons"));
-    Panel_BottomButtons->setFixedHeight(45);
+    Panel_BottomButtons->setFixedHeight(BottomBarHeight);
     PDJXPButt_BottomLeft = new QPushButton(Panel_BottomButtons);
     PDJXPButt_BottomLeft->setObjectName(QStringLiteral("PDJXPButt_BottomLeft"));
     PDJXPButt_BottomRight = new QPushButton(Panel_BottomButtons);
@@ -204,6 +212,7 @@ void TForm_Main::retranslate(const WorkingTexts& texts) {
     panels.PDJLabel_BTComChooseType->setText(texts[163]);
     DialoguePanels::answerOf(panels.PDJXPRadioButt_BTComAuto)->caption()->setText(texts[164]);
     DialoguePanels::answerOf(panels.PDJXPRadioButt_BTComMan)->caption()->setText(texts[165]);
+    panels.PDJLabel_KalibTest->setText(texts[88]);
 }
 
 void TForm_Main::setConnectionLabel(const QString& text) { PDJLabel_VerbMV->setText(text); }
@@ -281,9 +290,14 @@ void TForm_Main::setInstruction(const QString& text, const QPixmap& picture) {
     panels.setInstruction(text, picture);
 }
 
-void TForm_Main::setExaminerChoiceText(const QString& text) {
-    panels.PDJLabel_UntersucherAuswahl->setText(text);
+void TForm_Main::setExaminerPanel(QWidget* panel) {
+    examinerPanel_ = panel;
+    panel->setParent(this);
+    panel->move(DialogueOrigin);
+    panel->hide();
 }
+
+void TForm_Main::resetRetestBar() { panels.GradProgressBar_KalibRetest->setPosition(0); }
 
 QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
     switch (container) {
@@ -300,7 +314,11 @@ QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
     case DialogueContainer::DeviceInformation:
         return panels.Panel_Container_MVInfo;
     case DialogueContainer::ExaminerChoice:
-        return panels.Panel_ContainerUntersucherAuswahl;
+        return examinerPanel_;
+    case DialogueContainer::CalibrationCheck:
+        return panels.Panel_ContainerKalibTest;
+    case DialogueContainer::LiveDiagrams:
+        return PDJXPPageControl_Diag;
     }
     return nullptr;
 }
@@ -308,14 +326,20 @@ QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
 void TForm_Main::hideDialoguePanels() {
     for (auto container :
          {DialogueContainer::PortChooser, DialogueContainer::Instruction,
-          DialogueContainer::Question, DialogueContainer::Choice, DialogueContainer::Options,
-          DialogueContainer::DeviceInformation, DialogueContainer::ExaminerChoice})
-        containerWidget(container)->hide();
+          DialogueContainer::Question, DialogueContainer::Choice,
+          DialogueContainer::CalibrationCheck, DialogueContainer::LiveDiagrams,
+          DialogueContainer::Options, DialogueContainer::DeviceInformation,
+          DialogueContainer::ExaminerChoice})
+        if (QWidget* widget = containerWidget(container))
+            widget->hide();
+    PDJXPPageControl_Diag->setDynamicDisplayChecked(false);
+    liveBottomBar->hide(); // with the reception indicator
     fitToVisibleContent();
 }
 
 void TForm_Main::showContainer(DialogueContainer container) {
-    containerWidget(container)->show();
+    if (QWidget* widget = containerWidget(container))
+        widget->show();
     fitToVisibleContent();
 }
 
@@ -338,9 +362,16 @@ void TForm_Main::setBottomButtons(const BottomButtons& buttons) {
     };
     keepPlace(PDJXPButt_BottomLeft, buttons.leftVisible);
     keepPlace(PDJXPButt_BottomRight, buttons.rightVisible);
+    fitBottomBarHeight();
     Panel_BottomButtons->setGeometry(0, height() - BottomMargin, width(),
                                      Panel_BottomButtons->height());
     Panel_BottomButtons->show();
+    fitToVisibleContent();
+}
+
+void TForm_Main::fitBottomBarHeight() {
+    Panel_BottomButtons->setFixedHeight(
+        std::max(BottomBarHeight, Panel_BottomButtons->layout()->sizeHint().height()));
     fitToVisibleContent();
 }
 

@@ -13,6 +13,8 @@ class QPushButton;
 namespace myovera {
 
 class Clock;
+class DiagramPages;
+class LiveBottomBar;
 class OptionsPanel;
 class ProgramTimer;
 class TaskBar;
@@ -39,6 +41,8 @@ public:
 
     // Lays the window out around its visible children.
     void fitToVisibleContent();
+    // The bottom bar as high as what it shows: the live controls need more.
+    void fitBottomBarHeight();
     bool hintVisible() const;
     void checkPointerLeftTaskBar(); // Timer_MousePos
     void highlightTaskButton(int number);
@@ -47,7 +51,7 @@ public:
     void setQuestion(const QString& question, const QStringList& answers) override;
     void setChoice(const QString& question, const QStringList& boxes) override;
     void setInstruction(const QString& text, const QPixmap& picture) override;
-    void setExaminerChoiceText(const QString& text) override;
+    void resetRetestBar() override;
     void hideDialoguePanels() override;
     void showContainer(DialogueContainer container) override;
     void repaintWindow() override;
@@ -63,6 +67,8 @@ public:
     QString selectedPortEntry() const override;
     void setDeviceInformation(const QStringList& lines) override;
     void setConnectionLabel(const QString& text);
+    // The database's examiner grid, shown in the examiner state.
+    void setExaminerPanel(QWidget* panel);
     // White while the link is fine, grey and disabled once it fell silent.
     void setConnectionLabelLost(bool lost);
     int chosenAnswer() const override;
@@ -81,9 +87,12 @@ public:
     TaskBar* Panel_ContainerButt;
     DialoguePanels panels;
     OptionsPanel* Panel_Options;
+    DiagramPages* PDJXPPageControl_Diag;
     QFrame* Panel_BottomButtons;
     QPushButton* PDJXPButt_BottomLeft;
     QPushButton* PDJXPButt_BottomRight;
+    // reception indicator, spectrum, trend picture and online-data button
+    LiveBottomBar* liveBottomBar;
     ProgramTimer* Timer_MousePos;
 
 Q_SIGNALS:
@@ -113,6 +122,7 @@ private:
     const LinkState& link_;
     const DeviceIdentity& identity_;
     bool firstShow_ = true;
+    QWidget* examinerPanel_ = nullptr;
     QStringList hints_;
     std::function<bool()> closeRequestHandler_;
     std::function<QPoint()> pointerSource_;

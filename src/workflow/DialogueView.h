@@ -16,6 +16,8 @@ enum class DialogueContainer {
     Options,           // Panel_Options
     DeviceInformation, // Panel_Container_MVInfo
     ExaminerChoice,    // Panel_ContainerUntersucherAuswahl
+    CalibrationCheck,  // Panel_ContainerKalibTest
+    LiveDiagrams,      // PDJXPPageControl_Diag
 };
 
 // How the user wants to connect in the port chooser.
@@ -40,7 +42,8 @@ public:
     virtual void setChoice(const QString& question, const QStringList& boxes) = 0;
     // A null picture hides the picture.
     virtual void setInstruction(const QString& text, const QPixmap& picture) = 0;
-    virtual void setExaminerChoiceText(const QString& text) = 0;
+    // Empties the calibration check bar; live samples fill it again.
+    virtual void resetRetestBar() = 0;
 
     virtual void hideDialoguePanels() = 0;
     virtual void showContainer(DialogueContainer container) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PreparationSteps.h"
 #include "Task.h"
 
 namespace myovera {
@@ -8,16 +9,24 @@ namespace myovera {
 // including the examiner choice it starts with.
 class MeasurementTask final : public Task {
 public:
-    using Task::Task;
+    explicit MeasurementTask(TForm_StateMachines& engine);
 
     quint8 base() const override;
     bool showState(quint8 state) override;
     void advance(bool forward) override;
 
 private:
+    void showStoredConfiguration();
+    void showStorageQuestion();
     void showConfigurationEnded();
     void showExaminerChoice();
+    void advanceFromConnectionQuestion();
+    void advanceFromStoredConfiguration();
+    void advanceFromStorageQuestion();
+    void configure();
     void examinerChosen();
+
+    PreparationSteps steps_;
 };
 
 } // namespace myovera

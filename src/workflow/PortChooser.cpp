@@ -69,31 +69,33 @@ void PortChooser::entrySelected(const QString& entry) {
     engine_.view().setRightButtonEnabled(true);
 }
 
-bool PortChooser::connect() {
+bool PortChooser::connect(const std::function<void()>& connected) {
     const WorkflowContext& context = engine_.context();
     DeviceLink& device = context.device;
     context.linkState.DeviceConnected = false;
     context.connectionWindow.showSearching();
 
-    bool connected = false;
+    bool found = false;
     if (engine_.view().portChoice() == PortChoice::Automatic) {
         Timer_ComSelection->stop();
         QCoreApplication::processEvents();
         device.prepareSearch(true);
-        connected = device.searchPortAutomatic();
+        found = device.searchPortAutomatic();
     } else {
         device.prepareSearch(false);
-        connected = device.connectPortManual(chosenPort_);
+        found = device.connectPortManual(chosenPort_);
     }
     context.view.setWindowEnabled(true);
 
-    if (!connected) {
+    if (!found) {
         if (engine_.state().CurrentTask != LiveTaskBase)
             Timer_ComSelection->start();
         return false;
     }
     Timer_ComSelection->stop();
     context.linkState.DeviceConnected = true;
+    if (connected)
+        connected();
     if (!isOwnBrand(context.identity.BrandCode)) {
         context.dialogs.showMessageAndWait(engine_.texts()[35], MessageKind::Alarm);
         engine_.ShowState(engine_.state().CurrentState);

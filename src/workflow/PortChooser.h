@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace myovera {
 
@@ -21,7 +22,8 @@ public:
     void reset();
     // Next: searches as chosen. True when a device of this program's brand
     // is connected; after the brand warning the chooser is shown again.
-    bool connect();
+    // connected runs as soon as a device answered, before the brand check.
+    bool connect(const std::function<void()>& connected = {});
 
     // Control clicks.
     void automaticClicked();

@@ -1,6 +1,7 @@
 #include "Unit_StateMachines.h"
 
 #include "GuidedTask.h"
+#include "LiveTask.h"
 #include "MeasurementTask.h"
 #include "OptionsTask.h"
 #include "PortChooser.h"
@@ -17,6 +18,7 @@ TForm_StateMachines::TForm_StateMachines(const WorkflowContext& context, QObject
     setObjectName(QStringLiteral("TForm_StateMachines"));
     tasks_.push_back(std::make_unique<GuidedTask>(*this));
     tasks_.push_back(std::make_unique<MeasurementTask>(*this));
+    tasks_.push_back(std::make_unique<LiveTask>(*this));
     tasks_.push_back(std::make_unique<OptionsTask>(*this));
 }
 
@@ -109,40 +111,36 @@ void TForm_StateMachines::bottomRightClicked() { advanceCurrentTask(true); }
 
 void TForm_StateMachines::answerClicked() { context_.view.setRightButtonEnabled(true); }
 
+void TForm_StateMachines::presentContainer(DialogueContainer container, bool withBack,
+                                           bool nextEnabled) {
+    DialogueView& view = context_.view;
+    view.hideDialoguePanels();
+    view.showContainer(container);
+    view.repaintWindow();
+    const WorkingTexts& texts = context_.texts;
+    SetBottomButtons(withBack ? texts[21] : QString(), withBack, withBack, texts[19], true,
+                     nextEnabled);
+}
+
 void TForm_StateMachines::showQuestionState(quint8 stateNumber, const QString& question,
                                             const QStringList& answers, bool withBack) {
     context_.engine.CurrentState = stateNumber;
-    DialogueView& view = context_.view;
-    view.setQuestion(question, answers);
-    view.hideDialoguePanels();
-    view.showContainer(DialogueContainer::Question);
-    view.repaintWindow();
-    const WorkingTexts& texts = context_.texts;
-    SetBottomButtons(withBack ? texts[21] : QString(), withBack, withBack, texts[19], true, false);
+    context_.view.setQuestion(question, answers);
+    presentContainer(DialogueContainer::Question, withBack, false); // Next waits for an answer
 }
 
 void TForm_StateMachines::showChoiceState(quint8 stateNumber, const QString& question,
                                           const QStringList& boxes, bool withBack) {
     context_.engine.CurrentState = stateNumber;
-    DialogueView& view = context_.view;
-    view.setChoice(question, boxes);
-    view.hideDialoguePanels();
-    view.showContainer(DialogueContainer::Choice);
-    view.repaintWindow();
-    const WorkingTexts& texts = context_.texts;
-    SetBottomButtons(withBack ? texts[21] : QString(), withBack, withBack, texts[19], true, false);
+    context_.view.setChoice(question, boxes);
+    presentContainer(DialogueContainer::Choice, withBack, false);
 }
 
 void TForm_StateMachines::showInstructionState(quint8 stateNumber, const QString& text,
                                                const QPixmap& picture, bool withBack) {
     context_.engine.CurrentState = stateNumber;
-    DialogueView& view = context_.view;
-    view.setInstruction(text, picture);
-    view.hideDialoguePanels();
-    view.showContainer(DialogueContainer::Instruction);
-    view.repaintWindow();
-    const WorkingTexts& texts = context_.texts;
-    SetBottomButtons(withBack ? texts[21] : QString(), withBack, withBack, texts[19], true, true);
+    context_.view.setInstruction(text, picture);
+    presentContainer(DialogueContainer::Instruction, withBack, true);
 }
 
 bool TForm_StateMachines::askShowRunningMeasurement() {

@@ -13,6 +13,9 @@ namespace myovera {
 class Clock;
 class ConnectionWindow;
 class DeviceLink;
+class ExaminerChoice;
+class LiveDisplayControl;
+class SettingsStore;
 class PortChooser;
 class Tone;
 class UserDialogs;
@@ -31,12 +34,15 @@ struct WorkflowContext {
     LinkState& linkState;
     LiveChartFlags& charts;
     DeviceLink& device;
-    const DeviceIdentity& identity;
-    const DeviceConfiguration& configuration;
+    DeviceIdentity& identity;           // an accepted configuration updates both
+    DeviceConfiguration& configuration;
     ConnectionWindow& connectionWindow;
     Clock& clock;
     Tone& tone;
+    SettingsStore& settings;
+    ExaminerChoice* examiners = nullptr; // the workstation edition's examiner grid
     bool compactEdition = false;
+    LiveDisplayControl* liveDisplay = nullptr; // the diagrams and the biofeedback window
 };
 
 // The workflow engine: lays out one numbered state at a time, routes the
@@ -78,6 +84,10 @@ public:
     DialogueView& view() { return context_.view; }
     const WorkingTexts& texts() const { return context_.texts; }
     PortChooser& portChooser() { return *portChooser_; }
+    // The examiner grid arrives with the database, after the engine.
+    void setExaminerChoice(ExaminerChoice* examiners) { context_.examiners = examiners; }
+    // The live display arrives with the biofeedback window, after the engine.
+    void setLiveDisplay(LiveDisplayControl* live) { context_.liveDisplay = live; }
 
 Q_SIGNALS:
     // StartTask resets the live outputs (power saving, trend picture,
@@ -87,6 +97,8 @@ Q_SIGNALS:
 
 private:
     Task* taskFor(quint8 taskBase) const;
+    // Shows one container alone with Next (and Back) under it.
+    void presentContainer(DialogueContainer container, bool withBack, bool nextEnabled);
     void advanceCurrentTask(bool forward);
 
     WorkflowContext context_;

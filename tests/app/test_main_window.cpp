@@ -202,6 +202,7 @@ void MainWindowTest::taskButtonsAskOnlyForUnsettledTasks() {
 
 void MainWindowTest::restartingTheSameTaskAsksMessage26() {
     TestProgram program(Edition::Workstation);
+    program.addExaminer(QStringLiteral("Anna Berg"));
     program.show();
     TForm_Main& main = program->mainWindow();
     clickNext(main); // examiner chosen: task bar, settled
@@ -236,13 +237,22 @@ void MainWindowTest::configurationEndedShowsNothingAndSettles() {
 
 void MainWindowTest::examinerChosenRevealsTheTaskBar() {
     TestProgram program(Edition::Workstation);
+    program.settings->setValue(QStringLiteral("LastUser"), QString::fromUtf8("Dr. Jörg O'Neil"));
     program.show();
     TForm_Main& main = program->mainWindow();
-    QCOMPARE(main.panels.PDJLabel_UntersucherAuswahl->text(), program->texts()[106]);
+    auto* lead = main.findChild<QLabel*>(QStringLiteral("PDJLabel_UntersucherAuswahl"));
+    QCOMPARE(lead->text(), program->texts()[106]);
+    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled()); // nobody to choose yet
+
+    program.addExaminer(QStringLiteral("Anna Berg"));
+    program.addExaminer(QString::fromUtf8("Dr. Jörg O'Neil"));
+    QVERIFY(main.PDJXPButt_BottomRight->isEnabled());
+    program->engine().ShowState(35); // the last examiner is preselected
     clickNext(main);
     QVERIFY(main.Panel_ContainerButt->isVisible());
     QVERIFY(main.Panel_BottomButtons->isHidden());
     QVERIFY(program->engineState().TaskSettled);
+    QCOMPARE(program->settings().readLastUser(), QString::fromUtf8("Dr. Jörg O'Neil"));
 }
 
 void MainWindowTest::hintFollowsThePointer() {

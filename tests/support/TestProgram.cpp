@@ -1,6 +1,9 @@
 #include "TestProgram.h"
 
 #include "app/Unit_Main.h"
+#include "app/WorkstationDatabase.h"
+#include "db/DbTable.h"
+#include "db/Unit_DatBank.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,7 +17,8 @@ TestProgram::TestProgram(Edition::Kind edition, const QVariant& storedLanguage) 
     settings->sync();
     program = std::make_unique<Program>(
         Edition(edition),
-        Platform{clock, tone, shell, *settings, ports, portFactory, directory.path()});
+        Platform{clock, tone, shell, *settings, ports, portFactory, directory.path(),
+                 directory.filePath(QStringLiteral("DB/Myovera_V_1_0.db"))});
 }
 
 TestProgram::~TestProgram() {
@@ -25,6 +29,13 @@ TestProgram::~TestProgram() {
 void TestProgram::show() {
     program->show();
     QApplication::processEvents();
+}
+
+void TestProgram::addExaminer(const QString& name) {
+    DbTable& examiners = *program->database()->tables().ADOTable_Untersucher;
+    examiners.append();
+    examiners.setValue(QStringLiteral("Name"), name);
+    examiners.post();
 }
 
 DeviceSimulator* TestProgram::addDevice(const QString& port) {

@@ -28,6 +28,8 @@ public:
 
     // Shows the main window and processes the resulting events.
     void show();
+    // A new examiner in the workstation edition's database.
+    void addExaminer(const QString& name);
     // A simulated device behind a new port of the simulated system.
     DeviceSimulator* addDevice(const QString& port);
     QString settingsFile() const;

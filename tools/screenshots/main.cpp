@@ -8,8 +8,11 @@
 #include "device/SimulatedSerialPort.h"
 #include "app/TaskBar.h"
 #include "app/Unit_Main.h"
+#include "app/WorkstationDatabase.h"
+#include "db/DbTable.h"
+#include "db/Unit_DatBank.h"
 #include "platform/Shell.h"
-#include "platform/Tone.h"
+#include "platform/SilentTone.h"
 #include "platform/VirtualClock.h"
 #include "ui/windows/Unit_Dialog.h"
 #include "ui/windows/Unit_Message.h"
@@ -28,14 +31,6 @@
 using namespace myovera;
 
 namespace {
-
-class SilentTone final : public Tone {
-public:
-    void play(int, int) override {}
-    void pause(int) override {}
-    void beep() override {}
-    void drain(int) override {}
-};
 
 class NoShell final : public Shell {
 public:
@@ -66,7 +61,8 @@ struct Session {
         : settings(dir.filePath(QStringLiteral("Myovera.conf")), QSettings::IniFormat) {
         settings.setValue(QStringLiteral("Language"), language);
         program = std::make_unique<Program>(
-            Edition(edition), Platform{clock, tone, shell, settings, ports, factory, dir.path()});
+            Edition(edition), Platform{clock, tone, shell, settings, ports, factory, dir.path(),
+                                       dir.filePath(QStringLiteral("DB/Myovera_V_1_0.db"))});
         program->show();
         QApplication::processEvents();
     }
@@ -92,6 +88,11 @@ void shootLanguage(Shooter& shooter, int language) {
     TForm_Main& main = program.mainWindow();
     shooter.save(main, QStringLiteral("workstation_examiner") + suffix);
 
+    DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
+    examiners.append();
+    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
+    examiners.post();
+    shooter.save(main, QStringLiteral("workstation_examiner_chosen") + suffix);
     main.PDJXPButt_BottomRight->click(); // examiner chosen: the task bar appears
     program.engine().StartTask(OptionsTaskBase);
     main.highlightTaskButton(4);

@@ -65,6 +65,8 @@ public:
     void refreshAndDisconnect();                     // RefreshAndDisconnect
     bool hasPort() const { return port_ != nullptr; }
     bool isOpen() const;
+    // Discards what waits in both buffers of the port (errors ignored).
+    void discardBuffers() { purge(); }
     QString connectedPortName() const;
 
     // Senders: each shows its own wait and failure notices and leaves the
@@ -88,6 +90,14 @@ public:
     int reconnectSeconds() const { return reconnectSeconds_; }
     void setSupervisionHeld(bool held) { supervisionHeld_ = held; }
     bool supervisionHeld() const { return supervisionHeld_; }
+
+    // Power saving: the port closes but its object stays, so that it can be
+    // opened again for a moment now and then.
+    void suspendPort();
+    void resumePort();
+    // Power saving ends: the next second of the supervision reopens the
+    // port and asks the device for data.
+    void reconnectAtNextTick();
 
     // The serial number as the labels show it: 0Ax1B2C.
     static QString serialText(const DeviceIdentity& identity);

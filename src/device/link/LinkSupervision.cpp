@@ -64,6 +64,27 @@ void DeviceLink::supervisionTick() {
     attemptReconnection();
 }
 
+void DeviceLink::suspendPort() {
+    packetSeen_ = false;
+    records_.link.DeviceConnected = false;
+    if (!port_)
+        return;
+    purge();
+    port_->close();
+}
+
+void DeviceLink::resumePort() {
+    // A refused open is an error, after which no further attempt is made.
+    if (port_ && !port_->isOpen())
+        port_->open();
+}
+
+void DeviceLink::reconnectAtNextTick() {
+    silenceSeconds_ = 11;
+    reconnectSeconds_ = 16;
+    supervisionHeld_ = false;
+}
+
 void DeviceLink::attemptReconnection() {
     packetSeen_ = false;
     records_.link.DeviceConnected = false;

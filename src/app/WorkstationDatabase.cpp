@@ -1,0 +1,74 @@
+#include "WorkstationDatabase.h"
+
+#include "db/DatabaseCopy.h"
+#include "db/DbTable.h"
+#include "db/Patients.h"
+#include "db/Unit_DatBank.h"
+#include "db/ui/DatabaseDialogs.h"
+#include "db/ui/ExaminerSelectionPanel.h"
+#include "db/ui/PatientSelectionPanel.h"
+#include "db/ui/Unit_PatEdit.h"
+#include "db/ui/Unit_UntersuchEdit.h"
+
+namespace myovera {
+
+WorkstationDatabase::WorkstationDatabase(const Context& context)
+    : db_(std::make_unique<TForm_DatBank>()),
+      dialogs_(std::make_unique<DatabaseDialogs>(
+          context.messageWindow, context.clock, context.tone, context.mainWindow,
+          DatabaseDialogs::ProgramHooks{context.prepareProgramEnd, context.endProgram})),
+      opening_(std::make_unique<DatabaseOpening>(*db_, context.settings, context.texts, *dialogs_,
+                                                 context.defaultPath)),
+      copy_(std::make_unique<DatabaseCopy>(*db_, context.settings, context.texts, *dialogs_,
+                                           context.clock)),
+      patientWindow_(std::make_unique<TForm_PatEdit>(*db_->ADOTable_Pat, context.dialogs,
+                                                     context.texts, context.greyOut)),
+      examinerWindow_(std::make_unique<TForm_UntersuchEdit>(
+          *db_->ADOTable_Untersucher, context.dialogs, context.texts, context.greyOut)),
+      examinerPanel_(new ExaminerSelectionPanel(*db_, *examinerWindow_, context.dialogs,
+                                                context.texts, context.mainWindow)),
+      patientPanel_(new PatientSelectionPanel(*db_, *patientWindow_, context.dialogs,
+                                              context.texts, context.mainWindow)) {
+    examinerPanel_->hide();
+    patientPanel_->hide();
+}
+
+WorkstationDatabase::~WorkstationDatabase() = default;
+
+DatabaseOpening::Result WorkstationDatabase::openAtStart() { return opening_->OpenDatabaseAtStart(); }
+
+void WorkstationDatabase::changeFile() { opening_->ChangeDatabaseFile(); }
+
+void WorkstationDatabase::copy() { copy_->CopyDatabase(); }
+
+void WorkstationDatabase::close() { db_->closeDatabase(); }
+
+void WorkstationDatabase::retranslate(const WorkingTexts& texts) {
+    patientWindow_->retranslate(texts);
+    examinerWindow_->retranslate(texts);
+    patientPanel_->retranslate(texts);
+    examinerPanel_->retranslate(texts);
+}
+
+void WorkstationDatabase::setBackgroundColour(const QColor& colour) {
+    patientWindow_->setBackgroundColour(colour);
+    examinerWindow_->setBackgroundColour(colour);
+}
+
+bool WorkstationDatabase::isOwnWindow(const QWidget* window) const {
+    return window == patientWindow_.get() || window == examinerWindow_.get();
+}
+
+void WorkstationDatabase::setLeadText(const QString& text) { examinerPanel_->setLeadText(text); }
+
+void WorkstationDatabase::selectLastExaminer(const QString& name) {
+    selectExaminerAtStart(*db_->ADOTable_Untersucher, name);
+}
+
+bool WorkstationDatabase::hasExaminers() const { return examinerPanel_->hasRows(); }
+
+QString WorkstationDatabase::currentExaminer() const {
+    return db_->ADOTable_Untersucher->text(QStringLiteral("Name"));
+}
+
+} // namespace myovera

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "db/DatabaseOpening.h"
+#include "workflow/ExaminerChoice.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QColor;
+class QWidget;
+
+namespace myovera {
+
+class Clock;
+class DatabaseCopy;
+class DatabaseDialogs;
+class ExaminerSelectionPanel;
+class GreyOut;
+class PatientSelectionPanel;
+class SettingsStore;
+class TForm_DatBank;
+class TForm_Message;
+class TForm_PatEdit;
+class TForm_UntersuchEdit;
+class Tone;
+class UserDialogs;
+class WorkingTexts;
+
+// The workstation edition's database with its windows: the file and its
+// tables, the opening, change and copy of the file, the patient and examiner
+// edit windows and selection panels.
+class WorkstationDatabase final : public QObject, public ExaminerChoice {
+    Q_OBJECT
+public:
+    struct Context {
+        SettingsStore& settings;
+        const WorkingTexts& texts;
+        UserDialogs& dialogs;
+        GreyOut& greyOut;
+        TForm_Message& messageWindow;
+        Clock& clock;
+        Tone& tone;
+        QWidget* mainWindow;
+        QString defaultPath;
+        // Called before the program ends for a database change or copy, and to end it.
+        std::function<void()> prepareProgramEnd;
+        std::function<void()> endProgram;
+    };
+
+    explicit WorkstationDatabase(const Context& context);
+    ~WorkstationDatabase() override;
+
+    DatabaseOpening::Result openAtStart();
+    void changeFile();
+    void copy();
+    void close();
+
+    void retranslate(const WorkingTexts& texts);
+    void setBackgroundColour(const QColor& colour);
+    bool isOwnWindow(const QWidget* window) const;
+
+    TForm_DatBank& tables() { return *db_; }
+    ExaminerSelectionPanel& examinerPanel() { return *examinerPanel_; }
+    PatientSelectionPanel& patientPanel() { return *patientPanel_; }
+
+    // ExaminerChoice
+    void setLeadText(const QString& text) override;    void selectLastExaminer(const QString& name) override;
+    bool hasExaminers() const override;
+    QString currentExaminer() const override;
+
+private:
+    std::unique_ptr<TForm_DatBank> db_;
+    std::unique_ptr<DatabaseDialogs> dialogs_;
+    std::unique_ptr<DatabaseOpening> opening_;
+    std::unique_ptr<DatabaseCopy> copy_;
+    std::unique_ptr<TForm_PatEdit> patientWindow_;
+    std::unique_ptr<TForm_UntersuchEdit> examinerWindow_;
+    ExaminerSelectionPanel* examinerPanel_;
+    PatientSelectionPanel* patientPanel_;
+};
+
+} // namespace myovera

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace myovera {
+
+class Clock;
+class DatabaseUserInterface;
+class SettingsStore;
+class TForm_DatBank;
+class WorkingTexts;
+
+// The backup copy of the database file (options panel). The program ends
+// after every copy, successful or not.
+class DatabaseCopy {
+public:
+    DatabaseCopy(TForm_DatBank& db, SettingsStore& settings, const WorkingTexts& texts,
+                 DatabaseUserInterface& ui, Clock& clock);
+
+    // Handler of PDJXPButt_CopyDataBase. False when the user declined and
+    // nothing happened; true when the program was ended.
+    bool CopyDatabase();
+
+    // Myovera_V_1_0_Copy_<year>_<month>_<day>__<hour>_<minute>.db, numbers
+    // without leading zeros.
+    static QString proposedCopyName(const QDateTime& now);
+
+    // Writes a consistent copy of the database at source to target
+    // (replacing it), readable by its owner only, and checks that the copy
+    // opens with the right version. target is untouched on failure.
+    static bool copyDatabaseFile(const QString& source, const QString& target);
+
+private:
+    TForm_DatBank& db_;
+    SettingsStore& settings_;
+    const WorkingTexts& texts_;
+    DatabaseUserInterface& ui_;
+    Clock& clock_;
+};
+
+} // namespace myovera

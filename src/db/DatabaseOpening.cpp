@@ -1,0 +1,128 @@
+#include "DatabaseOpening.h"
+
+#include "DatabaseUserInterface.h"
+#include "Schema.h"
+#include "TableDefinitions.h"
+#include "Unit_DatBank.h"
+#include "i18n/MessageCatalogue.h"
+#include "settings/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace myovera {
+
+namespace {
+
+const QString InvalidPath = QLatin1String(SettingsStore::InvalidDatabaseMarker);
+
+bool isFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+// The first start of a user: the empty database an installer would ship.
+bool createDefaultDatabase(const QString& path) {
+    QString error;
+    return !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           schema::createDatabaseFile(path, error);
+}
+
+} // namespace
+
+DatabaseOpening::DatabaseOpening(TForm_DatBank& db, SettingsStore& settings,
+                                 const WorkingTexts& texts, DatabaseUserInterface& ui,
+                                 QString defaultPath)
+    : db_(db), settings_(settings), texts_(texts), ui_(ui), defaultPath_(std::move(defaultPath)) {}
+
+QString DatabaseOpening::defaultDatabasePath() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/DB/Myovera_V_1_0.db");
+}
+
+DatabaseOpening::Check DatabaseOpening::connectAndCheck(const QString& path) {
+    if (!db_.connectTo(path))
+        return Check::Failed;
+    const std::optional<int> version = db_.readDatabaseVersion();
+    if (!version) {
+        db_.closeDatabase();
+        return Check::Failed;
+    }
+    return *version == DatabaseVersion ? Check::Accepted : Check::WrongVersion;
+}
+
+DatabaseOpening::Result DatabaseOpening::endWith(int message, bool greyOut) {
+    db_.closeDatabase();
+    ui_.showMessageAndWait(texts_[message], NoticeKind::Alarm, greyOut);
+    ui_.endProgram();
+    return Result::ProgramEnded;
+}
+
+DatabaseOpening::Result DatabaseOpening::OpenDatabaseAtStart() {
+    const QString stored = settings_.readDatabasePath();
+    QString path;
+    bool remember = false;
+    if (stored != InvalidPath && isFile(stored)) {
+        path = stored;
+    } else if (stored.isEmpty() && (isFile(defaultPath_) || createDefaultDatabase(defaultPath_))) {
+        path = defaultPath_;
+        remember = true;
+    } else {
+        // "XXX", a stale path or no usable default: the user names the file.
+        ui_.showMessageAndWait(texts_[287], NoticeKind::Alarm, false);
+        path = ui_.chooseDatabaseFile(QDir::homePath());
+        if (!isFile(path))
+            return endWith(289, false);
+        remember = true;
+    }
+
+    switch (connectAndCheck(path)) {
+    case Check::Failed:
+        return endWith(288, false);
+    case Check::WrongVersion:
+        // Asks for another file when start-up comes back here.
+        settings_.writeDatabasePath(InvalidPath);
+        ui_.showMessageAndWait(texts_[290], NoticeKind::Alarm, false);
+        db_.closeDatabase();
+        return Result::RestartStartup;
+    case Check::Accepted:
+        break;
+    }
+    if (remember)
+        settings_.writeDatabasePath(QFileInfo(path).absoluteFilePath());
+    return Result::Opened;
+}
+
+DatabaseOpening::Result DatabaseOpening::ChangeDatabaseFile() {
+    ui_.showMessageAndWait(texts_[209], NoticeKind::Info, true);
+    const QString chosen =
+        ui_.chooseDatabaseFile(QFileInfo(settings_.readDatabasePath()).absolutePath());
+    if (chosen.isEmpty()) {
+        ui_.showMessageAndWait(texts_[212], NoticeKind::Info, true);
+        return Result::Unchanged;
+    }
+    if (!isFile(chosen)) {
+        ui_.showMessageAndWait(texts_[289], NoticeKind::Info, true);
+        return Result::Unchanged;
+    }
+
+    if (!db_.closeDatabase())
+        return endWith(210, true);
+    switch (connectAndCheck(chosen)) {
+    case Check::Failed:
+        return endWith(288, false);
+    case Check::WrongVersion:
+        settings_.writeDatabasePath(InvalidPath);
+        return endWith(290, false);
+    case Check::Accepted:
+        break;
+    }
+    // Every window starts from the new file: the program ends here too.
+    settings_.writeDatabasePath(QFileInfo(chosen).absoluteFilePath());
+    db_.closeDatabase();
+    ui_.showMessageAndWait(texts_[211], NoticeKind::Info, true);
+    ui_.endProgram();
+    return Result::ProgramEnded;
+}
+
+} // namespace myovera

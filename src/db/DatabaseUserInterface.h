@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace myovera {
+
+// Kind of a message, with the values of the message window's MessageKind.
+enum class NoticeKind : quint8 { Info = 0, Caution = 1, Alarm = 2 };
+
+// What the user sees of opening, changing and copying the database file.
+// The program shows real windows; tests answer in their place.
+class DatabaseUserInterface {
+public:
+    virtual ~DatabaseUserInterface() = default;
+
+    // The message window with its close button and no time limit; returns
+    // once the user has closed it.
+    virtual void showMessageAndWait(const QString& text, NoticeKind kind, bool greyOut) = 0;
+    // The file dialog for an existing database file; empty when cancelled.
+    virtual QString chooseDatabaseFile(const QString& initialDirectory) = 0;
+
+    // The system's confirmation box with Yes and No; true for Yes.
+    virtual bool confirm(const QString& question) = 0;
+    // The save dialog for a copy of the database; empty when cancelled.
+    virtual QString chooseCopyFile(const QString& proposedName) = 0;
+    // The system's information box, and its error box with a short beep.
+    virtual void showInformation(const QString& text) = 0;
+    virtual void showError(const QString& text) = 0;
+
+    // Before the copy: let go of the device and the biofeedback window and
+    // mark the program as closing without the closing question.
+    virtual void prepareProgramEnd() = 0;
+    // Ends the program without the closing question.
+    virtual void endProgram() = 0;
+};
+
+} // namespace myovera

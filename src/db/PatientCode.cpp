@@ -1,0 +1,60 @@
+#include "PatientCode.h"
+
+#include "DbTable.h"
+#include "Windows1252.h"
+
+namespace myovera {
+
+std::optional<PatientCode> patientCode(const QString& surname, const QString& forename,
+                                       QDate birthday) {
+    if (!birthday.isValid())
+        return std::nullopt;
+    const QByteArray name = toWindows1252(QString(surname + forename));
+    const int length = int(name.size());
+    unsigned sum1 = 0;
+    unsigned sum2 = 0;
+    for (int i = 1; i <= length; ++i) {
+        const unsigned c = quint8(name[i - 1]);
+        sum1 += c + unsigned(i);
+        sum2 += c + unsigned(length - i);
+    }
+    PatientCode code;
+    code.nameSum1 = quint8(sum1 % 256);
+    code.nameSum2 = quint8(sum2 % 256);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    birthday.getDate(&year, &month, &day);
+    code.birthSum = quint8(unsigned(year + month + day) % 256);
+    return code;
+}
+
+bool ComputePatientCode(const DbTable& patients, PatientCode& code) {
+    if (patients.state() == DbTable::State::Inactive || patients.atEnd())
+        return false;
+    const std::optional<PatientCode> computed = patientCode(
+        patients.text(QStringLiteral("Nachname")), patients.text(QStringLiteral("Vorname")),
+        patients.date(QStringLiteral("Geburtstag")));
+    if (!computed)
+        return false;
+    code = *computed;
+    return true;
+}
+
+bool FindPatientByCode(DbTable& patients, const PatientCode& code) {
+    const TableDefinition& def = patients.definition();
+    const QList<int> fields{def.fieldIndex(u"Nachname"), def.fieldIndex(u"Vorname"),
+                            def.fieldIndex(u"Geburtstag")};
+    QVariant found;
+    const bool scanned = patients.scan(fields, [&](const QVariant& key, const QVariantList& v) {
+        if (patientCode(v[0].toString(), v[1].toString(), v[2].toDate()) != code)
+            return true;
+        found = key;
+        return false;
+    });
+    const int row = scanned && found.isValid() ? patients.rowOfKey(found) : -1;
+    patients.moveTo(row >= 0 ? row : patients.rowCount());
+    return row >= 0;
+}
+
+} // namespace myovera

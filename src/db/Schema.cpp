@@ -1,0 +1,174 @@
+#include "Schema.h"
+
+#include "DbConnection.h"
+#include "TableDefinitions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace myovera::schema {
+
+namespace {
+
+// Text columns that give a row order compare without regard to case, as the
+// surname and examiner lists should.
+const char* const Tables[] = {
+    "CREATE TABLE TabPatient ("
+    " PatID INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " Nachname VARCHAR(255) COLLATE NOCASE,"
+    " Vorname VARCHAR(255),"
+    " Geburtstag DATE,"
+    " Geschlecht VARCHAR(255),"
+    " Betr_Abt_Taet TEXT,"
+    " Memo TEXT,"
+    " betr_Anschrift TEXT,"
+    " betr_Telefon TEXT,"
+    " priv_Anschrift TEXT,"
+    " priv_Telefon TEXT)",
+    // The surname order; it also holds what the search by patient code
+    // reads, so that search never leaves the index.
+    "CREATE INDEX Nachname ON TabPatient (Nachname, PatID, Vorname, Geburtstag)",
+
+    "CREATE TABLE TabUntersucher ("
+    " UntersucherID INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " Name VARCHAR(255) COLLATE NOCASE)",
+    "CREATE INDEX Name ON TabUntersucher (Name)",
+
+    "CREATE TABLE TabMessung ("
+    " MessungsID INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " PatID INTEGER,"
+    " UntersucherID INTEGER,"
+    " Datum DATETIME,"
+    " DatumString VARCHAR(255),"
+    " MeasMode VARCHAR(255),"
+    " SchmerzMode VARCHAR(255),"
+    " Memo TEXT,"
+    " MessDat BLOB,"
+    " Konfig BLOB,"
+    " Info BLOB,"
+    " MessErgeb BLOB,"
+    " VersMessErgeb SMALLINT)",
+    // the current-patient filter and the search by start time
+    "CREATE INDEX TabMessung_PatID_Datum ON TabMessung (PatID, Datum)",
+
+    "CREATE TABLE Berichte ("
+    " BerichtID INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " PatID INTEGER,"
+    " UntersucherID INTEGER,"
+    " Titel VARCHAR(255),"
+    " Erstellt DATETIME,"
+    " Geaendert DATETIME,"
+    " Bericht BLOB)",
+    "CREATE INDEX Berichte_PatID ON Berichte (PatID)",
+
+    "CREATE TABLE TabIni (DatabaseVers SMALLINT)",
+    "CREATE INDEX DatabasVers ON TabIni (DatabaseVers)",
+};
+
+bool run(QSqlDatabase& db, const QString& sql, QString& error) {
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+} // namespace
+
+void configure(QSqlDatabase& db, const QString& path) {
+    // mode=rw: a missing file is an error instead of a new empty database.
+    const QString uri =
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+        QStringLiteral("?mode=rw");
+    db.setDatabaseName(uri);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=0"));
+}
+
+bool lockExclusively(QSqlDatabase& db, QString& error) {
+    if (!run(db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), error) ||
+        !run(db, QStringLiteral("BEGIN EXCLUSIVE"), error))
+        return false;
+    // A write that is rolled back: it needs the journal beside the file, so
+    // it fails unless both file and directory are writable. In exclusive
+    // mode the lock outlives the transaction.
+    QSqlQuery version(db);
+    bool ok = version.exec(QStringLiteral("PRAGMA user_version")) && version.next();
+    if (ok) {
+        const int value = version.value(0).toInt();
+        version.finish();
+        ok = run(db, QStringLiteral("PRAGMA user_version = %1").arg(value), error);
+    } else {
+        error = version.lastError().text();
+    }
+    QString rollbackError;
+    const bool rolledBack = run(db, QStringLiteral("ROLLBACK"), rollbackError);
+    if (ok && !rolledBack)
+        error = rollbackError;
+    return ok && rolledBack;
+}
+
+bool createTables(QSqlDatabase& db, QString& error) {
+    if (!db.transaction()) {
+        error = db.lastError().text();
+        return false;
+    }
+    for (const char* statement : Tables) {
+        if (!run(db, QLatin1String(statement), error)) {
+            db.rollback();
+            return false;
+        }
+    }
+    QSqlQuery version(db);
+    version.prepare(QStringLiteral("INSERT INTO TabIni (DatabaseVers) VALUES (?)"));
+    version.addBindValue(DatabaseVersion);
+    if (!version.exec()) {
+        error = version.lastError().text();
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        error = db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool createDatabaseFile(const QString& path, QString& error) {
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            error = file.errorString();
+            return false;
+        }
+    }
+    bool created = false;
+    {
+        DbConnection connection;
+        if (connection.open(path)) {
+            QSqlDatabase db = connection.database();
+            created = createTables(db, error);
+        } else {
+            error = connection.lastError();
+        }
+    }
+    if (!created)
+        QFile::remove(path);
+    return created;
+}
+
+bool copyInto(QSqlDatabase& db, const QString& path, QString& error) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(path);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+} // namespace myovera::schema

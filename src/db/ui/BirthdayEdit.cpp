@@ -1,0 +1,51 @@
+#include "BirthdayEdit.h"
+
+#include "db/FieldValues.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QTextCharFormat>
+
+namespace myovera {
+
+BirthdayEdit::BirthdayEdit(QWidget* parent) : QDateEdit(parent) {
+    setCalendarPopup(true);
+    // The earliest date stands for "none" and shows as an empty field.
+    setMinimumDate(noDate());
+    setSpecialValueText(QStringLiteral(" "));
+    setDisplayFormat(fieldvalues::shortDateFormat());
+
+    QCalendarWidget* calendar = calendarWidget();
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    QTextCharFormat saturday = calendar->weekdayTextFormat(Qt::Monday);
+    calendar->setWeekdayTextFormat(Qt::Saturday, saturday);
+    QTextCharFormat sunday = saturday;
+    sunday.setForeground(Qt::red);
+    calendar->setWeekdayTextFormat(Qt::Sunday, sunday);
+    calendar->installEventFilter(this);
+    setBirthday(QDate());
+}
+
+QDate BirthdayEdit::noDate() {
+    return QDate(1800, 1, 1);
+}
+
+void BirthdayEdit::setBirthday(QDate birthday) {
+    setDate(birthday.isValid() && birthday > noDate() ? birthday : noDate());
+}
+
+QDate BirthdayEdit::birthday() const {
+    return date() > noDate() ? date() : QDate();
+}
+
+bool BirthdayEdit::eventFilter(QObject* watched, QEvent* event) {
+    // An empty field opens the calendar on today's month, not on 1800.
+    if (watched == calendarWidget() && event->type() == QEvent::Show && !birthday().isValid()) {
+        const QDate today = QDate::currentDate();
+        calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
+} // namespace myovera

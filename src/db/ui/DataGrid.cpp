@@ -1,0 +1,59 @@
+#include "DataGrid.h"
+
+#include "db/DbTable.h"
+#include "db/TableModel.h"
+#include "ui/Style.h"
+
+#include <QHeaderView>
+
+namespace myovera {
+
+DataGrid::DataGrid(DbTable& table, const QStringList& fields, const QList<int>& columnWidths,
+                   QWidget* parent)
+    : QTableView(parent), table_(table), model_(new TableModel(table, fields, this)) {
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    for (int column = 0; column < columnWidths.size(); ++column)
+        setColumnWidth(column, columnWidths[column]);
+    horizontalHeader()->setStretchLastSection(columnWidths.size() < fields.size());
+
+    const QColor orange = style::HighlightTask;
+    setStyleSheet(QStringLiteral("QTableView { background: white; color: black;"
+                                 " selection-background-color: %1; selection-color: black; }")
+                      .arg(orange.name()));
+
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { takeCurrentRow(current); });
+    // The model resets before the table reports its new current row, which
+    // is then selected again.
+    connect(&table_, &DbTable::currentChanged, this, &DataGrid::showCurrentRow);
+    showCurrentRow();
+}
+
+void DataGrid::takeCurrentRow(const QModelIndex& current) {
+    if (following_ || !current.isValid() || current.row() == table_.currentRow())
+        return;
+    table_.moveTo(current.row());
+}
+
+void DataGrid::showCurrentRow() {
+    following_ = true;
+    if (table_.atEnd() || table_.state() == DbTable::State::Insert) {
+        clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else {
+        selectRow(table_.currentRow());
+        scrollTo(model_->index(table_.currentRow(), 0));
+    }
+    following_ = false;
+}
+
+} // namespace myovera

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTableView>
+
+namespace myovera {
+
+class DbTable;
+class TableModel;
+
+// A read-only, data-aware grid: the rows of a table, whole-row selection,
+// no title row, the selected row orange. Selecting a row makes it the
+// table's current row, and the selection follows the table's current row.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    // One column per field, with the given widths in pixels; a missing
+    // width lets the column take the rest of the grid.
+    DataGrid(DbTable& table, const QStringList& fields, const QList<int>& columnWidths,
+             QWidget* parent = nullptr);
+
+    static constexpr int RowHeight = 20;
+
+private:
+    void showCurrentRow();
+    void takeCurrentRow(const QModelIndex& current);
+
+    DbTable& table_;
+    TableModel* model_;
+    bool following_ = false;
+};
+
+} // namespace myovera

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "db/DatabaseUserInterface.h"
+
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+
+namespace myovera {
+
+class Clock;
+class TForm_Message;
+class Tone;
+
+// The windows of the database file procedures: the message window, the file
+// dialogs and the system's message boxes.
+class DatabaseDialogs final : public DatabaseUserInterface {
+public:
+    // What the program does when the copy begins and when it must end.
+    struct ProgramHooks {
+        std::function<void()> prepareProgramEnd;
+        std::function<void()> endProgram;
+    };
+
+    DatabaseDialogs(TForm_Message& message, Clock& clock, Tone& tone, QWidget* owner,
+                    ProgramHooks hooks);
+
+    void showMessageAndWait(const QString& text, NoticeKind kind, bool greyOut) override;
+    QString chooseDatabaseFile(const QString& initialDirectory) override;
+    bool confirm(const QString& question) override;
+    QString chooseCopyFile(const QString& proposedName) override;
+    void showInformation(const QString& text) override;
+    void showError(const QString& text) override;
+    void prepareProgramEnd() override;
+    void endProgram() override;
+
+private:
+    TForm_Message& message_;
+    Clock& clock_;
+    Tone& tone_;
+    QPointer<QWidget> owner_;
+    ProgramHooks hooks_;
+};
+
+} // namespace myovera

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/windows/GreyOut.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace myovera {
+
+// The frame of the patient and examiner windows: fixed size, no system
+// buttons, centred on the screen, shown modally over the greyed main window.
+class EditWindow : public QDialog {
+    Q_OBJECT
+public:
+    void setBackgroundColour(const QColor& colour);
+
+protected:
+    EditWindow(GreyOut& greyOut, DimHolder holder, const char* objectName, QWidget* parent);
+
+    // Fixes the size to the laid-out content, centres the window and shows
+    // it modally; returns when it has closed.
+    void showDimmed(QWidget* owner);
+    QPushButton* makeButton(const char* objectName);
+
+private:
+    GreyOut& greyOut_;
+    DimHolder holder_;
+};
+
+} // namespace myovera

@@ -1,0 +1,58 @@
+#include "ExaminerSelectionPanel.h"
+
+#include "DataGrid.h"
+#include "PanelLook.h"
+#include "Unit_UntersuchEdit.h"
+#include "db/Unit_DatBank.h"
+#include "i18n/MessageCatalogue.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace myovera {
+
+ExaminerSelectionPanel::ExaminerSelectionPanel(TForm_DatBank& db, TForm_UntersuchEdit& editor,
+                                               UserDialogs& dialogs, const WorkingTexts& texts,
+                                               QWidget* parent)
+    : SelectionPanel(*db.ADOTable_Untersucher, dialogs, texts, "Panel_ContainerUntersucherAuswahl",
+                     "PDJLabel_UntersucherAuswahl", parent),
+      PDJLabel_UntersucherAuswahl(leadLabel()),
+      PDJXPDBGrid_Untersucher(new DataGrid(*db.ADOTable_Untersucher, {"Name"}, {}, this)),
+      PDJXPButt_NewUntersuch(panellook::makeButton(this, "PDJXPButt_NewUntersuch")),
+      PDJXPButt_DeleteUntersuch(panellook::makeButton(this, "PDJXPButt_DeleteUntersuch")), db_(db),
+      editor_(editor) {
+    PDJXPDBGrid_Untersucher->setObjectName(QStringLiteral("PDJXPDBGrid_Untersucher"));
+    PDJXPDBGrid_Untersucher->setFixedHeight(8 * DataGrid::RowHeight + 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PDJXPButt_DeleteUntersuch);
+    buttons->addStretch();
+    buttons->addWidget(PDJXPButt_NewUntersuch);
+    panelLayout()->addWidget(PDJXPDBGrid_Untersucher);
+    panelLayout()->addLayout(buttons);
+
+    connect(PDJXPButt_NewUntersuch, &QPushButton::clicked, this,
+            &ExaminerSelectionPanel::PDJXPButt_NewUntersuchClick);
+    connect(PDJXPButt_DeleteUntersuch, &QPushButton::clicked, this,
+            &ExaminerSelectionPanel::PDJXPButt_DeleteUntersuchClick);
+    retranslate(texts);
+}
+
+void ExaminerSelectionPanel::retranslate(const WorkingTexts& texts) {
+    PDJXPButt_NewUntersuch->setText(texts[48]);
+    PDJXPButt_DeleteUntersuch->setText(texts[46]);
+}
+
+void ExaminerSelectionPanel::PDJXPButt_NewUntersuchClick() {
+    if (db_.ADOTable_Untersucher->append())
+        editor_.OpenExaminerWindow(window());
+}
+
+// Errors are ignored: the grid goes on showing the table's rows.
+void ExaminerSelectionPanel::PDJXPButt_DeleteUntersuchClick() {
+    if (confirmDelete())
+        db_.ADOTable_Untersucher->deleteCurrent();
+}
+
+} // namespace myovera

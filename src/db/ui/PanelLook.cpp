@@ -1,0 +1,41 @@
+#include "PanelLook.h"
+
+#include "ui/Style.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace myovera::panellook {
+
+void styleContainer(QFrame& container) {
+    container.setFrameShape(QFrame::StyledPanel);
+    container.setStyleSheet(QStringLiteral("QFrame#%1 { background: rgba(255, 255, 255, 150);"
+                                           " border: 1px solid #8fa88f; border-radius: 6px; }")
+                                .arg(container.objectName()));
+    container.setFixedWidth(ContainerWidth);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* objectName) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* makeLeadLabel(QWidget* parent, const char* objectName) {
+    QLabel* label = makeLabel(parent, objectName);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* objectName) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setStyleSheet(style::buttonSheet(false));
+    button->setMinimumSize(120, 30);
+    return button;
+}
+
+} // namespace myovera::panellook

@@ -1,0 +1,19 @@
+#pragma once
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace myovera::panellook {
+
+// The look of the main window's dialogue containers: 561 pixels wide, white
+// and translucent with a rounded border, a 13-pixel lead text at the top.
+constexpr int ContainerWidth = 561;
+
+void styleContainer(QFrame& container);
+QLabel* makeLeadLabel(QWidget* parent, const char* objectName);
+QLabel* makeLabel(QWidget* parent, const char* objectName);
+QPushButton* makeButton(QWidget* parent, const char* objectName);
+
+} // namespace myovera::panellook

@@ -1,0 +1,144 @@
+#include "PatientSelectionPanel.h"
+
+#include "DataGrid.h"
+#include "PanelLook.h"
+#include "Unit_PatEdit.h"
+#include "db/Patients.h"
+#include "db/Unit_DatBank.h"
+#include "i18n/MessageCatalogue.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace myovera {
+
+namespace {
+
+constexpr int ColumnWidths[] = {188, 143, 101, 87};
+constexpr int VisibleRows = 10;
+
+QPlainTextEdit* makeNotesView(QWidget* parent, const char* name) {
+    auto* view = new QPlainTextEdit(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setReadOnly(true);
+    view->setFixedHeight(52);
+    return view;
+}
+
+} // namespace
+
+PatientSelectionPanel::PatientSelectionPanel(TForm_DatBank& db, TForm_PatEdit& editor,
+                                             UserDialogs& dialogs, const WorkingTexts& texts,
+                                             QWidget* parent)
+    : SelectionPanel(*db.ADOTable_Pat, dialogs, texts, "Panel_ContainerPatAuswahl",
+                     "PDJLabel_PatAuswahl", parent),
+      PDJLabel_PatAuswahl(leadLabel()),
+      PDJLabel_Nachname(panellook::makeLabel(this, "PDJLabel_Nachname")),
+      PDJLabel_Vorname(panellook::makeLabel(this, "PDJLabel_Vorname")),
+      PDJLabel_Geburtstag(panellook::makeLabel(this, "PDJLabel_Geburtstag")),
+      PDJLabel_Geschlecht(panellook::makeLabel(this, "PDJLabel_Geschlecht")),
+      PDJXPDBGrid_PatAuswahl(
+          new DataGrid(*db.ADOTable_Pat, {"Nachname", "Vorname", "Geburtstag", "Geschlecht"},
+                       {std::begin(ColumnWidths), std::end(ColumnWidths)}, this)),
+      PDJLabel_Betr_Abt_Taet(panellook::makeLabel(this, "PDJLabel_Betr_Abt_Taet")),
+      PDJXPDBMemo_Betr_Abt_Taet(makeNotesView(this, "PDJXPDBMemo_Betr_Abt_Taet")),
+      PDJLabel_Bemerk(panellook::makeLabel(this, "PDJLabel_Bemerk")),
+      PDJXPDBMemo_Memo(makeNotesView(this, "PDJXPDBMemo_Memo")),
+      PDJXPButt_PatAuswahlDelete(panellook::makeButton(this, "PDJXPButt_PatAuswahlDelete")),
+      PDJXPButt_PatAuswahlEdit(panellook::makeButton(this, "PDJXPButt_PatAuswahlEdit")),
+      PDJXPButt_PatAuswahlNeu(panellook::makeButton(this, "PDJXPButt_PatAuswahlNeu")), db_(db),
+      editor_(editor) {
+    PDJXPDBGrid_PatAuswahl->setObjectName(QStringLiteral("PDJXPDBGrid_PatAuswahl"));
+    PDJXPDBGrid_PatAuswahl->setFixedHeight(VisibleRows * DataGrid::RowHeight + 2);
+
+    // The column titles sit above the grid, as wide as their columns.
+    auto* titles = new QHBoxLayout;
+    titles->setSpacing(0);
+    titles->setContentsMargins(1, 0, 0, 0);
+    const QList<QLabel*> titleLabels{PDJLabel_Nachname, PDJLabel_Vorname, PDJLabel_Geburtstag,
+                                     PDJLabel_Geschlecht};
+    for (int i = 0; i < titleLabels.size(); ++i) {
+        titleLabels[i]->setFixedWidth(ColumnWidths[i]);
+        titles->addWidget(titleLabels[i]);
+    }
+    titles->addStretch();
+
+    auto* notes = new QGridLayout;
+    notes->addWidget(PDJLabel_Betr_Abt_Taet, 0, 0);
+    notes->addWidget(PDJLabel_Bemerk, 0, 1);
+    notes->addWidget(PDJXPDBMemo_Betr_Abt_Taet, 1, 0);
+    notes->addWidget(PDJXPDBMemo_Memo, 1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PDJXPButt_PatAuswahlDelete);
+    buttons->addWidget(PDJXPButt_PatAuswahlEdit);
+    buttons->addStretch();
+    buttons->addWidget(PDJXPButt_PatAuswahlNeu);
+
+    panelLayout()->addLayout(titles);
+    panelLayout()->addWidget(PDJXPDBGrid_PatAuswahl);
+    panelLayout()->addLayout(notes);
+    panelLayout()->addLayout(buttons);
+
+    connect(PDJXPButt_PatAuswahlDelete, &QPushButton::clicked, this,
+            &PatientSelectionPanel::PDJXPButt_PatAuswahlDeleteClick);
+    connect(PDJXPButt_PatAuswahlEdit, &QPushButton::clicked, this,
+            &PatientSelectionPanel::PDJXPButt_PatAuswahlEditClick);
+    connect(PDJXPButt_PatAuswahlNeu, &QPushButton::clicked, this,
+            &PatientSelectionPanel::PDJXPButt_PatAuswahlNeuClick);
+    connect(db.ADOTable_Pat, &DbTable::currentChanged, this,
+            &PatientSelectionPanel::showCurrentNotes);
+
+    retranslate(texts);
+    updateButtons();
+    showCurrentNotes();
+}
+
+void PatientSelectionPanel::retranslate(const WorkingTexts& texts) {
+    PDJLabel_Nachname->setText(texts[40]);
+    PDJLabel_Vorname->setText(texts[41]);
+    PDJLabel_Geburtstag->setText(texts[42]);
+    PDJLabel_Geschlecht->setText(texts[43]);
+    PDJLabel_Betr_Abt_Taet->setText(texts[44]);
+    PDJLabel_Bemerk->setText(texts[45]);
+    PDJXPButt_PatAuswahlDelete->setText(texts[46]);
+    PDJXPButt_PatAuswahlEdit->setText(texts[47]);
+    PDJXPButt_PatAuswahlNeu->setText(texts[48]);
+}
+
+void PatientSelectionPanel::updateButtons() {
+    PDJXPButt_PatAuswahlDelete->setEnabled(hasRows());
+    PDJXPButt_PatAuswahlEdit->setEnabled(hasRows());
+}
+
+void PatientSelectionPanel::showCurrentNotes() {
+    const DbTable& patients = *db_.ADOTable_Pat;
+    const bool shown = patients.state() == DbTable::State::Browse && !patients.atEnd();
+    PDJXPDBMemo_Betr_Abt_Taet->setPlainText(shown ? patients.text(QStringLiteral("Betr_Abt_Taet"))
+                                                  : QString());
+    PDJXPDBMemo_Memo->setPlainText(shown ? patients.text(QStringLiteral("Memo")) : QString());
+}
+
+// Errors of the panel's own database steps are ignored: the grid goes on
+// showing the table's rows.
+
+void PatientSelectionPanel::PDJXPButt_PatAuswahlDeleteClick() {
+    if (confirmDelete())
+        deleteCurrentPatient(db_);
+}
+
+void PatientSelectionPanel::PDJXPButt_PatAuswahlEditClick() {
+    if (db_.ADOTable_Pat->edit())
+        editor_.OpenPatientWindow(window());
+}
+
+void PatientSelectionPanel::PDJXPButt_PatAuswahlNeuClick() {
+    if (db_.ADOTable_Pat->append())
+        editor_.OpenPatientWindow(window());
+}
+
+} // namespace myovera

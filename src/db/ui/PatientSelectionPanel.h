@@ -1,0 +1,52 @@
+#pragma once
+
+#include "SelectionPanel.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace myovera {
+
+class DataGrid;
+class TForm_DatBank;
+class TForm_PatEdit;
+
+// Panel_ContainerPatAuswahl: the patient grid with the current patient's
+// notes and the buttons to delete, edit and create patients. The current
+// patient follows the grid's selection.
+class PatientSelectionPanel : public SelectionPanel {
+    Q_OBJECT
+public:
+    PatientSelectionPanel(TForm_DatBank& db, TForm_PatEdit& editor, UserDialogs& dialogs,
+                          const WorkingTexts& texts, QWidget* parent = nullptr);
+
+    void retranslate(const WorkingTexts& texts);
+
+    QLabel* PDJLabel_PatAuswahl;
+    QLabel* PDJLabel_Nachname;
+    QLabel* PDJLabel_Vorname;
+    QLabel* PDJLabel_Geburtstag;
+    QLabel* PDJLabel_Geschlecht;
+    DataGrid* PDJXPDBGrid_PatAuswahl;
+    QLabel* PDJLabel_Betr_Abt_Taet;
+    QPlainTextEdit* PDJXPDBMemo_Betr_Abt_Taet;
+    QLabel* PDJLabel_Bemerk;
+    QPlainTextEdit* PDJXPDBMemo_Memo;
+    QPushButton* PDJXPButt_PatAuswahlDelete;
+    QPushButton* PDJXPButt_PatAuswahlEdit;
+    QPushButton* PDJXPButt_PatAuswahlNeu;
+
+protected:
+    void updateButtons() override;
+
+private:
+    void PDJXPButt_PatAuswahlDeleteClick();
+    void PDJXPButt_PatAuswahlEditClick();
+    void PDJXPButt_PatAuswahlNeuClick();
+    void showCurrentNotes();
+
+    TForm_DatBank& db_;
+    TForm_PatEdit& editor_;
+};
+
+} // namespace myovera

@@ -1,0 +1,52 @@
+#include "SelectionPanel.h"
+
+#include "PanelLook.h"
+#include "db/DbTable.h"
+#include "i18n/MessageCatalogue.h"
+#include "workflow/UserDialogs.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace myovera {
+
+SelectionPanel::SelectionPanel(DbTable& table, UserDialogs& dialogs, const WorkingTexts& texts,
+                               const char* objectName, const char* leadLabelName, QWidget* parent)
+    : QFrame(parent), table_(table), dialogs_(dialogs), texts_(texts),
+      lead_(panellook::makeLeadLabel(this, leadLabelName)), layout_(new QVBoxLayout(this)),
+      hadRows_(!table.isEmpty()) {
+    setObjectName(QLatin1String(objectName));
+    panellook::styleContainer(*this);
+    layout_->setContentsMargins(14, 12, 14, 12);
+    layout_->setSpacing(8);
+    layout_->addWidget(lead_);
+    connect(&table_, &DbTable::rowsChanged, this, &SelectionPanel::rowsChanged);
+}
+
+void SelectionPanel::setLeadText(const QString& text) {
+    lead_->setText(text);
+}
+
+bool SelectionPanel::hasRows() const {
+    return !table_.isEmpty();
+}
+
+bool SelectionPanel::confirmDelete() const {
+    return dialogs_.askQuestion(texts_[264], texts_[258], texts_[257]) == 2;
+}
+
+void SelectionPanel::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    updateButtons();
+}
+
+void SelectionPanel::rowsChanged() {
+    updateButtons();
+    const bool rows = hasRows();
+    if (rows == hadRows_)
+        return;
+    hadRows_ = rows;
+    Q_EMIT hasRowsChanged(rows);
+}
+
+} // namespace myovera

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace myovera {
+
+class DbTable;
+class UserDialogs;
+class WorkingTexts;
+
+// What the patient and examiner selection panels share: the container look,
+// the lead text, the delete question and the news that the table became
+// empty or got its first row (the workflow enables Next by it).
+class SelectionPanel : public QFrame {
+    Q_OBJECT
+public:
+    void setLeadText(const QString& text);
+    bool hasRows() const;
+
+Q_SIGNALS:
+    void hasRowsChanged(bool hasRows);
+
+protected:
+    SelectionPanel(DbTable& table, UserDialogs& dialogs, const WorkingTexts& texts,
+                   const char* objectName, const char* leadLabelName, QWidget* parent);
+
+    QVBoxLayout* panelLayout() const { return layout_; }
+    QLabel* leadLabel() const { return lead_; }
+    // Message 264 with "No" on the left; true for "Yes".
+    bool confirmDelete() const;
+    // Called when the panel shows and whenever the table's rows changed.
+    virtual void updateButtons() {}
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rowsChanged();
+
+    DbTable& table_;
+    UserDialogs& dialogs_;
+    const WorkingTexts& texts_;
+    QLabel* lead_;
+    QVBoxLayout* layout_;
+    bool hadRows_;
+};
+
+} // namespace myovera

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QTabWidget>
+
+class QCheckBox;
+
+namespace myovera {
+
+class Clock;
+class DynamicChart;
+class StaticChart;
+class WorkingTexts;
+
+// PDJXPPageControl_Diag: the static page with the tension risk over time and
+// the dynamic page with the activation trace and the display switch. Pages
+// and the switch set from program code do not run the user's handling.
+class DiagramPages final : public QTabWidget {
+    Q_OBJECT
+public:
+    static constexpr int Width = 555;
+    static constexpr int Height = 320;
+
+    DiagramPages(Clock& clock, QWidget* parent = nullptr);
+
+    // Captions of the static page and chart for the application (1 shoulder,
+    // 2 forearm); other modes keep them.
+    void setApplication(const WorkingTexts& texts, int application);
+    void retranslate(const WorkingTexts& texts, int measMode);
+
+    bool dynamicPageActive() const;
+    void selectStaticPage();
+    void selectDynamicPage();
+    bool dynamicDisplayChecked() const;
+    void setDynamicDisplayChecked(bool checked);
+
+    QWidget* PDJXPTabSheet_Stat;
+    QWidget* PDJXPTabSheet_Dyn;
+    StaticChart* Chart_Stat;
+    DynamicChart* Chart_Dyn;
+    QCheckBox* PDJXPCheckBox_DynAnzeige;
+
+Q_SIGNALS:
+    // The user chose a page (PDJXPPageControl_DiagChange).
+    void pageChosen(bool dynamicPage);
+    // The user clicked the display switch.
+    void dynamicDisplayClicked(bool checked);
+
+private:
+    void selectPage(QWidget* page);
+};
+
+} // namespace myovera

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "SweepTrace.h"
+
+#include <QWidget>
+
+class QChart;
+class QLineSeries;
+class QLogValueAxis;
+
+namespace myovera {
+
+class Clock;
+class RedrawThrottle;
+
+// Chart_Dyn: the muscle activation as a trace that sweeps across a fixed
+// logarithmic scale (5 to 210) over a green-yellow-red back wall, with the
+// dotted cursor line ChartTool1 at the sample written last. Samples reach
+// the screen at most once per frame.
+class DynamicChart final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Width = 537;
+    static constexpr int Height = 275;
+
+    DynamicChart(Clock& clock, QWidget* parent = nullptr);
+
+    // AddDynamicSample (EA(rel)).
+    void AddDynamicSample(quint16 value);
+    void clear();
+    void setTitles(const QString& title, const QString& axisTitle);
+
+    const SweepTrace& trace() const { return trace_; }
+    // Where ChartTool1 stands; -1 while the trace is empty.
+    int cursorPosition() const { return trace_.position(); }
+
+    QChart* chart() const { return chart_; }
+    // What the chart shows now (after the last frame).
+    const QLineSeries& shownTrace() const { return *series_; }
+
+private:
+    void flush();
+
+    QChart* chart_;
+    QLineSeries* series_;
+    QLineSeries* cursor_;
+    QLogValueAxis* valueAxis_;
+    SweepTrace trace_;
+    RedrawThrottle* redraw_;
+};
+
+} // namespace myovera

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace myovera {
+
+class Clock;
+class ReceptionIndicator;
+class SpectrumChart;
+class TKorvantSpeedButton;
+class WorkingTexts;
+
+// The live display's part of the main window's bottom bar: the reception
+// indicator with its caption, the spectrum, the trend picture and the
+// online-data button. It is shown with the reception indicator.
+class LiveBottomBar final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Height = 66;
+
+    LiveBottomBar(Clock& clock, QWidget* parent = nullptr);
+
+    void retranslate(const WorkingTexts& texts);
+    // The button's light: lime green while the dynamic display runs,
+    // yellow while it is switched off.
+    void setExportLight(bool dynamicDisplayOn);
+
+    ReceptionIndicator* Panel_Datenempfang;
+    QLabel* PDJLabel_Datenempfang;
+    SpectrumChart* Chart_Spectrum;
+    QWidget* PaintBox_TrendAbs; // kept hidden; always in the bar's colour
+    TKorvantSpeedButton* ThSpeedButt_OnlineDatSave;
+};
+
+} // namespace myovera

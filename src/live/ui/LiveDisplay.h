@@ -1,0 +1,168 @@
+#pragma once
+
+#include "live/LiveDataProcessor.h"
+#include "live/LiveState.h"
+#include "live/OnlineExport.h"
+#include "live/Spectrum.h"
+#include "workflow/LiveDisplayControl.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <functional>
+
+namespace myovera {
+
+class Clock;
+class DeviceLink;
+class DiagramPages;
+class LiveBottomBar;
+class ProgramTimer;
+class SettingsStore;
+class TForm_Dialog;
+class TForm_Main;
+class TForm_Maennel;
+class TForm_Message;
+class TForm_StateMachines;
+class TForm_Warnung;
+class Tone;
+class UserDialogs;
+class WorkingTexts;
+struct DeviceConfiguration;
+struct DeviceIdentity;
+struct EngineState;
+struct LiveChartFlags;
+struct WarningFlags;
+
+// The live display: takes the live and spectrum packets to the diagrams, the
+// spectrum and the biofeedback window, switches the device's live output
+// with the pages, runs the trend warning, the online export and power
+// saving, and follows the program being minimised and restored.
+class LiveDisplay final : public QObject, public LiveDisplayControl {
+    Q_OBJECT
+public:
+    struct Context {
+        Clock& clock;
+        Tone& tone;
+        bool compactEdition;
+        const WorkingTexts& texts;
+        TForm_Main& main;
+        TForm_Maennel& window;
+        TForm_Warnung& warning;
+        TForm_Message& message;
+        TForm_Dialog& question;
+        UserDialogs& dialogs;
+        DeviceLink& device;
+        TForm_StateMachines& engine;
+        EngineState& engineState;
+        SettingsStore& settings;
+        const DeviceIdentity& identity;
+        const DeviceConfiguration& configuration;
+        WarningFlags& warnings;
+        LiveChartFlags& charts;
+    };
+
+    explicit LiveDisplay(const Context& context, QObject* parent = nullptr);
+    ~LiveDisplay() override;
+
+    // LiveDisplayControl
+    void ResetLiveChart(Chart chart) override;
+    void selectStaticOutput() override;
+    void showDiagrams(int application) override;
+    void showBiofeedbackWindow(bool fadeOutMain) override;
+    void clearDiagramOnDisplay() override;
+    void setDynamicDisplayChecked(bool checked) override;
+
+    // Captions of the live controls in the current language.
+    void retranslate();
+    // StartTask: power saving off, trend picture, spectrum and export button
+    // hidden, a running online export ended.
+    void resetLiveOutputs();
+    void hideBiofeedbackWindow();
+    // The program closes: the biofeedback window closes with it.
+    void closeBiofeedbackWindow();
+
+    // The online export asks for its file here; the save dialog by default.
+    void setExportFileChooser(std::function<QString()> chooser);
+
+    bool programMinimised() const { return minimised_; }
+    bool powerSaveOn() const { return PowerSaveOn; }
+    const LiveState& liveState() const { return live_; }
+    const LiveDataProcessor& processor() const { return processor_; }
+    const OnlineExport& onlineExport() const { return export_; }
+
+    ProgramTimer* Timer_Warnung;
+    ProgramTimer* Timer_MaennelVorhol;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Packets and the link (LivePackets.cpp).
+    void livePacket(const QByteArray& packet);
+    void spectrumPacket(const QByteArray& packet);
+    void applyLiveUpdate(const LiveUpdate& update);
+    void showOverload();
+    void validPacketReceived(bool informationPacket);
+    void linkLost();
+    void displayReset();
+    void identityReceived();
+    void leaveLiveDisplay();
+    void reconnected();
+    void blinkWarning();
+    void showReceiving(bool receiving);
+
+    // The device's live output (LiveOutputSwitch.cpp).
+    void pageChosen(bool dynamicPage);
+    void dynamicDisplayClicked(bool checked);
+    void selectOutputUntilSampleSeen(int mode);
+    void hideLiveExtras();
+
+    // Online export (OnlineExportButton.cpp).
+    void exportButtonClicked();
+    bool OpenOnlineExport(bool reuse, bool& cancelled);
+
+    // Power saving (PowerSaving.cpp).
+    void powerSavingClicked(bool checked);
+    void Timer_StromsparTimer();
+    void runPowerSavingCycle();
+    void switchPowerSavingOff();
+
+    // The program's windows (ProgramWindows.cpp).
+    void programMinimised(QWidget* from);
+    void programRestored(QWidget* from);
+    void restoreProgram();
+    void Timer_MaennelVorholTimer();
+    void fadeOutMainWindow();
+    void placeBiofeedbackWindow();
+    bool biofeedbackCloseRequested();
+    void biofeedbackVisibilityChanged(bool visible);
+    void showMainClicked();
+    void figureClicked();
+    void warningClosed();
+    int restoredClientHeight() const;
+
+    QTime timeOfDay() const;
+    QDateTime now() const;
+
+    Context c_;
+    DiagramPages& pages_;
+    LiveBottomBar& bottom_;
+    TForm_Maennel& window_;
+    LiveState live_;
+    LiveDataProcessor processor_;
+    SpectrumProcessor spectrum_;
+    OnlineExport export_;
+    std::function<QString()> chooseExportFile_;
+
+    // The wall clock at start-up, carried on by the program's clock.
+    QDateTime startTime_;
+    qint64 startTick_;
+
+    bool minimised_ = false;
+    bool closingProgram_ = false;
+    bool PowerSaveStarting = false;
+    bool PowerSaveOn = false;
+    int blinkTick_ = 0;
+};
+
+} // namespace myovera

@@ -1,0 +1,170 @@
+// What live and spectrum packets and the link's ups and downs do to the live
+// display and the biofeedback window.
+#include "LiveDisplay.h"
+
+#include "DiagramPages.h"
+#include "DynamicChart.h"
+#include "LiveBottomBar.h"
+#include "ReceptionIndicator.h"
+#include "SpectrumChart.h"
+#include "StaticChart.h"
+#include "Unit_Maennel.h"
+#include "app/Unit_Main.h"
+#include "device/DeviceRecords.h"
+#include "device/link/DeviceLink.h"
+#include "i18n/MessageCatalogue.h"
+#include "live/WarningFlags.h"
+#include "ui/controls/GradProgressBar.h"
+#include "ui/windows/Unit_Message.h"
+#include "workflow/EngineState.h"
+#include "workflow/Unit_StateMachines.h"
+#include "workflow/UserDialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace myovera {
+
+namespace {
+
+constexpr quint8 Measuring = 3;
+constexpr int LiveDisplayState = 43;
+constexpr int AlarmSeconds = 10;
+const QColor LostLabelColour(0xA0, 0xA0, 0xA4);
+
+} // namespace
+
+void LiveDisplay::livePacket(const QByteArray& bytes) {
+    const auto packet = decodeLivePacket(bytes);
+    if (!packet)
+        return;
+    const LiveContext context{window_.batteryTypeIndex(), c_.device.supervisionHeld(),
+                              pages_.dynamicDisplayChecked(), export_.isActive()};
+    applyLiveUpdate(processor_.process(*packet, context));
+}
+
+void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
+    window_.setBattery(update.battery);
+    applyWarningInterval(*Timer_Warnung, update.warningIntervalMs);
+    if (update.warningRaised && minimised_)
+        restoreProgram();
+    if (update.figureUncovered)
+        window_.setCoverShown(false);
+    if (update.retest) {
+        GradProgressBar* bar = c_.main.panels.GradProgressBar_KalibRetest;
+        bar->setPosition(update.retest->position);
+        bar->setEndColour(update.retest->endColour);
+    }
+    if (update.staticChartValue) {
+        pages_.Chart_Stat->AddStaticSample(timeOfDay(), *update.staticChartValue);
+        if (c_.device.liveOutputMode() == 1) {
+            pages_.selectStaticPage();
+            bottom_.PaintBox_TrendAbs->hide();
+            bottom_.Chart_Spectrum->hide();
+        }
+    }
+    if (update.figure && window_.isVisible() && !minimised_)
+        window_.DrawFigure(update.figure->staticValue, update.figure->trendByte);
+    // The trend picture is always in the bar's colour: nothing to clear.
+    if (update.dynamicChartValue)
+        pages_.Chart_Dyn->AddDynamicSample(*update.dynamicChartValue);
+    if (update.overload)
+        showOverload();
+    if (update.exportLine && !export_.appendLine(timeOfDay(), *update.exportLine))
+        c_.dialogs.showMessage(c_.texts[74], AlarmSeconds, true, MessageKind::Alarm, true);
+}
+
+void LiveDisplay::showOverload() {
+    // Every packet of a loose electrode says so; the alarm on display goes
+    // on by itself instead of beeping again for each of them.
+    const TForm_Message& message = c_.message;
+    if (message.isVisible() && message.Label_Message->text() == c_.texts[241])
+        return;
+    c_.dialogs.showMessage(c_.texts[241], AlarmSeconds, false, MessageKind::Alarm, true);
+}
+
+void LiveDisplay::spectrumPacket(const QByteArray& bytes) {
+    const auto bins = decodeSpectrumPacket(bytes);
+    if (!bins)
+        return;
+    const SpectrumContext context{c_.compactEdition, pages_.isVisible(),
+                                  pages_.dynamicPageActive(), pages_.dynamicDisplayChecked()};
+    const SpectrumUpdate update = spectrum_.process(*bins, context);
+    if (update.chartVisible && bottom_.Chart_Spectrum->isHidden() == *update.chartVisible)
+        bottom_.Chart_Spectrum->setVisible(*update.chartVisible);
+    if (update.view)
+        bottom_.Chart_Spectrum->setView(*update.view);
+}
+
+void LiveDisplay::showReceiving(bool receiving) {
+    window_.setReceiving(receiving);
+    bottom_.Panel_Datenempfang->setReceiving(receiving);
+}
+
+void LiveDisplay::validPacketReceived(bool informationPacket) {
+    window_.setConnectionLabelColour(informationPacket ? Qt::white : Qt::black, true);
+    showReceiving(true);
+    if (!c_.warnings.WarningActive)
+        window_.setCoverShown(false);
+}
+
+void LiveDisplay::linkLost() {
+    window_.setBattery(BatteryDisplay{});
+    window_.setConnectionLabelColour(LostLabelColour, false);
+    window_.setCoverShown(true);
+    showReceiving(false);
+    if (minimised_)
+        restoreProgram();
+}
+
+void LiveDisplay::displayReset() {
+    window_.setConnectionLabelColour(Qt::black, true);
+    window_.setCoverShown(true);
+    window_.setBattery(BatteryDisplay{});
+    showReceiving(false);
+    processor_.resetTrend();
+}
+
+void LiveDisplay::identityReceived() {
+    window_.PDJXPCheckBox_StromSpar->setChecked(false);
+    window_.PDJXPCheckBox_StromSpar->setEnabled(true);
+    if (c_.identity.OperatingState == Measuring)
+        return;
+    window_.setCoverShown(true);
+    if (c_.engineState.CurrentState == LiveDisplayState)
+        leaveLiveDisplay();
+}
+
+void LiveDisplay::leaveLiveDisplay() {
+    // The device stopped measuring: nothing more to show.
+    if (!c_.compactEdition && window_.isVisible())
+        window_.close();
+    processor_.resetTrend();
+    hideLiveExtras();
+    c_.engine.HideDialoguePanels();
+    c_.main.hideBottomBar();
+    c_.main.update();
+}
+
+void LiveDisplay::reconnected() {
+    pages_.setEnabled(true);
+    pages_.selectStaticPage();
+    bottom_.PaintBox_TrendAbs->hide();
+    bottom_.Chart_Spectrum->hide();
+    c_.main.repaint();
+}
+
+void LiveDisplay::blinkWarning() {
+    // While warned the figure shows for two seconds out of three.
+    if (!c_.warnings.WarningActive || c_.device.silenceSeconds() >= 10) {
+        blinkTick_ = 0;
+        return;
+    }
+    const int tick = blinkTick_++ % 3;
+    if (tick == 0)
+        window_.setCoverShown(false);
+    else if (tick == 2)
+        window_.setCoverShown(true);
+}
+
+} // namespace myovera

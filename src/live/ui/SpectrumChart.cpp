@@ -1,0 +1,61 @@
+#include "SpectrumChart.h"
+
+#include "ChartSetup.h"
+#include "RedrawThrottle.h"
+
+#include <QLineSeries>
+#include <QValueAxis>
+
+namespace myovera {
+
+namespace {
+constexpr int BinSpacing = 10;
+}
+
+SpectrumChart::SpectrumChart(Clock& clock, QWidget* parent)
+    : QWidget(parent), chart_(new QChart), series_(new QLineSeries(chart_)),
+      valueAxis_(new QValueAxis(chart_)),
+      redraw_(new RedrawThrottle(clock, [this] { flush(); }, this)) {
+    setObjectName(QStringLiteral("Chart_Spectrum"));
+    setFixedSize(Width, Height);
+    chartsetup::makeView(this, chart_, size());
+    chart_->setMargins(QMargins(0, 0, 0, 0));
+    chart_->setBackgroundBrush(Qt::white);
+
+    series_->setPen(QPen(QColor(220, 0, 0), 2));
+    chart_->addSeries(series_);
+    auto* frequencyAxis = new QValueAxis(chart_);
+    frequencyAxis->setRange(0, (PointCount - 1) * BinSpacing);
+    frequencyAxis->setTickCount(4);
+    frequencyAxis->setMinorTickCount(0);
+    frequencyAxis->setLabelFormat(QStringLiteral("%d"));
+    frequencyAxis->setLabelsFont(chartsetup::smallFont(9));
+    valueAxis_->setVisible(false);
+    chart_->addAxis(frequencyAxis, Qt::AlignBottom);
+    chart_->addAxis(valueAxis_, Qt::AlignLeft);
+    series_->attachAxis(frequencyAxis);
+    series_->attachAxis(valueAxis_);
+    flush();
+}
+
+void SpectrumChart::setView(const SpectrumView& view) {
+    view_ = view;
+    redraw_->request();
+}
+
+void SpectrumChart::clear() {
+    view_.points.fill(0);
+    redraw_->request();
+}
+
+void SpectrumChart::flush() {
+    QList<QPointF> points;
+    points.reserve(PointCount);
+    points.append(QPointF(0, 0));
+    for (int i = 0; i < SpectrumBinCount; ++i)
+        points.append(QPointF((i + 1) * BinSpacing, view_.points[i]));
+    series_->replace(points);
+    valueAxis_->setRange(0, view_.axisMaximum);
+}
+
+} // namespace myovera

@@ -1,0 +1,32 @@
+#include "SweepTrace.h"
+
+#include "live/LiveChartRules.h"
+
+#include <algorithm>
+
+namespace myovera {
+
+int SweepTrace::add(quint16 value) {
+    const double y = std::min(value, DynamicTraceLimit);
+    if (!full_) {
+        if (points_.isEmpty())
+            points_.reserve(Length);
+        position_ = int(points_.size());
+        points_.append(QPointF(position_, y));
+        full_ = points_.size() == Length;
+        return position_;
+    }
+    position_ = sweep_;
+    points_[position_].setY(y);
+    sweep_ = (sweep_ + 1) % Length;
+    return position_;
+}
+
+void SweepTrace::clear() {
+    points_.clear();
+    position_ = -1;
+    sweep_ = 0;
+    full_ = false;
+}
+
+} // namespace myovera

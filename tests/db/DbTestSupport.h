@@ -1,0 +1,165 @@
+#pragma once
+
+#include "db/DatabaseUserInterface.h"
+#include "db/Schema.h"
+#include "db/Unit_DatBank.h"
+#include "i18n/MessageCatalogue.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+namespace myovera::test {
+
+// A fresh database file with the empty tables in a temporary directory,
+// open through the program's own data module.
+struct TempDatabase {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Myovera_V_1_0.db"));
+    TForm_DatBank db;
+
+    TempDatabase() {
+        QString error;
+        if (!schema::createDatabaseFile(path, error))
+            qFatal("cannot create the test database: %s", qPrintable(error));
+        if (!db.connectTo(path))
+            qFatal("cannot open the test database: %s", qPrintable(db.lastError()));
+    }
+};
+
+// Appends and posts a patient; returns its PatID (0 on failure).
+inline qint64 addPatient(TForm_DatBank& db, const QString& surname, const QString& forename,
+                         QDate birthday = QDate(1970, 1, 1),
+                         const QString& gender = QStringLiteral("male")) {
+    DbTable& patients = *db.ADOTable_Pat;
+    if (!patients.append() || !patients.setValue(QStringLiteral("Nachname"), surname) ||
+        !patients.setValue(QStringLiteral("Vorname"), forename) ||
+        !patients.setValue(QStringLiteral("Geburtstag"), birthday) ||
+        !patients.setValue(QStringLiteral("Geschlecht"), gender) || !patients.post())
+        return 0;
+    return patients.integer(QStringLiteral("PatID")).value_or(0);
+}
+
+inline qint64 addExaminer(TForm_DatBank& db, const QString& name) {
+    DbTable& examiners = *db.ADOTable_Untersucher;
+    if (!examiners.append() || !examiners.setValue(QStringLiteral("Name"), name) ||
+        !examiners.post())
+        return 0;
+    return examiners.integer(QStringLiteral("UntersucherID")).value_or(0);
+}
+
+// Appends a measurement of the current patient.
+inline bool addMeasurement(TForm_DatBank& db, const QDateTime& start) {
+    DbTable& measurements = *db.ADOTable_Messung;
+    return measurements.append() && measurements.setValue(QStringLiteral("Datum"), start) &&
+           measurements.post();
+}
+
+// Runs SQL on a database file through a connection of its own, as another
+// tool would (the program's connection must be closed).
+inline bool runSql(const QString& path, const QStringList& statements) {
+    const QString name = QUuid::createUuid().toString();
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        ok = db.open();
+        for (const QString& sql : statements) {
+            QSqlQuery query(db);
+            if (ok && !query.exec(sql)) {
+                qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+                ok = false;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// The first column of the first row of a query on a database file.
+inline QVariant queryValue(const QString& path, const QString& sql) {
+    const QString name = QUuid::createUuid().toString();
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql) && query.next())
+                value = query.value(0);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+inline const WorkingTexts& englishTexts() {
+    static const WorkingTexts texts = [] {
+        const MessageCatalogue catalogue(MessageCatalogue::Edition::Workstation);
+        WorkingTexts t;
+        t.fill(catalogue, LanguageIndex::English);
+        return t;
+    }();
+    return texts;
+}
+
+// Plays the user: records what was shown and answers from a script.
+class ScriptedDatabaseUi final : public DatabaseUserInterface {
+public:
+    struct Message {
+        QString text;
+        NoticeKind kind;
+        bool greyOut;
+    };
+
+    QList<Message> messages;
+    QStringList fileAnswers; // taken one per file dialog; empty: cancelled
+    QStringList fileDialogDirs;
+    bool confirmAnswer = true;
+    QString copyAnswer;
+    QString proposedCopyName;
+    QStringList information;
+    QStringList errors;
+    bool prepared = false;
+    int ended = 0;
+
+    void showMessageAndWait(const QString& text, NoticeKind kind, bool greyOut) override {
+        messages.append({text, kind, greyOut});
+    }
+    QString chooseDatabaseFile(const QString& initialDirectory) override {
+        fileDialogDirs.append(initialDirectory);
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    bool confirm(const QString&) override { return confirmAnswer; }
+    QString chooseCopyFile(const QString& proposedName) override {
+        proposedCopyName = proposedName;
+        return copyAnswer;
+    }
+    void showInformation(const QString& text) override { information.append(text); }
+    void showError(const QString& text) override { errors.append(text); }
+    void prepareProgramEnd() override { prepared = true; }
+    void endProgram() override { ++ended; }
+
+    // The message numbers shown, in order.
+    QList<int> shownMessages() const {
+        QList<int> numbers;
+        for (const Message& m : messages) {
+            int number = -1;
+            for (int row = 0; row < MessageRowCount && number < 0; ++row) {
+                if (!englishTexts()[row].isEmpty() && englishTexts()[row] == m.text)
+                    number = row;
+            }
+            numbers.append(number);
+        }
+        return numbers;
+    }
+};
+
+} // namespace myovera::test
