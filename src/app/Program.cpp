@@ -3,6 +3,7 @@
 #include "ManualOpener.h"
 #include "WorkstationDatabase.h"
 #include "db/ui/ExaminerSelectionPanel.h"
+#include "db/ui/PatientSelectionPanel.h"
 #include "device/link/DeviceLink.h"
 #include "device/ui/Unit_USB_Com.h"
 #include "workflow/PortChooser.h"
@@ -50,7 +51,7 @@ Program::Program(Edition edition, const Platform& platform)
 
     engine_ = std::make_unique<TForm_StateMachines>(WorkflowContext{
         *main_, engineState_, texts_, *this, link_, charts_, *deviceLink_, identity_,
-        configuration_, *connectionWindow_, platform.clock, platform.tone, settings_, nullptr,
+        configuration_, *connectionWindow_, platform.clock, platform.tone, settings_, nullptr, nullptr,
         edition.isCompact()});
     PortChooser& chooser = engine_->portChooser();
     connect(main_.get(), &TForm_Main::portAutoClicked, &chooser, &PortChooser::automaticClicked);
@@ -133,11 +134,16 @@ void Program::createDatabase() {
             deviceLink_->refreshAndDisconnect();
         },
         [this] { endProgram(); }});
-    main_->setExaminerPanel(&database_->examinerPanel());
-    engine_->setExaminerChoice(database_.get());
+    main_->setDatabasePanels(&database_->examinerPanel(), &database_->patientPanel());
+    engine_->setDatabaseChoices(database_.get(), database_.get());
     connect(&database_->examinerPanel(), &SelectionPanel::hasRowsChanged, this,
             [this](bool hasRows) {
                 if (engineState_.CurrentState == 35)
+                    main_->setRightButtonEnabled(hasRows);
+            });
+    connect(&database_->patientPanel(), &SelectionPanel::hasRowsChanged, this,
+            [this](bool hasRows) {
+                if (engineState_.CurrentState == 32 || engineState_.CurrentState == 37)
                     main_->setRightButtonEnabled(hasRows);
             });
 }

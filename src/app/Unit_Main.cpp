@@ -95,7 +95,7 @@ TForm_Main::TForm_Main(Clock& clock, bool compactEdition, const LinkState& link,
 
     buildBottomBar();
     liveBottomBar = new LiveBottomBar(clock, Panel_BottomButtons);
-    static_cast<QHBoxLayout*>(Panel_BottomButtons->layout())->insertWidget(1, liveBottomBar);
+    static_cast<QHBoxLayout*>(Panel_BottomButtons->layout())->insertWidget(1, liveBottomBar, 1);
 
     Timer_MousePos = clock.createTimer(this, 500);
     Timer_MousePos->setObjectName(QStringLiteral("Timer_MousePos"));
@@ -290,11 +290,14 @@ void TForm_Main::setInstruction(const QString& text, const QPixmap& picture) {
     panels.setInstruction(text, picture);
 }
 
-void TForm_Main::setExaminerPanel(QWidget* panel) {
-    examinerPanel_ = panel;
-    panel->setParent(this);
-    panel->move(DialogueOrigin);
-    panel->hide();
+void TForm_Main::setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel) {
+    examinerPanel_ = examinerPanel;
+    patientPanel_ = patientPanel;
+    for (QWidget* panel : {examinerPanel, patientPanel}) {
+        panel->setParent(this);
+        panel->move(DialogueOrigin);
+        panel->hide();
+    }
 }
 
 void TForm_Main::resetRetestBar() { panels.GradProgressBar_KalibRetest->setPosition(0); }
@@ -315,6 +318,8 @@ QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
         return panels.Panel_Container_MVInfo;
     case DialogueContainer::ExaminerChoice:
         return examinerPanel_;
+    case DialogueContainer::PatientChoice:
+        return patientPanel_;
     case DialogueContainer::CalibrationCheck:
         return panels.Panel_ContainerKalibTest;
     case DialogueContainer::LiveDiagrams:
@@ -329,11 +334,11 @@ void TForm_Main::hideDialoguePanels() {
           DialogueContainer::Question, DialogueContainer::Choice,
           DialogueContainer::CalibrationCheck, DialogueContainer::LiveDiagrams,
           DialogueContainer::Options, DialogueContainer::DeviceInformation,
-          DialogueContainer::ExaminerChoice})
+          DialogueContainer::ExaminerChoice, DialogueContainer::PatientChoice})
         if (QWidget* widget = containerWidget(container))
             widget->hide();
     PDJXPPageControl_Diag->setDynamicDisplayChecked(false);
-    liveBottomBar->hide(); // with the reception indicator
+    liveBottomBar->hide(); // the live display's spectrum and export button
     fitToVisibleContent();
 }
 
@@ -361,7 +366,9 @@ void TForm_Main::setBottomButtons(const BottomButtons& buttons) {
         button->setVisible(visible);
     };
     keepPlace(PDJXPButt_BottomLeft, buttons.leftVisible);
-    keepPlace(PDJXPButt_BottomRight, buttons.rightVisible);
+    // The stretch keeps Next on the right; a hidden Next leaves its room to
+    // the live display's controls.
+    PDJXPButt_BottomRight->setVisible(buttons.rightVisible);
     fitBottomBarHeight();
     Panel_BottomButtons->setGeometry(0, height() - BottomMargin, width(),
                                      Panel_BottomButtons->height());
@@ -430,6 +437,14 @@ void TForm_Main::setDeviceInformation(const QStringList& lines) {
 int TForm_Main::chosenAnswer() const { return panels.chosenAnswer(); }
 
 QList<bool> TForm_Main::checkedBoxes() const { return panels.checkedBoxes(); }
+
+void TForm_Main::setAnswerState(int answer, bool enabled, bool checked) {
+    const auto answers = panels.answers();
+    if (answer < 1 || answer > answers.size())
+        return;
+    answers[answer - 1]->setEnabled(enabled);
+    answers[answer - 1]->setChecked(checked);
+}
 
 void TForm_Main::closeEvent(QCloseEvent* event) {
     if (closeRequestHandler_ && !closeRequestHandler_()) {

@@ -67,12 +67,13 @@ public:
     QString selectedPortEntry() const override;
     void setDeviceInformation(const QStringList& lines) override;
     void setConnectionLabel(const QString& text);
-    // The database's examiner grid, shown in the examiner state.
-    void setExaminerPanel(QWidget* panel);
+    // The database's examiner and patient grids.
+    void setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel);
     // White while the link is fine, grey and disabled once it fell silent.
     void setConnectionLabelLost(bool lost);
     int chosenAnswer() const override;
     QList<bool> checkedBoxes() const override;
+    void setAnswerState(int answer, bool enabled, bool checked) override;
 
     // header
     QFrame* Shape_HintergrundKopf;
@@ -123,6 +124,7 @@ private:
     const DeviceIdentity& identity_;
     bool firstShow_ = true;
     QWidget* examinerPanel_ = nullptr;
+    QWidget* patientPanel_ = nullptr;
     QStringList hints_;
     std::function<bool()> closeRequestHandler_;
     std::function<QPoint()> pointerSource_;

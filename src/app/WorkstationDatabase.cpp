@@ -1,6 +1,8 @@
 #include "WorkstationDatabase.h"
 
 #include "db/DatabaseCopy.h"
+#include "db/FieldValues.h"
+#include "db/PatientCode.h"
 #include "db/DbTable.h"
 #include "db/Patients.h"
 #include "db/Unit_DatBank.h"
@@ -59,7 +61,34 @@ bool WorkstationDatabase::isOwnWindow(const QWidget* window) const {
     return window == patientWindow_.get() || window == examinerWindow_.get();
 }
 
-void WorkstationDatabase::setLeadText(const QString& text) { examinerPanel_->setLeadText(text); }
+void WorkstationDatabase::setExaminerLeadText(const QString& text) {
+    examinerPanel_->setLeadText(text);
+}
+
+void WorkstationDatabase::setPatientLeadText(const QString& text) {
+    patientPanel_->setLeadText(text);
+}
+
+bool WorkstationDatabase::hasPatients() const { return patientPanel_->hasRows(); }
+
+std::optional<PatientChoice::DeviceCode> WorkstationDatabase::currentPatientCode() {
+    DbTable& patients = *db_->ADOTable_Pat;
+    const std::optional<qint64> id = patients.integer(QStringLiteral("PatID"));
+    PatientCode code;
+    if (!id || !ComputePatientCode(patients, code))
+        return std::nullopt;
+    return DeviceCode{quint8((*id >> 8) & 0xFF), quint8(*id & 0xFF),
+                      {code.nameSum1, code.nameSum2, code.birthSum}};
+}
+
+std::optional<QString> WorkstationDatabase::findPatient(const std::array<quint8, 3>& check) {
+    DbTable& patients = *db_->ADOTable_Pat;
+    if (!FindPatientByCode(patients, PatientCode{check[0], check[1], check[2]}))
+        return std::nullopt;
+    return patients.text(QStringLiteral("Vorname")) + QLatin1Char(' ') +
+           patients.text(QStringLiteral("Nachname")) + QLatin1Char(' ') +
+           fieldvalues::shortDate(patients.date(QStringLiteral("Geburtstag")));
+}
 
 void WorkstationDatabase::selectLastExaminer(const QString& name) {
     selectExaminerAtStart(*db_->ADOTable_Untersucher, name);

@@ -2,6 +2,7 @@
 
 #include "db/DatabaseOpening.h"
 #include "workflow/ExaminerChoice.h"
+#include "workflow/PatientChoice.h"
 
 #include <QObject>
 #include <functional>
@@ -30,7 +31,7 @@ class WorkingTexts;
 // The workstation edition's database with its windows: the file and its
 // tables, the opening, change and copy of the file, the patient and examiner
 // edit windows and selection panels.
-class WorkstationDatabase final : public QObject, public ExaminerChoice {
+class WorkstationDatabase final : public QObject, public ExaminerChoice, public PatientChoice {
     Q_OBJECT
 public:
     struct Context {
@@ -65,9 +66,14 @@ public:
     PatientSelectionPanel& patientPanel() { return *patientPanel_; }
 
     // ExaminerChoice
-    void setLeadText(const QString& text) override;    void selectLastExaminer(const QString& name) override;
+    void setExaminerLeadText(const QString& text) override;    void selectLastExaminer(const QString& name) override;
     bool hasExaminers() const override;
     QString currentExaminer() const override;
+
+    // PatientChoice
+    void setPatientLeadText(const QString& text) override;    bool hasPatients() const override;
+    std::optional<DeviceCode> currentPatientCode() override;
+    std::optional<QString> findPatient(const std::array<quint8, 3>& check) override;
 
 private:
     std::unique_ptr<TForm_DatBank> db_;

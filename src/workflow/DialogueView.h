@@ -16,6 +16,7 @@ enum class DialogueContainer {
     Options,           // Panel_Options
     DeviceInformation, // Panel_Container_MVInfo
     ExaminerChoice,    // Panel_ContainerUntersucherAuswahl
+    PatientChoice,     // Panel_ContainerPatAuswahl
     CalibrationCheck,  // Panel_ContainerKalibTest
     LiveDiagrams,      // PDJXPPageControl_Diag
 };
@@ -69,6 +70,8 @@ public:
     // 1..3 for the checked radio answer, 0 when none is checked.
     virtual int chosenAnswer() const = 0;
     virtual QList<bool> checkedBoxes() const = 0;
+    // Enables and checks one radio answer (1..3) of the question panel.
+    virtual void setAnswerState(int answer, bool enabled, bool checked) = 0;
 };
 
 } // namespace myovera

@@ -9,7 +9,7 @@ class ExaminerChoice {
 public:
     virtual ~ExaminerChoice() = default;
 
-    virtual void setLeadText(const QString& text) = 0;
+    virtual void setExaminerLeadText(const QString& text) = 0;
     // Makes the examiner of that name current, else the first one.
     virtual void selectLastExaminer(const QString& name) = 0;
     virtual bool hasExaminers() const = 0;

@@ -18,9 +18,13 @@ namespace {
 constexpr quint8 Measuring = 3;
 }
 
-quint8 LiveTask::base() const { return LiveTaskBase; }
+quint8 LiveTask::base() const {
+    return LiveTaskBase;
+}
 
-LiveDisplayControl& LiveTask::live() const { return *engine_.context().liveDisplay; }
+LiveDisplayControl& LiveTask::live() const {
+    return *engine_.context().liveDisplay;
+}
 
 bool LiveTask::showState(quint8 state) {
     const WorkingTexts& texts = engine_.texts();

@@ -47,8 +47,17 @@ bool MeasurementTask::showState(quint8 state) {
     case 29:
         steps_.showContinueQuestion(29);
         return true;
+    case 30:
+        showStoredDataPatient();
+        return true;
     case 31:
         steps_.showApplicationQuestion(31);
+        return true;
+    case 32:
+        showPatientChoice(32, 105);
+        return true;
+    case 37:
+        showPatientChoice(37, 110);
         return true;
     case 33:
         steps_.showSensitivityQuestion(33);
@@ -106,6 +115,18 @@ void MeasurementTask::advance(bool forward) {
     case 29:
         steps_.answerContinuation(!forward, 26, 26); // the left button is "Yes"
         break;
+    case 30:
+        advanceFromStoredDataPatient(forward);
+        break;
+    case 32:
+        if (forward)
+            patientChosenForStorage();
+        else
+            engine_.ShowState(25);
+        break;
+    case 37:
+        engine_.ShowState(forward ? 36 : 30);
+        break;
     case 31:
         if (forward)
             steps_.takeApplication();
@@ -152,7 +173,7 @@ void MeasurementTask::showExaminerChoice() {
     const WorkflowContext& context = engine_.context();
     ExaminerChoice* examiners = context.examiners;
     if (examiners) {
-        examiners->setLeadText(engine_.texts()[106]);
+        examiners->setExaminerLeadText(engine_.texts()[106]);
         examiners->selectLastExaminer(context.settings.readLastUser());
     }
     engine_.showContainerState(35, DialogueContainer::ExaminerChoice);

@@ -25,6 +25,11 @@ private:
     void advanceFromStorageQuestion();
     void configure();
     void examinerChosen();
+    // States with the patient table (MeasurementTaskPatients.cpp).
+    void showStoredDataPatient();
+    void advanceFromStoredDataPatient(bool forward);
+    void showPatientChoice(quint8 state, int leadMessage);
+    void patientChosenForStorage();
 
     PreparationSteps steps_;
 };

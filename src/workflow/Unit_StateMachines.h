@@ -14,6 +14,7 @@ class Clock;
 class ConnectionWindow;
 class DeviceLink;
 class ExaminerChoice;
+class PatientChoice;
 class LiveDisplayControl;
 class SettingsStore;
 class PortChooser;
@@ -40,7 +41,8 @@ struct WorkflowContext {
     Clock& clock;
     Tone& tone;
     SettingsStore& settings;
-    ExaminerChoice* examiners = nullptr; // the workstation edition's examiner grid
+    ExaminerChoice* examiners = nullptr; // the workstation edition's grids
+    PatientChoice* patients = nullptr;
     bool compactEdition = false;
     LiveDisplayControl* liveDisplay = nullptr; // the diagrams and the biofeedback window
 };
@@ -84,8 +86,11 @@ public:
     DialogueView& view() { return context_.view; }
     const WorkingTexts& texts() const { return context_.texts; }
     PortChooser& portChooser() { return *portChooser_; }
-    // The examiner grid arrives with the database, after the engine.
-    void setExaminerChoice(ExaminerChoice* examiners) { context_.examiners = examiners; }
+    // The grids arrive with the database, after the engine.
+    void setDatabaseChoices(ExaminerChoice* examiners, PatientChoice* patients) {
+        context_.examiners = examiners;
+        context_.patients = patients;
+    }
     // The live display arrives with the biofeedback window, after the engine.
     void setLiveDisplay(LiveDisplayControl* live) { context_.liveDisplay = live; }
 

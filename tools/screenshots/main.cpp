@@ -11,6 +11,9 @@
 #include "app/WorkstationDatabase.h"
 #include "db/DbTable.h"
 #include "db/Unit_DatBank.h"
+#include "device/DeviceSimulator.h"
+#include "live/ui/DiagramPages.h"
+#include "live/ui/Unit_Maennel.h"
 #include "platform/Shell.h"
 #include "platform/SilentTone.h"
 #include "platform/VirtualClock.h"
@@ -20,7 +23,9 @@
 #include "workflow/Unit_StateMachines.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QEnterEvent>
 #include <QSettings>
@@ -129,6 +134,73 @@ void shootLanguage(Shooter& shooter, int language) {
     program.askQuestion(texts[24], texts[257], texts[258]);
 }
 
+// The live display after streaming from the simulated device: the static
+// page, the dynamic page with the spectrum, and the biofeedback window at a
+// low, a middle and a high tension.
+void shootLive(Shooter& shooter, int language) {
+    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    Session session(Edition::Workstation, language);
+    Program& program = *session.program;
+    TForm_Main& main = program.mainWindow();
+    QObject devices;
+    auto* device = new DeviceSimulator(session.clock, &devices);
+    device->setMeasuring(true);
+    session.ports.addPort(QStringLiteral("rfcomm0"), device);
+
+    DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
+    examiners.append();
+    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
+    examiners.post();
+    main.PDJXPButt_BottomRight->click(); // examiner chosen
+    main.Panel_ContainerButt->PDJXPButt_Aufgabe2->click();
+    main.panels.PDJXPRadioButt_BTComAuto->click();
+    main.PDJXPButt_BottomRight->click(); // connected: the device's configuration
+    main.PDJXPButt_BottomRight->click(); // the live display
+
+    session.clock.advance(25 * 60'000); // the tension drifts
+    shooter.save(main, QStringLiteral("live_static") + suffix);
+    DiagramPages& pages = *main.PDJXPPageControl_Diag;
+    pages.setCurrentIndex(1); // as the user's click does
+    session.clock.advance(5 * 60'000);
+    shooter.save(main, QStringLiteral("live_dynamic") + suffix);
+
+    pages.setCurrentIndex(0);
+    TForm_Maennel& window = program.biofeedbackWindow();
+    window.PDJXPComboBox_AkkuTyp->setCurrentIndex(1);
+    for (const auto& [name, tension] : {std::pair{"low", 8}, {"middle", 30}, {"high", 85}}) {
+        device->setTension(tension);
+        while (window.figure().staticValue() != tension)
+            session.clock.advance(500);
+        shooter.save(window, QStringLiteral("biofeedback_%1").arg(QLatin1String(name)) + suffix);
+    }
+    device->setTension(30); // falling: the next figure update tilts the arrow
+    session.clock.advance(2100);
+    shooter.save(window, QStringLiteral("biofeedback_falling") + suffix);
+}
+
+// The compact edition's biofeedback window with its border: both buttons.
+void shootCompactBiofeedback(Shooter& shooter, int language) {
+    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    Session session(Edition::Compact, language);
+    Program& program = *session.program;
+    TForm_Main& main = program.mainWindow();
+    QObject devices;
+    auto* device = new DeviceSimulator(session.clock, &devices);
+    device->setMeasuring(true);
+    session.ports.addPort(QStringLiteral("rfcomm0"), device);
+    main.panels.PDJXPRadioButt_3RB_Antw2->click(); // welcome: to the options
+    main.PDJXPButt_BottomRight->click();
+    main.Panel_ContainerButt->PDJXPButt_Aufgabe2->click();
+    main.panels.PDJXPRadioButt_BTComAuto->click();
+    main.PDJXPButt_BottomRight->click();
+    main.PDJXPButt_BottomRight->click();
+    session.clock.advance(20'000);
+    TForm_Maennel& window = program.biofeedbackWindow();
+    window.showBorder();
+    shooter.save(window, QStringLiteral("compact_biofeedback_border") + suffix);
+    shooter.save(main, QStringLiteral("compact_live") + suffix);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -138,5 +210,9 @@ int main(int argc, char** argv) {
     Shooter shooter(folder);
     for (int language = 0; language < 4; ++language)
         shootLanguage(shooter, language);
+    for (int language = 0; language < 4; ++language)
+        shootLive(shooter, language);
+    for (int language = 0; language < 4; ++language)
+        shootCompactBiofeedback(shooter, language);
     return 0;
 }

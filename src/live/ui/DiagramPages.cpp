@@ -1,11 +1,15 @@
 #include "DiagramPages.h"
 
 #include "DynamicChart.h"
+#include "ReceptionIndicator.h"
 #include "StaticChart.h"
 #include "i18n/MessageCatalogue.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace myovera {
@@ -14,7 +18,8 @@ DiagramPages::DiagramPages(Clock& clock, QWidget* parent)
     : QTabWidget(parent), PDJXPTabSheet_Stat(new QWidget), PDJXPTabSheet_Dyn(new QWidget),
       Chart_Stat(new StaticChart(PDJXPTabSheet_Stat)),
       Chart_Dyn(new DynamicChart(clock, PDJXPTabSheet_Dyn)),
-      PDJXPCheckBox_DynAnzeige(new QCheckBox(PDJXPTabSheet_Dyn)) {
+      PDJXPCheckBox_DynAnzeige(new QCheckBox(PDJXPTabSheet_Dyn)),
+      Panel_Datenempfang(new ReceptionIndicator), PDJLabel_Datenempfang(new QLabel) {
     setObjectName(QStringLiteral("PDJXPPageControl_Diag"));
     setFixedSize(Width, Height);
     PDJXPTabSheet_Stat->setObjectName(QStringLiteral("PDJXPTabSheet_Stat"));
@@ -29,6 +34,15 @@ DiagramPages::DiagramPages(Clock& clock, QWidget* parent)
     dynamicLayout->setSpacing(0);
     dynamicLayout->addWidget(Chart_Dyn, 0, Qt::AlignHCenter);
     dynamicLayout->addWidget(PDJXPCheckBox_DynAnzeige);
+
+    // The indicator sits in the free corner right of the chart titles, so
+    // that long tab captions keep the whole width.
+    reception_ = new QWidget(this);
+    auto* receptionLayout = new QHBoxLayout(reception_);
+    receptionLayout->setContentsMargins(0, 0, 0, 0);
+    receptionLayout->addWidget(Panel_Datenempfang);
+    receptionLayout->addWidget(PDJLabel_Datenempfang);
+    PDJLabel_Datenempfang->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
 
     addTab(PDJXPTabSheet_Stat, QString());
     addTab(PDJXPTabSheet_Dyn, QString());
@@ -51,20 +65,41 @@ void DiagramPages::retranslate(const WorkingTexts& texts, int measMode) {
     setTabText(indexOf(PDJXPTabSheet_Dyn), texts[178]);
     Chart_Dyn->setTitles(texts[178], texts[182]);
     PDJXPCheckBox_DynAnzeige->setText(texts[181]);
+    PDJLabel_Datenempfang->setText(texts[249]);
+    placeReceptionIndicator();
 }
 
-bool DiagramPages::dynamicPageActive() const { return currentWidget() == PDJXPTabSheet_Dyn; }
+void DiagramPages::showEvent(QShowEvent* event) {
+    QTabWidget::showEvent(event);
+    placeReceptionIndicator();
+}
 
-void DiagramPages::selectStaticPage() { selectPage(PDJXPTabSheet_Stat); }
+void DiagramPages::placeReceptionIndicator() {
+    reception_->adjustSize();
+    reception_->move(width() - reception_->width() - 12, tabBar()->sizeHint().height() + 6);
+    reception_->raise();
+}
 
-void DiagramPages::selectDynamicPage() { selectPage(PDJXPTabSheet_Dyn); }
+bool DiagramPages::dynamicPageActive() const {
+    return currentWidget() == PDJXPTabSheet_Dyn;
+}
+
+void DiagramPages::selectStaticPage() {
+    selectPage(PDJXPTabSheet_Stat);
+}
+
+void DiagramPages::selectDynamicPage() {
+    selectPage(PDJXPTabSheet_Dyn);
+}
 
 void DiagramPages::selectPage(QWidget* page) {
     const QSignalBlocker quiet(this);
     setCurrentWidget(page);
 }
 
-bool DiagramPages::dynamicDisplayChecked() const { return PDJXPCheckBox_DynAnzeige->isChecked(); }
+bool DiagramPages::dynamicDisplayChecked() const {
+    return PDJXPCheckBox_DynAnzeige->isChecked();
+}
 
 void DiagramPages::setDynamicDisplayChecked(bool checked) {
     PDJXPCheckBox_DynAnzeige->setChecked(checked);

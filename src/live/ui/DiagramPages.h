@@ -3,17 +3,20 @@
 #include <QTabWidget>
 
 class QCheckBox;
+class QLabel;
 
 namespace myovera {
 
 class Clock;
 class DynamicChart;
+class ReceptionIndicator;
 class StaticChart;
 class WorkingTexts;
 
 // PDJXPPageControl_Diag: the static page with the tension risk over time and
-// the dynamic page with the activation trace and the display switch. Pages
-// and the switch set from program code do not run the user's handling.
+// the dynamic page with the activation trace and the display switch, with
+// the reception indicator beside the tabs. Pages and the switch set from
+// program code do not run the user's handling.
 class DiagramPages final : public QTabWidget {
     Q_OBJECT
 public:
@@ -38,6 +41,8 @@ public:
     StaticChart* Chart_Stat;
     DynamicChart* Chart_Dyn;
     QCheckBox* PDJXPCheckBox_DynAnzeige;
+    ReceptionIndicator* Panel_Datenempfang;
+    QLabel* PDJLabel_Datenempfang;
 
 Q_SIGNALS:
     // The user chose a page (PDJXPPageControl_DiagChange).
@@ -45,8 +50,14 @@ Q_SIGNALS:
     // The user clicked the display switch.
     void dynamicDisplayClicked(bool checked);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void selectPage(QWidget* page);
+    void placeReceptionIndicator();
+
+    QWidget* reception_;
 };
 
 } // namespace myovera

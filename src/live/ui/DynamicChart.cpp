@@ -30,7 +30,8 @@ QLinearGradient backWall() {
 DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
     : QWidget(parent), chart_(new QChart), series_(new QLineSeries(chart_)),
       cursor_(new QLineSeries(chart_)), valueAxis_(new QLogValueAxis(chart_)),
-      redraw_(new RedrawThrottle(clock, [this] { flush(); }, this)) {
+      redraw_(new RedrawThrottle(
+          clock, [this] { flush(); }, this)) {
     setObjectName(QStringLiteral("Chart_Dyn"));
     setFixedSize(Width, Height);
     chartsetup::makeView(this, chart_, size());
@@ -49,8 +50,9 @@ DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
     valueAxis_->setBase(10);
     valueAxis_->setRange(AxisMinimum, AxisMaximum);
     valueAxis_->setMinorTickCount(-1); // a grid line every ten
-    valueAxis_->setLabelsVisible(false);
-    valueAxis_->setTitleFont(chartsetup::smallFont(11, true));
+    // Hidden labels would squeeze the title away; blank ones take no room.
+    valueAxis_->setLabelFormat(QStringLiteral(" "));
+    valueAxis_->setTitleFont(chartsetup::smallFont(9));
     chart_->addAxis(positionAxis, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
     for (QLineSeries* series : {series_, cursor_}) {
@@ -61,7 +63,10 @@ DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
 
 void DynamicChart::setTitles(const QString& title, const QString& axisTitle) {
     chart_->setTitle(title);
-    valueAxis_->setTitleText(axisTitle);
+    // Titles are rich text: the spaces that spread "- low -" and "- high -"
+    // along the axis must not collapse.
+    valueAxis_->setTitleText(
+        axisTitle.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
 }
 
 void DynamicChart::AddDynamicSample(quint16 value) {
@@ -72,6 +77,10 @@ void DynamicChart::AddDynamicSample(quint16 value) {
 void DynamicChart::clear() {
     trace_.clear();
     redraw_->request();
+}
+
+int DynamicChart::shownPointCount() const {
+    return int(series_->count());
 }
 
 void DynamicChart::flush() {

@@ -34,9 +34,8 @@ public:
     // Where ChartTool1 stands; -1 while the trace is empty.
     int cursorPosition() const { return trace_.position(); }
 
-    QChart* chart() const { return chart_; }
-    // What the chart shows now (after the last frame).
-    const QLineSeries& shownTrace() const { return *series_; }
+    // The points the chart shows now, after the last frame.
+    int shownPointCount() const;
 
 private:
     void flush();

@@ -1,21 +1,18 @@
 #include "LiveBottomBar.h"
 
-#include "ReceptionIndicator.h"
 #include "SpectrumChart.h"
 #include "i18n/MessageCatalogue.h"
 #include "ui/controls/TKorvantSpeedButton.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 
 namespace myovera {
 
 LiveBottomBar::LiveBottomBar(Clock& clock, QWidget* parent)
-    : QWidget(parent), Panel_Datenempfang(new ReceptionIndicator(this)),
-      PDJLabel_Datenempfang(new QLabel(this)), Chart_Spectrum(new SpectrumChart(clock, this)),
-      PaintBox_TrendAbs(new QWidget(this)), ThSpeedButt_OnlineDatSave(new TKorvantSpeedButton(this)) {
+    : QWidget(parent), Chart_Spectrum(new SpectrumChart(clock, this)),
+      PaintBox_TrendAbs(new QWidget(this)),
+      ThSpeedButt_OnlineDatSave(new TKorvantSpeedButton(this)) {
     setFixedHeight(Height);
-    PDJLabel_Datenempfang->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
     PaintBox_TrendAbs->setObjectName(QStringLiteral("PaintBox_TrendAbs"));
     PaintBox_TrendAbs->setFixedSize(80, 66);
     PaintBox_TrendAbs->setAutoFillBackground(true);
@@ -39,11 +36,9 @@ LiveBottomBar::LiveBottomBar(Clock& clock, QWidget* parent)
     PaintBox_TrendAbs->hide();
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(Panel_Datenempfang);
-    layout->addWidget(PDJLabel_Datenempfang);
-    layout->addSpacing(12);
+    layout->addStretch();
     layout->addWidget(Chart_Spectrum);
     layout->addWidget(PaintBox_TrendAbs);
     layout->addWidget(ThSpeedButt_OnlineDatSave);
@@ -51,7 +46,6 @@ LiveBottomBar::LiveBottomBar(Clock& clock, QWidget* parent)
 }
 
 void LiveBottomBar::retranslate(const WorkingTexts& texts) {
-    PDJLabel_Datenempfang->setText(texts[249]);
     ThSpeedButt_OnlineDatSave->setCaption(texts[65]);
 }
 

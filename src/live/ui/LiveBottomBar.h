@@ -2,19 +2,16 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace myovera {
 
 class Clock;
-class ReceptionIndicator;
 class SpectrumChart;
 class TKorvantSpeedButton;
 class WorkingTexts;
 
-// The live display's part of the main window's bottom bar: the reception
-// indicator with its caption, the spectrum, the trend picture and the
-// online-data button. It is shown with the reception indicator.
+// The live display's part of the main window's bottom bar: the spectrum,
+// the trend picture and the online-data button. It keeps its height while
+// they come and go, so the window does not jump.
 class LiveBottomBar final : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +24,6 @@ public:
     // yellow while it is switched off.
     void setExportLight(bool dynamicDisplayOn);
 
-    ReceptionIndicator* Panel_Datenempfang;
-    QLabel* PDJLabel_Datenempfang;
     SpectrumChart* Chart_Spectrum;
     QWidget* PaintBox_TrendAbs; // kept hidden; always in the bar's colour
     TKorvantSpeedButton* ThSpeedButt_OnlineDatSave;

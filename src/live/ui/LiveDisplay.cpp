@@ -9,8 +9,8 @@
 #include "app/Unit_Main.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
-#include "live/WarningFlags.h"
 #include "live/LiveChartFlags.h"
+#include "live/WarningFlags.h"
 #include "platform/Clock.h"
 #include "ui/controls/TKorvantSpeedButton.h"
 #include "ui/windows/Unit_Warnung.h"
@@ -31,12 +31,11 @@ constexpr int BringToFrontMs = 5000;
 
 LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
     : QObject(parent), Timer_Warnung(context.clock.createTimer(&context.main, WarningDesignMs)),
-      Timer_MaennelVorhol(context.clock.createTimer(&context.main, BringToFrontMs)),
-      c_(context), pages_(*context.main.PDJXPPageControl_Diag),
-      bottom_(*context.main.liveBottomBar), window_(context.window),
-      processor_(live_, context.warnings, context.charts, context.tone),
-      spectrum_(context.charts), export_(context.texts),
-      startTime_(QDateTime::currentDateTime()), startTick_(context.clock.tickMs()) {
+      Timer_MaennelVorhol(context.clock.createTimer(&context.main, BringToFrontMs)), c_(context),
+      pages_(*context.main.PDJXPPageControl_Diag), bottom_(*context.main.liveBottomBar),
+      window_(context.window), processor_(live_, context.warnings, context.charts, context.tone),
+      spectrum_(context.charts), export_(context.texts), startTime_(QDateTime::currentDateTime()),
+      startTick_(context.clock.tickMs()) {
     Timer_Warnung->setObjectName(QStringLiteral("Timer_Warnung"));
     Timer_MaennelVorhol->setObjectName(QStringLiteral("Timer_MaennelVorhol"));
     connect(Timer_Warnung, &ProgramTimer::timeout, this,
@@ -70,8 +69,7 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
             &LiveDisplay::biofeedbackVisibilityChanged);
     connect(window_.PDJXPCheckBox_StromSpar, &QCheckBox::clicked, this,
             &LiveDisplay::powerSavingClicked);
-    connect(window_.PDJXPButt_ShowMain, &QPushButton::clicked, this,
-            &LiveDisplay::showMainClicked);
+    connect(window_.PDJXPButt_ShowMain, &QPushButton::clicked, this, &LiveDisplay::showMainClicked);
     connect(window_.Timer_Stromspar, &ProgramTimer::timeout, this,
             &LiveDisplay::Timer_StromsparTimer);
     window_.setCloseRequestHandler([this] { return biofeedbackCloseRequested(); });
@@ -98,7 +96,9 @@ QDateTime LiveDisplay::now() const {
     return startTime_.addMSecs(c_.clock.tickMs() - startTick_);
 }
 
-QTime LiveDisplay::timeOfDay() const { return now().time(); }
+QTime LiveDisplay::timeOfDay() const {
+    return now().time();
+}
 
 void LiveDisplay::setExportFileChooser(std::function<QString()> chooser) {
     chooseExportFile_ = std::move(chooser);
@@ -146,6 +146,8 @@ void LiveDisplay::showDiagrams(int application) {
 }
 
 void LiveDisplay::showBiofeedbackWindow(bool fadeOutMain) {
+    // The reception indicator shows with the pages; the bar makes room for
+    // the spectrum and the export button.
     bottom_.show();
     c_.main.fitBottomBarHeight();
 
@@ -159,9 +161,9 @@ void LiveDisplay::showBiofeedbackWindow(bool fadeOutMain) {
     window_.setMainWindowShowing(true, c_.texts);
     if (c_.compactEdition) {
         // The biofeedback window closes the program from now on.
-        c_.main.setWindowFlags(c_.main.windowFlags() & ~(Qt::WindowSystemMenuHint |
-                                                           Qt::WindowMinimizeButtonHint |
-                                                           Qt::WindowCloseButtonHint));
+        c_.main.setWindowFlags(
+            c_.main.windowFlags() &
+            ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint));
         c_.main.show();
         bottom_.Chart_Spectrum->hide();
     }
@@ -194,7 +196,9 @@ void LiveDisplay::resetLiveOutputs() {
     exportButtonClicked();
 }
 
-void LiveDisplay::hideBiofeedbackWindow() { window_.hide(); }
+void LiveDisplay::hideBiofeedbackWindow() {
+    window_.hide();
+}
 
 void LiveDisplay::closeBiofeedbackWindow() {
     closingProgram_ = true;

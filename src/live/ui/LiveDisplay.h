@@ -86,7 +86,6 @@ public:
 
     bool programMinimised() const { return minimised_; }
     bool powerSaveOn() const { return PowerSaveOn; }
-    const LiveState& liveState() const { return live_; }
     const LiveDataProcessor& processor() const { return processor_; }
     const OnlineExport& onlineExport() const { return export_; }
 

@@ -87,8 +87,8 @@ void LiveDisplay::spectrumPacket(const QByteArray& bytes) {
     const auto bins = decodeSpectrumPacket(bytes);
     if (!bins)
         return;
-    const SpectrumContext context{c_.compactEdition, pages_.isVisible(),
-                                  pages_.dynamicPageActive(), pages_.dynamicDisplayChecked()};
+    const SpectrumContext context{c_.compactEdition, pages_.isVisible(), pages_.dynamicPageActive(),
+                                  pages_.dynamicDisplayChecked()};
     const SpectrumUpdate update = spectrum_.process(*bins, context);
     if (update.chartVisible && bottom_.Chart_Spectrum->isHidden() == *update.chartVisible)
         bottom_.Chart_Spectrum->setVisible(*update.chartVisible);
@@ -98,7 +98,7 @@ void LiveDisplay::spectrumPacket(const QByteArray& bytes) {
 
 void LiveDisplay::showReceiving(bool receiving) {
     window_.setReceiving(receiving);
-    bottom_.Panel_Datenempfang->setReceiving(receiving);
+    pages_.Panel_Datenempfang->setReceiving(receiving);
 }
 
 void LiveDisplay::validPacketReceived(bool informationPacket) {

@@ -18,8 +18,8 @@ void LiveDisplay::exportButtonClicked() {
         return;
     }
     const WorkingTexts& texts = c_.texts;
-    const bool reuse = export_.canReuse() &&
-                       c_.dialogs.askQuestion(texts[75], texts[257], texts[258]) == 1;
+    const bool reuse =
+        export_.canReuse() && c_.dialogs.askQuestion(texts[75], texts[257], texts[258]) == 1;
     bool cancelled = false;
     if (OpenOnlineExport(reuse, cancelled)) {
         export_.setActive(true);

@@ -126,9 +126,10 @@ bool LiveDisplay::biofeedbackCloseRequested() {
     const WorkingTexts& texts = c_.texts;
     if (c_.question.askQuestion(texts[24], texts[257], texts[258], &window_) != 1)
         return false;
+    // The port is released by the main window's close; the program ends
+    // with this window, its last one.
     closingProgram_ = true;
-    c_.main.close(); // releases the port
-    QCoreApplication::quit();
+    c_.main.close();
     return true;
 }
 

@@ -7,6 +7,7 @@ namespace myovera {
 ReceptionIndicator::ReceptionIndicator(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Panel_Datenempfang"));
     setFixedSize(17, 17);
+    setAttribute(Qt::WA_OpaquePaintEvent); // nothing beneath is drawn again
 }
 
 void ReceptionIndicator::setReceiving(bool receiving) {

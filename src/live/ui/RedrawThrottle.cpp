@@ -8,8 +8,7 @@
 namespace myovera {
 
 RedrawThrottle::RedrawThrottle(Clock& clock, std::function<void()> flush, QObject* parent)
-    : QObject(parent), clock_(clock), flush_(std::move(flush)),
-      timer_(clock.createTimer(this, 1)),
+    : QObject(parent), clock_(clock), flush_(std::move(flush)), timer_(clock.createTimer(this, 1)),
       lastFlushMs_(std::numeric_limits<qint64>::min() / 2) {
     timer_->setSingleShot(true);
     connect(timer_, &ProgramTimer::timeout, this, &RedrawThrottle::flush);

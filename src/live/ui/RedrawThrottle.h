@@ -21,7 +21,6 @@ public:
 
     // Something changed: flush soon.
     void request();
-    bool pending() const { return pending_; }
 
 private:
     void flush();

@@ -13,26 +13,27 @@ constexpr int BinSpacing = 10;
 }
 
 SpectrumChart::SpectrumChart(Clock& clock, QWidget* parent)
-    : QWidget(parent), chart_(new QChart), series_(new QLineSeries(chart_)),
-      valueAxis_(new QValueAxis(chart_)),
-      redraw_(new RedrawThrottle(clock, [this] { flush(); }, this)) {
+    : QWidget(parent), series_(new QLineSeries), valueAxis_(new QValueAxis),
+      redraw_(new RedrawThrottle(
+          clock, [this] { flush(); }, this)) {
     setObjectName(QStringLiteral("Chart_Spectrum"));
     setFixedSize(Width, Height);
-    chartsetup::makeView(this, chart_, size());
-    chart_->setMargins(QMargins(0, 0, 0, 0));
-    chart_->setBackgroundBrush(Qt::white);
+    auto* chart = new QChart;
+    chartsetup::makeView(this, chart, size());
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->setBackgroundBrush(Qt::white);
 
     series_->setPen(QPen(QColor(220, 0, 0), 2));
-    chart_->addSeries(series_);
-    auto* frequencyAxis = new QValueAxis(chart_);
+    chart->addSeries(series_);
+    auto* frequencyAxis = new QValueAxis(chart);
     frequencyAxis->setRange(0, (PointCount - 1) * BinSpacing);
     frequencyAxis->setTickCount(4);
     frequencyAxis->setMinorTickCount(0);
     frequencyAxis->setLabelFormat(QStringLiteral("%d"));
     frequencyAxis->setLabelsFont(chartsetup::smallFont(9));
     valueAxis_->setVisible(false);
-    chart_->addAxis(frequencyAxis, Qt::AlignBottom);
-    chart_->addAxis(valueAxis_, Qt::AlignLeft);
+    chart->addAxis(frequencyAxis, Qt::AlignBottom);
+    chart->addAxis(valueAxis_, Qt::AlignLeft);
     series_->attachAxis(frequencyAxis);
     series_->attachAxis(valueAxis_);
     flush();

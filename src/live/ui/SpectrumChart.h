@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QChart;
 class QLineSeries;
 class QValueAxis;
 
@@ -28,13 +27,9 @@ public:
     // Points 1 to 21 back to 0; the axis keeps its maximum.
     void clear();
 
-    const SpectrumView& view() const { return view_; }
-    QChart* chart() const { return chart_; }
-
 private:
     void flush();
 
-    QChart* chart_;
     QLineSeries* series_;
     QValueAxis* valueAxis_;
     SpectrumView view_;

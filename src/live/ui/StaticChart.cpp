@@ -27,7 +27,9 @@ qint64 axisValue(const QTime& timeOfDay) {
     return QDateTime(AxisDay, timeOfDay).toMSecsSinceEpoch();
 }
 
-qint64 dayStart() { return axisValue(QTime(0, 0)); }
+qint64 dayStart() {
+    return axisValue(QTime(0, 0));
+}
 
 struct TimeScale {
     QString format;
@@ -67,12 +69,15 @@ StaticChart::StaticChart(QWidget* parent)
 
     timeAxis_->setTitleText(QStringLiteral("[min]"));
     valueAxis_->setTitleText(QStringLiteral("[%]"));
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(timeAxis_),
-                                static_cast<QAbstractAxis*>(valueAxis_)}) {
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(timeAxis_), static_cast<QAbstractAxis*>(valueAxis_)}) {
         axis->setTitleFont(chartsetup::smallFont(11, true));
         axis->setLabelsFont(chartsetup::smallFont());
     }
     valueAxis_->setLabelFormat(QStringLiteral("%d"));
+    valueAxis_->setTickType(QValueAxis::TicksDynamic);
+    valueAxis_->setTickAnchor(0);
+    valueAxis_->setTickInterval(10);
     valueAxis_->setMinorTickCount(0);
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
@@ -81,7 +86,9 @@ StaticChart::StaticChart(QWidget* parent)
     clear();
 }
 
-void StaticChart::setTitle(const QString& title) { chart_->setTitle(title); }
+void StaticChart::setTitle(const QString& title) {
+    chart_->setTitle(title);
+}
 
 void StaticChart::clear() {
     series_->clear();
@@ -124,12 +131,20 @@ void StaticChart::scaleTimeAxis(qint64 elapsedMs) {
     timeAxis_->setTickCount(int((last - first) / increment) + 1);
 }
 
-int StaticChart::pointCount() const { return int(series_->count()); }
+int StaticChart::pointCount() const {
+    return int(series_->count());
+}
 
-QString StaticChart::timeLabelFormat() const { return timeAxis_->format(); }
+QString StaticChart::timeLabelFormat() const {
+    return timeAxis_->format();
+}
 
-qint64 StaticChart::timeIncrementMs() const { return incrementMs_; }
+qint64 StaticChart::timeIncrementMs() const {
+    return incrementMs_;
+}
 
-int StaticChart::valueAxisMaximum() const { return int(valueAxis_->max()); }
+int StaticChart::valueAxisMaximum() const {
+    return int(valueAxis_->max());
+}
 
 } // namespace myovera

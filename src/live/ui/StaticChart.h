@@ -32,8 +32,6 @@ public:
     qint64 timeIncrementMs() const;  // the span between two time labels
     int valueAxisMaximum() const;    // 75, or 101 once a value exceeded 75
 
-    QChart* chart() const { return chart_; }
-
 private:
     void scaleTimeAxis(qint64 elapsedMs);
 

@@ -6,8 +6,14 @@
 
 namespace myovera {
 
+namespace {
+// The scale is logarithmic: a sample of 0 would blank the whole trace. One is
+// below the scale's bottom (5) and is drawn there.
+constexpr double LowestDrawn = 1;
+} // namespace
+
 int SweepTrace::add(quint16 value) {
-    const double y = std::min(value, DynamicTraceLimit);
+    const double y = std::max(LowestDrawn, double(std::min(value, DynamicTraceLimit)));
     if (!full_) {
         if (points_.isEmpty())
             points_.reserve(Length);

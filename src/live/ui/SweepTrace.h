@@ -13,7 +13,7 @@ class SweepTrace {
 public:
     static constexpr int Length = 1200;
 
-    // Writes the sample, limited to 198, and answers the position written.
+    // Writes the sample, limited to 1..198, and answers the position written.
     int add(quint16 value);
     void clear();
 

@@ -11,8 +11,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace myovera {
@@ -41,7 +41,8 @@ TForm_Maennel::TForm_Maennel(Clock& clock, bool compactEdition, QWidget* parent)
     // It is glanced at while the user works elsewhere: showing it or bringing
     // it to the front never takes the focus away.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    // The compact edition ends with this window, the workstation with its main window.
+    setAttribute(Qt::WA_QuitOnClose, compactEdition);
     setAutoFillBackground(true);
     setMouseTracking(true);
     setFixedSize(ClientWidth, compactEdition ? CompactClientHeight : ClientHeight);
@@ -149,11 +150,17 @@ void TForm_Maennel::paintEvent(QPaintEvent* event) {
     paintFigure(painter, shownFigure_);
 }
 
-void TForm_Maennel::setCoverShown(bool shown) { Panel_Image->setVisible(shown); }
+void TForm_Maennel::setCoverShown(bool shown) {
+    Panel_Image->setVisible(shown);
+}
 
-bool TForm_Maennel::coverShown() const { return !Panel_Image->isHidden(); }
+bool TForm_Maennel::coverShown() const {
+    return !Panel_Image->isHidden();
+}
 
-void TForm_Maennel::setReceiving(bool receiving) { Panel_Datenempfang->setReceiving(receiving); }
+void TForm_Maennel::setReceiving(bool receiving) {
+    Panel_Datenempfang->setReceiving(receiving);
+}
 
 void TForm_Maennel::setBattery(const BatteryDisplay& battery) {
     if (battery == shownBattery_)
@@ -164,7 +171,9 @@ void TForm_Maennel::setBattery(const BatteryDisplay& battery) {
     GradProgressBar_Akku->setPosition(battery.position);
 }
 
-void TForm_Maennel::setConnectionLabel(const QString& text) { PDJLabel_VerbMV->setText(text); }
+void TForm_Maennel::setConnectionLabel(const QString& text) {
+    PDJLabel_VerbMV->setText(text);
+}
 
 void TForm_Maennel::setConnectionLabelColour(const QColor& colour, bool enabled) {
     // Every packet sets it; only a change is applied.
@@ -178,7 +187,9 @@ void TForm_Maennel::setConnectionLabelColour(const QColor& colour, bool enabled)
     PDJLabel_VerbMV->setEnabled(enabled);
 }
 
-int TForm_Maennel::batteryTypeIndex() const { return PDJXPComboBox_AkkuTyp->currentIndex(); }
+int TForm_Maennel::batteryTypeIndex() const {
+    return PDJXPComboBox_AkkuTyp->currentIndex();
+}
 
 void TForm_Maennel::showBorder() {
     if (!hasBorder_)
@@ -187,7 +198,9 @@ void TForm_Maennel::showBorder() {
     Timer_Border->start();
 }
 
-void TForm_Maennel::removeBorder(int clientHeight) { setBorder(false, clientHeight); }
+void TForm_Maennel::removeBorder(int clientHeight) {
+    setBorder(false, clientHeight);
+}
 
 void TForm_Maennel::Timer_BorderTimer() {
     if (hasBorder_ && !programMinimised_)

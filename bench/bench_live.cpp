@@ -1,0 +1,257 @@
+// An hour of live data through the real windows on virtual time: about 137
+// packets a second (100 dynamic samples, 36 spectra, a figure update, and a
+// static sample every ten seconds) while the dynamic page, the spectrum and
+// the biofeedback window are on display. Prints the CPU time per second of
+// data, the time from a packet's last byte to the updated chart and face
+// (the wait for the next frame on the virtual clock plus the measured
+// processing and painting), and the memory at start and end.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_live [minutes]
+// Targets: under 5 % of one core, under 20 ms, no growth beyond the static
+// chart's points.
+#include "app/Program.h"
+#include "app/TaskBar.h"
+#include "app/Unit_Main.h"
+#include "app/WorkstationDatabase.h"
+#include "db/DbTable.h"
+#include "db/Unit_DatBank.h"
+#include "device/DevicePacketBuilder.h"
+#include "device/DeviceSimulator.h"
+#include "device/SerialPort.h"
+#include "device/SimulatedPortLister.h"
+#include "device/SimulatedSerialPort.h"
+#include "device/link/DeviceLink.h"
+#include "live/ui/DiagramPages.h"
+#include "live/ui/DynamicChart.h"
+#include "live/ui/StaticChart.h"
+#include "live/ui/Unit_Maennel.h"
+#include "platform/Shell.h"
+#include "platform/SilentTone.h"
+#include "platform/VirtualClock.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsView>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+using namespace myovera;
+
+namespace {
+
+constexpr int DynamicPerSecond = 100;
+constexpr int SpectraPerSecond = 36;
+constexpr int FiguresPerSecond = 1;
+constexpr int PacketsPerSecond = DynamicPerSecond + SpectraPerSecond + FiguresPerSecond;
+constexpr int StaticEverySeconds = 10;
+
+class NoShell final : public Shell {
+public:
+    int openDocument(const QString&) override { return 0; }
+    bool openUrl(const QString&) override { return true; }
+    bool startProgram(const QString&, const QStringList&) override { return true; }
+};
+
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Notes the virtual time of every paint of a widget.
+class PaintWatch final : public QObject {
+public:
+    PaintWatch(VirtualClock& clock, QWidget* widget) : clock_(clock) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            lastPaintMs = clock_.tickMs();
+        }
+        return false;
+    }
+    int paints = 0;
+    qint64 lastPaintMs = 0;
+
+private:
+    VirtualClock& clock_;
+};
+
+struct Latencies {
+    std::vector<double> ms;
+    void print(const char* what) {
+        if (ms.empty()) {
+            std::printf("%-22s no updates seen\n", what);
+            return;
+        }
+        std::sort(ms.begin(), ms.end());
+        double sum = 0;
+        for (double v : ms)
+            sum += v;
+        std::printf("%-22s mean %5.1f ms  95%% %5.1f ms  max %5.1f ms  (%zu packets)\n", what,
+                    sum / double(ms.size()), ms[ms.size() * 95 / 100], ms.back(), ms.size());
+    }
+};
+
+// Packets of one kind waiting for their widget to be painted.
+struct Waiting {
+    struct Packet {
+        qint64 arrivalMs;
+        double processingMs;
+    };
+    std::vector<Packet> packets;
+    int paintsSeen = 0;
+
+    void settle(const PaintWatch& watch, double paintingMs, Latencies& latencies) {
+        if (watch.paints == paintsSeen)
+            return;
+        paintsSeen = watch.paints;
+        for (const Packet& packet : packets)
+            latencies.ms.push_back(double(watch.lastPaintMs - packet.arrivalMs) +
+                                   packet.processingMs + paintingMs);
+        packets.clear();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int minutes = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
+
+    QTemporaryDir dir;
+    VirtualClock clock;
+    SilentTone tone;
+    NoShell shell;
+    SimulatedPortLister ports;
+    SimulatedPortFactory factory(ports);
+    QSettings settings(dir.filePath(QStringLiteral("Myovera.conf")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Language"), 1);
+    Program program(Edition(Edition::Workstation),
+                    Platform{clock, tone, shell, settings, ports, factory, dir.path(),
+                             dir.filePath(QStringLiteral("DB/Myovera_V_1_0.db"))});
+    program.show();
+    QObject devices;
+    auto* device = new DeviceSimulator(clock, &devices);
+    device->setMeasuring(true);
+    ports.addPort(QStringLiteral("rfcomm0"), device);
+
+    // Examiner, live task, automatic search, the device's configuration,
+    // live display, dynamic page.
+    TForm_Main& main = program.mainWindow();
+    DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
+    examiners.append();
+    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Bench"));
+    examiners.post();
+    main.PDJXPButt_BottomRight->click();
+    main.Panel_ContainerButt->PDJXPButt_Aufgabe2->click();
+    main.panels.PDJXPRadioButt_BTComAuto->click();
+    main.PDJXPButt_BottomRight->click();
+    main.PDJXPButt_BottomRight->click();
+    DiagramPages& pages = *main.PDJXPPageControl_Diag;
+    pages.setCurrentIndex(1);
+    clock.advance(1000);
+    auto* port = program.deviceLink().findChild<SerialPort*>();
+    if (program.engineState().CurrentState != 43 || !pages.dynamicDisplayChecked() || !port) {
+        std::fprintf(stderr, "the live display did not come up\n");
+        return 1;
+    }
+    // From here the bench plays the device.
+    device->setSilent(true);
+
+    devicepackets::LiveContent dynamicSample;
+    dynamicSample.status = 0x02 | 0x08;
+    dynamicSample.battery = 80;
+    devicepackets::LiveContent figureUpdate = dynamicSample;
+    figureUpdate.status = 0x03 | 0x08;
+    devicepackets::LiveContent staticSample = dynamicSample;
+    staticSample.status = 0x01 | 0x08;
+    std::array<quint8, devicepackets::SpectrumBinCount> bins{};
+
+    PaintWatch chartPaints(clock, pages.Chart_Dyn->findChild<QGraphicsView*>()->viewport());
+    PaintWatch facePaints(clock, &program.biofeedbackWindow());
+    Waiting chartWaiting;
+    Waiting faceWaiting;
+    Latencies chartLatency;
+    Latencies faceLatency;
+
+    // A full trace first, so that the memory at start holds it.
+    for (int i = 0; i < 1200; ++i)
+        Q_EMIT port->bytesReceived(devicepackets::live(dynamicSample));
+    clock.advance(100);
+    const long startKb = residentKb();
+    const int startStaticPoints = pages.Chart_Stat->pointCount();
+
+    const qint64 begin = clock.tickMs();
+    const std::clock_t cpuBegin = std::clock();
+    QElapsedTimer wall;
+    wall.start();
+    const qint64 packets = qint64(minutes) * 60 * PacketsPerSecond;
+    for (qint64 i = 0; i < packets; ++i) {
+        const qint64 due = begin + i * 1000 / PacketsPerSecond;
+        QElapsedTimer painting;
+        painting.start();
+        clock.advance(due - clock.tickMs());
+        const double paintingMs = double(painting.nsecsElapsed()) / 1e6;
+        chartWaiting.settle(chartPaints, paintingMs, chartLatency);
+        faceWaiting.settle(facePaints, paintingMs, faceLatency);
+
+        const int slot = int(i % PacketsPerSecond);
+        const qint64 second = (due - begin) / 1000;
+        const double phase = double(due) / 997.0;
+        QByteArray packet;
+        Waiting* waiting = nullptr;
+        if (slot < DynamicPerSecond) {
+            dynamicSample.eaRel = quint16(100 + 60 * std::sin(phase * 7));
+            dynamicSample.eaRms = quint16(400 + dynamicSample.eaRel);
+            dynamicSample.medianFrequency = 60;
+            packet = devicepackets::live(dynamicSample);
+            waiting = &chartWaiting;
+        } else if (slot < DynamicPerSecond + SpectraPerSecond) {
+            for (int j = 0; j < devicepackets::SpectrumBinCount; ++j)
+                bins[j] = quint8(40 + 30 * std::sin(phase + j));
+            packet = devicepackets::spectrum(bins);
+        } else if (second % StaticEverySeconds == 0) {
+            staticSample.staticValue = quint16(35 + 25 * std::sin(phase / 60));
+            packet = devicepackets::live(staticSample);
+            waiting = &faceWaiting;
+        } else {
+            figureUpdate.trend = quint8(45 + 20 * std::sin(phase / 5));
+            packet = devicepackets::live(figureUpdate);
+            waiting = &faceWaiting;
+        }
+        QElapsedTimer processing;
+        processing.start();
+        Q_EMIT port->bytesReceived(packet);
+        if (waiting)
+            waiting->packets.push_back({clock.tickMs(), double(processing.nsecsElapsed()) / 1e6});
+    }
+    clock.advance(100);
+    const double cpuSeconds = double(std::clock() - cpuBegin) / CLOCKS_PER_SEC;
+    const long endKb = residentKb();
+    const int endStaticPoints = pages.Chart_Stat->pointCount();
+    const double dataSeconds = minutes * 60.0;
+
+    std::printf("%d minutes of data, %lld packets, %.1f s on the wall clock\n", minutes,
+                static_cast<long long>(packets), double(wall.elapsed()) / 1000);
+    std::printf("CPU time per second of data: %.2f ms (%.2f %% of one core)\n",
+                cpuSeconds * 1000 / dataSeconds, cpuSeconds * 100 / dataSeconds);
+    chartLatency.print("packet to chart:");
+    faceLatency.print("packet to face:");
+    std::printf("chart paints %d, face paints %d\n", chartPaints.paints, facePaints.paints);
+    std::printf("memory: %ld kB at start, %ld kB at end (%+ld kB); static chart %d -> %d points\n",
+                startKb, endKb, endKb - startKb, startStaticPoints, endStaticPoints);
+    return 0;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+// A program with a measuring simulated device, driven to the live display
+// the way a user gets there.
+#include "app/TaskBar.h"
+#include "app/Unit_Main.h"
+#include "device/CommandFrames.h"
+#include "device/link/DeviceLink.h"
+#include "live/ui/DiagramPages.h"
+#include "live/ui/LiveBottomBar.h"
+#include "live/ui/LiveDisplay.h"
+#include "live/ui/ReceptionIndicator.h"
+#include "live/ui/SpectrumChart.h"
+#include "live/ui/Unit_Maennel.h"
+#include "support/ModalAnswer.h"
+#include "support/TestProgram.h"
+#include "ui/windows/Unit_Dialog.h"
+#include "workflow/Unit_StateMachines.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace myovera::test {
+
+// While it lives, answers every question window with its left or right
+// button and records the questions.
+class Answering {
+public:
+    explicit Answering(bool left) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, left] {
+            auto* question = qobject_cast<TForm_Dialog*>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            asked << question->PDJLabel_Diag2ButtFrage->text();
+            (left ? question->PDJXPButt_Diag2Butt_AWLi : question->PDJXPButt_Diag2Butt_AWRe)
+                ->click();
+        });
+        poll_.start(5);
+    }
+
+    QStringList asked;
+
+private:
+    QTimer poll_;
+};
+
+class LiveRig {
+public:
+    explicit LiveRig(Edition::Kind edition = Edition::Workstation, int tension = 30)
+        : program(edition) {
+        device = program.addDevice(QStringLiteral("rfcomm0"));
+        device->setMeasuring(true);
+        device->setTension(tension);
+        if (edition == Edition::Workstation)
+            program.addExaminer(QStringLiteral("Berger"));
+        program.show();
+        if (edition == Edition::Workstation) {
+            next(); // examiner chosen
+        } else {
+            clickIndicator(main().panels.PDJXPRadioButt_3RB_Antw2); // straight to the options
+            next();
+        }
+    }
+
+    TForm_Main& main() { return program->mainWindow(); }
+    DiagramPages& pages() { return *main().PDJXPPageControl_Diag; }
+    LiveBottomBar& bottom() { return *main().liveBottomBar; }
+    TForm_Maennel& window() { return program->biofeedbackWindow(); }
+    LiveDisplay& live() { return program->liveDisplay(); }
+    DeviceLink& link() { return program->deviceLink(); }
+    const WorkingTexts& texts() { return program->texts(); }
+    int state() { return program->engineState().CurrentState; }
+
+    void next() { main().PDJXPButt_BottomRight->click(); }
+    void liveTaskButton() { main().Panel_ContainerButt->PDJXPButt_Aufgabe2->click(); }
+    void connectAutomatically() {
+        clickIndicator(main().panels.PDJXPRadioButt_BTComAuto);
+        next();
+    }
+    // Task button 2 without a connection: port chooser, the device's
+    // configuration (44), live display (43).
+    void reachLiveDisplay() {
+        liveTaskButton();
+        connectAutomatically();
+        next();
+    }
+    void run(qint64 ms) { program.clock.advance(ms); }
+    // The user clicks a page of the diagrams.
+    void choosePage(bool dynamicPage) {
+        QTabBar* tabs = pages().tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(dynamicPage ? 1 : 0).center());
+    }
+
+    TestProgram program;
+    DeviceSimulator* device;
+};
+
+} // namespace myovera::test

@@ -1,0 +1,178 @@
+// The live charts and the biofeedback window on their own: the time axis of
+// the static chart, the sweeping trace, drawing at most once per frame, and
+// the border that comes with the pointer and goes seven seconds later.
+#include "live/ui/DynamicChart.h"
+#include "live/ui/RedrawThrottle.h"
+#include "live/ui/StaticChart.h"
+#include "live/ui/SweepTrace.h"
+#include "live/ui/Unit_Maennel.h"
+#include "platform/VirtualClock.h"
+#include "support/QuietPlatformWarnings.h"
+
+#include <QMouseEvent>
+#include <QTest>
+#include <QTime>
+
+using namespace myovera;
+
+class LiveChartsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { myovera::test::quietPlatformWarnings(); }
+    void timeAxisFollowsTheSpanSinceTheFirstSample_data();
+    void timeAxisFollowsTheSpanSinceTheFirstSample();
+    void valueAxisGrowsOnceAValueExceeds75_data();
+    void valueAxisGrowsOnceAValueExceeds75();
+    void traceSweepsOnceFull_data();
+    void traceSweepsOnceFull();
+    void dynamicChartDrawsAtMostOncePerFrame();
+    void borderGoesSevenSecondsAfterTheLastMove_data();
+    void borderGoesSevenSecondsAfterTheLastMove();
+};
+
+void LiveChartsTest::timeAxisFollowsTheSpanSinceTheFirstSample_data() {
+    QTest::addColumn<int>("lastSecond");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<qint64>("increment");
+    constexpr qint64 Minute = 60'000;
+    QTest::newRow("first sample") << 0 << "hh:mm:ss" << qint64(15'000);
+    QTest::newRow("1:59") << 119 << "hh:mm:ss" << qint64(15'000);
+    QTest::newRow("2:00") << 120 << "hh:mm" << Minute;
+    QTest::newRow("4:59") << 299 << "hh:mm" << Minute;
+    QTest::newRow("5:00") << 300 << "hh:mm" << 5 * Minute;
+    QTest::newRow("59:59") << 3599 << "hh:mm" << 5 * Minute;
+    QTest::newRow("1 hour") << 3600 << "hh:mm" << 30 * Minute;
+    QTest::newRow("8 hours: labels would overlap") << 8 * 3600 << "hh:mm" << 60 * Minute;
+}
+
+void LiveChartsTest::timeAxisFollowsTheSpanSinceTheFirstSample() {
+    QFETCH(int, lastSecond);
+    QFETCH(QString, format);
+    QFETCH(qint64, increment);
+    StaticChart chart;
+    const QTime start(9, 0, 0);
+    chart.AddStaticSample(start, 20);
+    chart.AddStaticSample(start.addSecs(lastSecond), 30);
+    QCOMPARE(chart.timeLabelFormat(), format);
+    QCOMPARE(chart.timeIncrementMs(), increment);
+}
+
+void LiveChartsTest::valueAxisGrowsOnceAValueExceeds75_data() {
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("up to 75") << QList<int>{10, 75, 40} << 75;
+    QTest::newRow("76") << QList<int>{10, 76} << 101;
+    QTest::newRow("76, then low again") << QList<int>{76, 10, 20} << 101;
+}
+
+void LiveChartsTest::valueAxisGrowsOnceAValueExceeds75() {
+    QFETCH(QList<int>, values);
+    QFETCH(int, maximum);
+    StaticChart chart;
+    QTime time(9, 0, 0);
+    for (int value : values) {
+        chart.AddStaticSample(time, value);
+        time = time.addSecs(10);
+    }
+    QCOMPARE(chart.valueAxisMaximum(), maximum);
+    chart.clear();
+    QCOMPARE(chart.valueAxisMaximum(), 75);
+    QCOMPARE(chart.pointCount(), 0);
+}
+
+void LiveChartsTest::traceSweepsOnceFull_data() {
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("position");
+    QTest::newRow("first") << 1 << 1 << 0;
+    QTest::newRow("1200: full") << 1200 << 1200 << 1199;
+    QTest::newRow("1201 overwrites the first") << 1201 << 1200 << 0;
+    QTest::newRow("2400 overwrites the last") << 2400 << 1200 << 1199;
+    QTest::newRow("2401 starts again") << 2401 << 1200 << 0;
+}
+
+void LiveChartsTest::traceSweepsOnceFull() {
+    QFETCH(int, samples);
+    QFETCH(int, size);
+    QFETCH(int, position);
+    SweepTrace trace;
+    for (int i = 1; i <= samples; ++i)
+        QCOMPARE(trace.add(quint16(1 + i % 150)), i <= 1200 ? i - 1 : (i - 1201) % 1200);
+    QCOMPARE(int(trace.points().size()), size);
+    QCOMPARE(trace.position(), position);
+    QCOMPARE(trace.points().at(position), QPointF(position, 1 + samples % 150));
+    QCOMPARE(trace.full(), samples >= 1200);
+
+    trace.add(500);
+    QCOMPARE(trace.points().at(trace.position()).y(), 198.0); // limited
+    trace.add(0); // no activation: the logarithmic scale cannot show 0
+    QCOMPARE(trace.points().at(trace.position()).y(), 1.0);
+    trace.clear();
+    QVERIFY(trace.points().isEmpty());
+    QCOMPARE(trace.add(7), 0);
+}
+
+void LiveChartsTest::dynamicChartDrawsAtMostOncePerFrame() {
+    VirtualClock clock;
+    DynamicChart chart(clock);
+    for (int i = 0; i < 5; ++i)
+        chart.AddDynamicSample(100);
+    QCOMPARE(chart.shownPointCount(), 0);
+    clock.advance(1); // the first change after a quiet spell goes out at once
+    QCOMPARE(chart.shownPointCount(), 5);
+
+    chart.AddDynamicSample(100);
+    chart.AddDynamicSample(100);
+    clock.advance(1);
+    QCOMPARE(chart.shownPointCount(), 5); // this frame is taken
+    clock.advance(RedrawThrottle::FrameMs);
+    QCOMPARE(chart.shownPointCount(), 7);
+
+    chart.clear();
+    clock.advance(RedrawThrottle::FrameMs);
+    QCOMPARE(chart.shownPointCount(), 0);
+    QCOMPARE(chart.cursorPosition(), -1);
+}
+
+void LiveChartsTest::borderGoesSevenSecondsAfterTheLastMove_data() {
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<int>("borderHeight");
+    QTest::newRow("workstation") << false << 170;
+    QTest::newRow("compact: both buttons show") << true << 225;
+}
+
+void LiveChartsTest::borderGoesSevenSecondsAfterTheLastMove() {
+    QFETCH(bool, compact);
+    QFETCH(int, borderHeight);
+    VirtualClock clock;
+    TForm_Maennel window(clock, compact);
+    window.show();
+    window.removeBorder();
+    QVERIFY(!window.hasBorder());
+    auto moveOver = [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 60), window.mapToGlobal(QPointF(60, 60)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &move);
+    };
+
+    moveOver();
+    QVERIFY(window.hasBorder());
+    QCOMPARE(window.height(), borderHeight);
+    clock.advance(5000);
+    moveOver();
+    clock.advance(6999);
+    QVERIFY(window.hasBorder());
+    clock.advance(1);
+    QVERIFY(!window.hasBorder());
+    QCOMPARE(window.height(), 170);
+    QVERIFY(window.isVisible());
+
+    // Not while the program is minimised.
+    window.setProgramMinimised(true);
+    moveOver();
+    clock.advance(TForm_Maennel::BorderMs);
+    QVERIFY(window.hasBorder());
+}
+
+QTEST_MAIN(LiveChartsTest)
+#include "test_live_charts.moc"

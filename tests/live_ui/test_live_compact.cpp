@@ -1,0 +1,104 @@
+// The compact edition, where the biofeedback window is the main window: the
+// main window fades out after the guided preparation, and closing the
+// biofeedback window asks whether to end the program.
+#include "LiveRig.h"
+#include "support/QuietPlatformWarnings.h"
+
+#include <QLabel>
+
+using namespace myovera;
+using namespace myovera::test;
+
+class LiveCompactTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+    void onlyTheGuidedTaskFadesOutTheMainWindow_data();
+    void onlyTheGuidedTaskFadesOutTheMainWindow();
+    void closingTheBiofeedbackWindowAsksFirst_data();
+    void closingTheBiofeedbackWindowAsksFirst();
+};
+
+namespace {
+
+// The guided road of an idle device: connect, no continuation, shoulder,
+// normal sensitivity, electrodes, calibration, check, live display.
+void walkTheGuidedRoad(LiveRig& rig) {
+    for (int step = 0; step < 20 && rig.state() != 43; ++step) {
+        switch (rig.state()) {
+        case 1:
+        case 4:
+        case 5:
+            clickIndicator(rig.main().panels.PDJXPRadioButt_3RB_Antw1);
+            rig.next();
+            break;
+        case 3:
+            rig.connectAutomatically();
+            break;
+        default: // 11 "No", 6, 7 calibration, 8 "Done"
+            rig.next();
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void LiveCompactTest::onlyTheGuidedTaskFadesOutTheMainWindow_data() {
+    QTest::addColumn<bool>("guided");
+    QTest::newRow("from the guided task") << true;
+    QTest::newRow("from the live task") << false;
+}
+
+void LiveCompactTest::onlyTheGuidedTaskFadesOutTheMainWindow() {
+    QFETCH(bool, guided);
+    LiveRig rig(Edition::Compact);
+    if (guided) {
+        rig.device->setMeasuring(false);
+        rig.program->engine().StartTask(GuidedTaskBase);
+        walkTheGuidedRoad(rig);
+    } else {
+        rig.reachLiveDisplay();
+    }
+    QCOMPARE(rig.state(), 43);
+    QCOMPARE(int(rig.program->engineState().CurrentTask), 40);
+    QCOMPARE(rig.main().isVisible(), !guided);
+    QCOMPARE(rig.main().windowOpacity(), 1.0);
+    QVERIFY(!(rig.main().windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(rig.window().isVisible());
+    QVERIFY(rig.window().PDJXPButt_ShowMain->isVisibleTo(&rig.window()));
+    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[guided ? 244 : 245]);
+
+    rig.run(20'000);
+    QVERIFY(!rig.bottom().Chart_Spectrum->isVisible());
+    QVERIFY(rig.pages().Panel_Datenempfang->receiving());
+
+    rig.window().PDJXPButt_ShowMain->click();
+    QCOMPARE(rig.main().isVisible(), guided);
+    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[guided ? 245 : 244]);
+}
+
+void LiveCompactTest::closingTheBiofeedbackWindowAsksFirst_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes ends the program") << true;
+    QTest::newRow("no keeps it") << false;
+}
+
+void LiveCompactTest::closingTheBiofeedbackWindowAsksFirst() {
+    QFETCH(bool, yes);
+    LiveRig rig(Edition::Compact);
+    rig.reachLiveDisplay();
+    const int closingTones = rig.program.tone.count(660);
+    {
+        const Answering answering(yes);
+        rig.window().PDJXPButton_CloseProg->click();
+        QCOMPARE(answering.asked, QStringList{rig.texts()[24]});
+    }
+    QCOMPARE(rig.window().isVisible(), !yes);
+    QCOMPARE(rig.main().isVisible(), !yes);
+    QCOMPARE(rig.link().hasPort(), !yes);
+    QCOMPARE(rig.program.tone.count(660), closingTones + (yes ? 1 : 0));
+}
+
+QTEST_MAIN(LiveCompactTest)
+#include "test_live_compact.moc"

@@ -1,0 +1,476 @@
+// The live display of the workstation edition against the simulated device
+// on virtual time: the roads into it, what the pages ask of the device, the
+// sweeping trace, the trend warning, power saving, the end of a measurement,
+// the online export and the biofeedback window's place.
+#include "LiveRig.h"
+#include "device/DevicePacketBuilder.h"
+#include "device/LinkState.h"
+#include "device/SerialPort.h"
+#include "live/LivePacket.h"
+#include "live/WarningFlags.h"
+#include "live/ui/DynamicChart.h"
+#include "live/ui/ReceptionIndicator.h"
+#include "live/ui/RedrawThrottle.h"
+#include "live/ui/StaticChart.h"
+#include "platform/ProgramTimer.h"
+#include "settings/SettingsStore.h"
+#include "support/QuietPlatformWarnings.h"
+#include "ui/controls/TKorvantSpeedButton.h"
+#include "ui/windows/Unit_Message.h"
+#include "ui/windows/Unit_Warnung.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+
+using namespace myovera;
+using namespace myovera::test;
+
+namespace {
+
+int countCommand(const QSignalSpy& commands, quint8 command) {
+    return int(std::count_if(commands.begin(), commands.end(), [&](const QList<QVariant>& args) {
+        return args.at(0).value<quint8>() == command;
+    }));
+}
+
+QStringList exportLines(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList data;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        bool number = false;
+        line.split('\t').first().toInt(&number);
+        if (number && line.count('\t') == 6)
+            data << QString::fromLatin1(line.trimmed());
+    }
+    return data;
+}
+
+} // namespace
+
+class LiveDisplayTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+    void taskButtonTwoWithAMeasuringDeviceReachesTheLiveDisplay();
+    void idleDeviceOffersAMeasurement_data();
+    void idleDeviceOffersAMeasurement();
+    void pageChangesSwitchTheDeviceOutput_data();
+    void pageChangesSwitchTheDeviceOutput();
+    void displaySwitchOffKeepsTheDynamicPage();
+    void sample1201OverwritesTheStartOfTheTrace();
+    void risingTrendWarnsUntilTheWarningWindowClearsIt_data();
+    void risingTrendWarnsUntilTheWarningWindowClearsIt();
+    void powerSavingOpensThePortOnlyEveryTenMinutes();
+    void startingATaskEndsPowerSaving();
+    void looseElectrodesAlarmOnceInsteadOfPerPacket();
+    void identityPacketDecidesWhetherTheLiveDisplayStays_data();
+    void identityPacketDecidesWhetherTheLiveDisplayStays();
+    void clearDiagramClearsOnlyThePageOnDisplay_data();
+    void clearDiagramClearsOnlyThePageOnDisplay();
+    void onlineExportWritesDynamicSamplesWhileTheButtonIsDown();
+    void minimisingTheProgramStopsTheDynamicOutput();
+    void biofeedbackWindowKeepsItsPlaceOnTheScreen_data();
+    void biofeedbackWindowKeepsItsPlaceOnTheScreen();
+};
+
+void LiveDisplayTest::taskButtonTwoWithAMeasuringDeviceReachesTheLiveDisplay() {
+    LiveRig rig;
+    rig.liveTaskButton();
+    QCOMPARE(rig.state(), 42);
+    rig.connectAutomatically();
+    QCOMPARE(rig.state(), 44);
+    QVERIFY(rig.main().panels.PDJLabel_PCProgStart->text().startsWith(rig.texts()[89]));
+    rig.next();
+
+    QCOMPARE(rig.state(), 43);
+    QCOMPARE(rig.program->engineState().CurrentTask, 40);
+    QVERIFY(rig.program->engineState().TaskSettled);
+    QVERIFY(rig.pages().isVisible());
+    QVERIFY(!rig.pages().dynamicPageActive());
+    QCOMPARE(rig.pages().tabText(0), rig.texts()[176]);
+    QVERIFY(rig.pages().PDJXPCheckBox_DynAnzeige->isChecked()); // state 44 checks it
+    QVERIFY(rig.pages().Panel_Datenempfang->isVisible());
+    QCOMPARE(rig.main().PDJXPButt_BottomLeft->text(), rig.texts()[27]);
+    QVERIFY(!rig.main().PDJXPButt_BottomRight->isVisible());
+    QVERIFY(rig.main().isVisible()); // only the guided task hides it
+    QVERIFY(rig.window().isVisible());
+    QVERIFY(rig.window().isEnabled());
+    QVERIFY(!rig.window().hasBorder());
+    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[245]);
+    QVERIFY(rig.link().timer1Sec().isActive());
+
+    rig.run(30'000);
+    QVERIFY(rig.pages().Chart_Stat->pointCount() >= 2);
+    QCOMPARE(rig.window().figure().staticValue(), 30);
+    QVERIFY(rig.pages().Panel_Datenempfang->receiving());
+    QVERIFY(rig.window().Panel_Datenempfang->receiving());
+    QVERIFY(!rig.window().coverShown());
+    QCOMPARE(rig.window().PDJLabel_VerbMV->text(), QStringLiteral("0Ax1B2C"));
+
+    // Connected already: the question of state 41 leads straight there.
+    rig.liveTaskButton();
+    QCOMPARE(rig.state(), 41);
+    clickIndicator(rig.main().panels.PDJXPRadioButt_3RB_Antw1);
+    rig.next();
+    QCOMPARE(rig.state(), 43);
+    QVERIFY(rig.pages().isVisible());
+}
+
+void LiveDisplayTest::idleDeviceOffersAMeasurement_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("task");
+    QTest::newRow("yes: the measurement task's configuration") << true << 24 << 20;
+    QTest::newRow("no: another device") << false << 42 << 40;
+}
+
+void LiveDisplayTest::idleDeviceOffersAMeasurement() {
+    QFETCH(bool, yes);
+    QFETCH(int, state);
+    QFETCH(int, task);
+    LiveRig rig;
+    rig.device->setMeasuring(false);
+    rig.liveTaskButton();
+    const Answering answering(yes);
+    rig.connectAutomatically();
+    QCOMPARE(answering.asked, QStringList{rig.texts()[259]});
+    QCOMPARE(rig.state(), state);
+    QCOMPARE(int(rig.program->engineState().CurrentTask), task);
+    QVERIFY(!rig.window().isVisible());
+}
+
+void LiveDisplayTest::pageChangesSwitchTheDeviceOutput_data() {
+    QTest::addColumn<bool>("dynamicPage");
+    QTest::addColumn<int>("lostAnswers");
+    QTest::addColumn<int>("sends");
+    QTest::newRow("dynamic page, the first sample answers") << true << 0 << 1;
+    QTest::newRow("dynamic page, no sample comes") << true << 3 << 3;
+    QTest::newRow("static page, the first sample answers") << false << 0 << 1;
+    QTest::newRow("static page, no sample comes") << false << 3 << 3;
+}
+
+void LiveDisplayTest::pageChangesSwitchTheDeviceOutput() {
+    QFETCH(bool, dynamicPage);
+    QFETCH(int, lostAnswers);
+    QFETCH(int, sends);
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    if (!dynamicPage) {
+        rig.choosePage(true);
+        rig.run(1000); // the device streams dynamic samples now
+    }
+    QSignalSpy commands(rig.device, &DeviceSimulator::commandReceived);
+    rig.device->dropNextAnswers(lostAnswers);
+    rig.choosePage(dynamicPage);
+
+    QCOMPARE(countCommand(commands, dynamicPage ? CmdLiveDynamic : CmdLiveStatic), sends);
+    QCOMPARE(commands.size(), sends);
+    QCOMPARE(rig.pages().dynamicPageActive(), dynamicPage);
+    QCOMPARE(rig.pages().dynamicDisplayChecked(), dynamicPage);
+    QCOMPARE(rig.bottom().ThSpeedButt_OnlineDatSave->isVisible(), dynamicPage);
+}
+
+void LiveDisplayTest::displaySwitchOffKeepsTheDynamicPage() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    rig.choosePage(true);
+    rig.run(2000);
+    QVERIFY(rig.bottom().Chart_Spectrum->isVisible());
+    const int staticPoints = rig.pages().Chart_Stat->pointCount();
+    QSignalSpy commands(rig.device, &DeviceSimulator::commandReceived);
+
+    clickIndicator(rig.pages().PDJXPCheckBox_DynAnzeige);
+    QCOMPARE(countCommand(commands, CmdLiveStatic), 1);
+    QCOMPARE(commands.size(), 1);
+    QCOMPARE(rig.bottom().ThSpeedButt_OnlineDatSave->colours().clLedColON, QColor(Qt::yellow));
+    rig.run(25'000);
+    QVERIFY(rig.pages().Chart_Stat->pointCount() > staticPoints);
+    QVERIFY(rig.pages().dynamicPageActive());
+
+    clickIndicator(rig.pages().PDJXPCheckBox_DynAnzeige);
+    QCOMPARE(countCommand(commands, CmdLiveDynamic), 1);
+    QCOMPARE(rig.bottom().ThSpeedButt_OnlineDatSave->colours().clLedColON, QColor(Qt::green));
+}
+
+void LiveDisplayTest::sample1201OverwritesTheStartOfTheTrace() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    int samples = 0;
+    quint16 sample1201 = 0;
+    QObject::connect(&rig.link(), &DeviceLink::livePacket, [&](const QByteArray& bytes) {
+        const auto packet = decodeLivePacket(bytes);
+        if (packet && packet->kind() == SampleKind::Dynamic && ++samples == 1201)
+            sample1201 = packet->EArel;
+    });
+    rig.choosePage(true);
+    while (samples < 1201)
+        rig.run(100);
+
+    const DynamicChart& chart = *rig.pages().Chart_Dyn;
+    QVERIFY(chart.trace().full());
+    QCOMPARE(chart.cursorPosition(), 0);
+    QCOMPARE(chart.trace().points().at(0).y(), double(std::min<quint16>(sample1201, 198)));
+    rig.run(RedrawThrottle::FrameMs);
+    QCOMPARE(chart.shownPointCount(), SweepTrace::Length);
+}
+
+void LiveDisplayTest::risingTrendWarnsUntilTheWarningWindowClearsIt_data() {
+    QTest::addColumn<bool>("suppress");
+    QTest::newRow("close") << false;
+    QTest::newRow("no warning the next 30 minutes") << true;
+}
+
+void LiveDisplayTest::risingTrendWarnsUntilTheWarningWindowClearsIt() {
+    QFETCH(bool, suppress);
+    LiveRig rig(Edition::Workstation, 5);
+    rig.reachLiveDisplay();
+    WarningFlags& warnings = rig.program->warnings();
+    // Up from 5 to 21 within the half hour the trend is judged over.
+    for (int minute = 1; minute <= 32 && !warnings.WarningActive; ++minute) {
+        rig.device->setTension(std::min(21, 5 + minute * 16 / 30));
+        rig.run(60'000);
+    }
+    QVERIFY(warnings.WarningActive);
+    QVERIFY(rig.program.tone.requests.contains({RecordingTone::Request::Play, 1500, 500}));
+
+    TForm_Warnung& warning = rig.program->warningWindow();
+    QTest::mouseClick(&rig.window(), Qt::LeftButton, {}, QPoint(45, 65));
+    QVERIFY(warning.isVisible());
+    QCOMPARE(warning.PDJLabel_Warnung->text(), rig.texts()[268]);
+
+    (suppress ? warning.PDJXPButton_noWarnings : warning.PDJXPButt_Close)->click();
+    QVERIFY(!warnings.WarningActive);
+    QVERIFY(!warnings.WarningCheckDue);
+    QCOMPARE(warnings.WarningsSuppressed, suppress);
+    QVERIFY(!warning.isVisible());
+    QVERIFY(!rig.window().coverShown());
+    QVERIFY(rig.live().Timer_Warnung->isActive());
+
+    // The cleared warning no longer blinks the figure.
+    rig.run(5000);
+    QVERIFY(!rig.window().coverShown());
+}
+
+void LiveDisplayTest::powerSavingOpensThePortOnlyEveryTenMinutes() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    rig.run(5000);
+    auto* port = rig.link().findChild<SerialPort*>();
+    QVERIFY(port && port->isOpen());
+    QList<qint64> received;
+    QObject::connect(port, &SerialPort::bytesReceived,
+                     [&] { received << rig.program.clock.tickMs(); });
+
+    clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    QVERIFY(rig.live().powerSaveOn());
+    rig.run(10'000);
+    QVERIFY(!port->isOpen());
+    QVERIFY(!rig.program->link().DeviceConnected);
+    QVERIFY(rig.link().supervisionHeld());
+
+    const qint64 saving = rig.program.clock.tickMs();
+    received.clear();
+    rig.run(35 * 60'000);
+    QVERIFY(!port->isOpen());
+    // The bytes come in bursts, one per cycle, ten minutes and the wait
+    // for a static sample apart; the device's next packet (two seconds at
+    // most) opens each burst.
+    QList<qint64> bursts;
+    for (qint64 at : std::as_const(received)) {
+        if (bursts.isEmpty() || at - bursts.last() > 60'000)
+            bursts << at;
+    }
+    QCOMPARE(bursts.size(), 3);
+    QVERIFY(bursts.at(0) - saving >= 600'000 && bursts.at(0) - saving < 602'100);
+    for (int i = 1; i < bursts.size(); ++i)
+        QVERIFY(bursts.at(i) - bursts.at(i - 1) >= 600'000 &&
+                bursts.at(i) - bursts.at(i - 1) < 626'000);
+    QVERIFY(!rig.window().coverShown());       // every cycle brought its sample
+    QVERIFY(rig.link().silenceSeconds() < 10); // no supervision while saving
+
+    clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    rig.run(12'000); // ten seconds, then the next second reconnects
+    QVERIFY(port->isOpen());
+    QVERIFY(rig.program->link().DeviceConnected);
+    QVERIFY(!rig.link().supervisionHeld());
+}
+
+void LiveDisplayTest::startingATaskEndsPowerSaving() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    rig.run(10'000);
+    QVERIFY(rig.link().supervisionHeld());
+
+    rig.reachLiveDisplay(); // the port was closed: through the port chooser
+    QCOMPARE(rig.state(), 43);
+    QVERIFY(!rig.window().PDJXPCheckBox_StromSpar->isChecked());
+    QVERIFY(!rig.live().powerSaveOn());
+    // A device that falls silent is noticed again.
+    rig.device->setSilent(true);
+    rig.run(12'000);
+    QVERIFY(!rig.pages().Panel_Datenempfang->receiving());
+    QVERIFY(rig.window().coverShown());
+}
+
+void LiveDisplayTest::looseElectrodesAlarmOnceInsteadOfPerPacket() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    const auto alarmBeeps = [&] {
+        return rig.program.tone.requests.count({RecordingTone::Request::Play, 1500, 150});
+    };
+    const int before = alarmBeeps();
+    devicepackets::LiveContent loose;
+    loose.status = 0x12; // dynamic sample, overload
+    for (int packet = 0; packet < 20; ++packet)
+        Q_EMIT rig.link().livePacket(devicepackets::live(loose));
+    TForm_Message& message = rig.program->messageWindow();
+    QVERIFY(message.isVisible());
+    QCOMPARE(message.Label_Message->text(), rig.texts()[241]);
+    QCOMPARE(alarmBeeps(), before + 1);
+}
+
+void LiveDisplayTest::identityPacketDecidesWhetherTheLiveDisplayStays_data() {
+    QTest::addColumn<bool>("measuring");
+    QTest::newRow("still measuring") << true;
+    QTest::newRow("measurement ended") << false;
+}
+
+void LiveDisplayTest::identityPacketDecidesWhetherTheLiveDisplayStays() {
+    QFETCH(bool, measuring);
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    rig.run(30'000);
+    QVERIFY(rig.live().processor().trendRing().position() > 0);
+
+    rig.device->setMeasuring(measuring);
+    rig.link().requestDeviceInfo();
+    rig.run(100);
+    QCOMPARE(rig.window().isVisible(), measuring);
+    QCOMPARE(rig.pages().isVisible(), measuring);
+    QCOMPARE(rig.pages().Panel_Datenempfang->isVisible(), measuring);
+    QCOMPARE(rig.main().Panel_BottomButtons->isVisible(), measuring);
+    QCOMPARE(rig.live().processor().trendRing().position() == 0, !measuring);
+    QVERIFY(rig.main().isVisible());
+}
+
+void LiveDisplayTest::clearDiagramClearsOnlyThePageOnDisplay_data() {
+    QTest::addColumn<bool>("dynamicPage");
+    QTest::newRow("static page") << false;
+    QTest::newRow("dynamic page") << true;
+}
+
+void LiveDisplayTest::clearDiagramClearsOnlyThePageOnDisplay() {
+    QFETCH(bool, dynamicPage);
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    rig.run(25'000);
+    rig.choosePage(true);
+    rig.run(5'000);
+    if (!dynamicPage)
+        rig.choosePage(false);
+    const StaticChart& staticChart = *rig.pages().Chart_Stat;
+    const SweepTrace& trace = rig.pages().Chart_Dyn->trace();
+    const int staticPoints = staticChart.pointCount();
+    const int dynamicPoints = int(trace.points().size());
+    QVERIFY(staticPoints > 0 && dynamicPoints > 0);
+
+    rig.main().PDJXPButt_BottomLeft->click();
+    QCOMPARE(staticChart.pointCount(), dynamicPage ? staticPoints : 0);
+    QCOMPARE(int(trace.points().size()), dynamicPage ? 0 : dynamicPoints);
+}
+
+void LiveDisplayTest::onlineExportWritesDynamicSamplesWhileTheButtonIsDown() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    rig.choosePage(true);
+    TKorvantSpeedButton& button = *rig.bottom().ThSpeedButt_OnlineDatSave;
+    QVERIFY(button.isVisible());
+    const QString file = rig.program.directory.filePath(QStringLiteral("online.txt"));
+    int chosen = 0;
+    rig.live().setExportFileChooser([&] {
+        ++chosen;
+        return file;
+    });
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(button.Down());
+    QVERIFY(rig.live().onlineExport().isActive());
+    rig.run(2000);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(!rig.live().onlineExport().isActive());
+    const int written = int(exportLines(file).size());
+    QVERIFY(written >= 8); // five dynamic samples a second
+    rig.run(2000);
+    QCOMPARE(int(exportLines(file).size()), written);
+
+    // Pressed again it offers the same file; a new task ends the export.
+    {
+        const Answering sameFile(true);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(sameFile.asked, QStringList{rig.texts()[75]});
+    }
+    QCOMPARE(chosen, 1);
+    rig.run(2000);
+    QVERIFY(int(exportLines(file).size()) > written);
+    rig.main().Panel_ContainerButt->PDJXPButt_Aufgabe4->click();
+    QVERIFY(!rig.live().onlineExport().isActive());
+    QVERIFY(!button.Down());
+    QVERIFY(!button.isVisible());
+}
+
+void LiveDisplayTest::minimisingTheProgramStopsTheDynamicOutput() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    rig.choosePage(true);
+    rig.run(1000);
+    QSignalSpy commands(rig.device, &DeviceSimulator::commandReceived);
+
+    rig.main().showMinimized();
+    QVERIFY(rig.live().programMinimised());
+    QVERIFY(rig.window().isMinimized());
+    QCOMPARE(countCommand(commands, CmdLiveStatic), 1);
+    QVERIFY(!rig.pages().dynamicDisplayChecked());
+    QVERIFY(!rig.bottom().Chart_Spectrum->isVisible());
+    QVERIFY(!rig.live().Timer_MaennelVorhol->isActive());
+    QVERIFY(rig.live().Timer_Warnung->isActive());
+
+    rig.window().showNormal();
+    QVERIFY(!rig.live().programMinimised());
+    QVERIFY(!rig.main().isMinimized());
+    QVERIFY(rig.live().Timer_MaennelVorhol->isActive());
+    QVERIFY(!rig.window().hasBorder());
+}
+
+void LiveDisplayTest::biofeedbackWindowKeepsItsPlaceOnTheScreen_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QPoint>("placed");
+    // The offscreen screen is 800 x 800.
+    QTest::newRow("on the screen") << 630 << 605 << QPoint(605, 630);
+    QTest::newRow("beyond the right edge") << 100 << 606 << QPoint(10, 10);
+    QTest::newRow("beyond the bottom edge") << 631 << 100 << QPoint(10, 10);
+}
+
+void LiveDisplayTest::biofeedbackWindowKeepsItsPlaceOnTheScreen() {
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(QPoint, placed);
+    LiveRig rig;
+    rig.program->settings().writeMiniWindowPos(top, left);
+    rig.reachLiveDisplay();
+    QCOMPARE(rig.window().pos(), placed);
+
+    rig.window().move(120, 80);
+    rig.window().close();
+    QCOMPARE(rig.program->settings().readMiniWindowPos(), (MiniWindowPos{80, 120}));
+    QVERIFY(rig.main().isVisible());
+    QVERIFY(!rig.live().Timer_MaennelVorhol->isActive());
+}
+
+QTEST_MAIN(LiveDisplayTest)
+#include "test_live_display.moc"

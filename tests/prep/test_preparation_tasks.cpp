@@ -1,0 +1,480 @@
+// The measurement preparation of both editions against the simulated device:
+// the whole roads to the live display and their failure branches.
+#include "app/DialoguePanels.h"
+#include "app/Program.h"
+#include "app/TaskBar.h"
+#include "app/Unit_Main.h"
+#include "device/CommandFrames.h"
+#include "device/link/DeviceLink.h"
+#include "live/RetestBar.h"
+#include "support/ModalAnswer.h"
+#include "support/QuietPlatformWarnings.h"
+#include "support/TestProgram.h"
+#include "ui/controls/GradProgressBar.h"
+#include "ui/windows/Unit_Dialog.h"
+#include "ui/windows/Unit_Message.h"
+#include "workflow/ConfigurationSummary.h"
+#include "workflow/InstructionPictures.h"
+#include "workflow/Unit_StateMachines.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace myovera;
+using namespace myovera::test;
+
+namespace {
+
+using Road = QList<int>;
+
+// While it lives, answers every question window with its left or right
+// button, and records the questions.
+class Answering {
+public:
+    explicit Answering(bool left) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, left] {
+            auto* question = qobject_cast<TForm_Dialog*>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            asked << question->PDJLabel_Diag2ButtFrage->text();
+            (left ? question->PDJXPButt_Diag2Butt_AWLi : question->PDJXPButt_Diag2Butt_AWRe)
+                ->click();
+        });
+        poll_.start(5);
+    }
+
+    QStringList asked;
+
+private:
+    QTimer poll_;
+};
+
+// A program of either edition with one simulated device, ready at the start
+// of its preparation task: the welcome of the compact edition, the port
+// chooser of the workstation (examiner chosen, task button 1 pressed).
+class Rig {
+public:
+    explicit Rig(Edition::Kind edition) : program(edition) {
+        device = program.addDevice(QStringLiteral("rfcomm0"));
+        if (edition == Edition::Workstation)
+            program.addExaminer(QStringLiteral("Berger"));
+        program.show();
+        if (edition == Edition::Workstation) {
+            next(); // examiner chosen
+            main().Panel_ContainerButt->PDJXPButt_Aufgabe1->click();
+        }
+    }
+
+    TForm_Main& main() { return program->mainWindow(); }
+    const WorkingTexts& texts() { return program->texts(); }
+    int state() { return program->engineState().CurrentState; }
+    int task() { return program->engineState().CurrentTask; }
+
+    void next() { main().PDJXPButt_BottomRight->click(); }
+    void left() { main().PDJXPButt_BottomLeft->click(); }
+    void choose(int answer) {
+        clickIndicator(main().panels.answers().at(answer - 1));
+        next();
+    }
+    void connectAutomatically() {
+        clickIndicator(main().panels.PDJXPRadioButt_BTComAuto);
+        next();
+    }
+
+    // One step along the plain road: shoulder, normal sensitivity, no data
+    // storage, no continuation, measuring right after configuring.
+    void step() {
+        switch (state()) {
+        case 3:
+        case 22:
+            connectAutomatically();
+            break;
+        case 11:
+        case 29:
+            next(); // "No"
+            break;
+        case 33: {
+            const Answering startMeasurement(false);
+            choose(1);
+            break;
+        }
+        case 1:
+        case 2:
+        case 4:
+        case 5:
+        case 21:
+        case 24:
+        case 25:
+        case 31:
+            choose(1);
+            break;
+        default:
+            next();
+            break;
+        }
+    }
+
+    // The states passed until target is on display, or until a step leads
+    // nowhere.
+    Road walkTo(int target) {
+        Road road{state()};
+        while (state() != target && road.size() < 20) {
+            step();
+            if (state() == road.last())
+                break;
+            road << state();
+        }
+        return road;
+    }
+
+    QString bottomCaption(bool leftButton) {
+        return (leftButton ? main().PDJXPButt_BottomLeft : main().PDJXPButt_BottomRight)->text();
+    }
+    QString instruction() { return main().panels.PDJLabel_PCProgStart->text(); }
+    QImage picture() { return main().panels.Image_PCProgStart->pixmap().toImage(); }
+    QString message() { return program->messageWindow().Label_Message->text(); }
+
+    TestProgram program;
+    DeviceSimulator* device;
+};
+
+DeviceConfiguration storedConfiguration(quint8 readOut) {
+    DeviceConfiguration configuration;
+    configuration.MeasMode = 2;
+    configuration.DataStorage = 1;
+    configuration.PatientIdHigh = 0;
+    configuration.PatientIdLow = 7;
+    configuration.PatientCheck = {1, 2, 3};
+    configuration.ReadOut = readOut;
+    return configuration;
+}
+
+} // namespace
+
+class PreparationTasksTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+    void workstationRoadEndsInTheLiveDisplay();
+    void compactRoadEndsInTheLiveDisplay();
+    void refusedConfigurationKeepsTheQuestion_data();
+    void refusedConfigurationKeepsTheQuestion();
+    void silentDeviceLeadsBackToThePortChooser_data();
+    void silentDeviceLeadsBackToThePortChooser();
+    void invalidCalibrationKeepsThePosture_data();
+    void invalidCalibrationKeepsThePosture();
+    void measuringDeviceOffersItsData_data();
+    void measuringDeviceOffersItsData();
+    void unreadStoredDataAreOfferedFirst_data();
+    void unreadStoredDataAreOfferedFirst();
+    void backFromPlacementFollowsDataStorage_data();
+    void backFromPlacementFollowsDataStorage();
+    void leftButtonContinuesThePreviousMeasurement_data();
+    void leftButtonContinuesThePreviousMeasurement();
+};
+
+void PreparationTasksTest::workstationRoadEndsInTheLiveDisplay() {
+    Rig rig(Edition::Workstation);
+    QCOMPARE(rig.walkTo(24), (Road{22, 24}));
+    QCOMPARE(rig.main().panels.PDJLabel_3RB_Frage->text(),
+             ConfigurationSummary(SummaryForm::Question, rig.texts(), rig.program->identity(),
+                                  rig.program->configuration()));
+    QCOMPARE(rig.walkTo(33), (Road{24, 25, 31, 33}));
+
+    // forearm, with discomfort
+    rig.left();
+    rig.choose(2);
+    QCOMPARE(rig.state(), 33);
+    {
+        const Answering startMeasurement(false);
+        rig.choose(2);
+        QCOMPARE(startMeasurement.asked, QStringList{rig.texts()[261]});
+    }
+    QCOMPARE(rig.state(), 26);
+    const DeviceConfiguration& held = rig.device->configuration();
+    QCOMPARE(held.MeasMode, 2);
+    QCOMPARE(held.SchmerzMode, 1);
+    QCOMPARE(held.DataStorage, 0);
+    QCOMPARE(rig.program->configuration(), held);
+    QCOMPARE(rig.program->identity().Application, 2);
+
+    QCOMPARE(rig.instruction(), rig.texts()[86]);
+    QCOMPARE(rig.picture(), instructionPicture(InstructionStep::Placement, 2).toImage());
+    rig.next();
+    QCOMPARE(rig.state(), 27);
+    QCOMPARE(rig.instruction(), rig.texts()[87]);
+    QCOMPARE(rig.picture(), instructionPicture(InstructionStep::Posture, 2).toImage());
+    QCOMPARE(rig.bottomCaption(false), rig.texts()[20]);
+
+    rig.next(); // the calibration
+    QCOMPARE(rig.state(), 28);
+    QVERIFY(rig.main().panels.Panel_ContainerKalibTest->isVisible());
+    QCOMPARE(rig.main().panels.GradProgressBar_KalibRetest->position(), 0);
+    QCOMPARE(rig.program->deviceLink().liveOutputMode(), 2);
+    QCOMPARE(rig.bottomCaption(false), rig.texts()[23]);
+    rig.program.clock.advance(3000); // the device's dynamic samples move the bar
+    const GradProgressBar& bar = *rig.main().panels.GradProgressBar_KalibRetest;
+    QVERIFY(bar.position() > 0);
+    QCOMPARE(bar.endColour(), retestColour(bar.position()));
+
+    rig.next(); // "Done"
+    QCOMPARE(rig.device->liveOutput(), DeviceSimulator::LiveOutput::Static);
+    QCOMPARE(rig.program->deviceLink().liveOutputMode(), 1);
+    QCOMPARE(rig.state(), 43);
+    QCOMPARE(rig.task(), int(LiveTaskBase));
+    QVERIFY(rig.main().isVisible()); // coming from the workstation's task
+}
+
+void PreparationTasksTest::compactRoadEndsInTheLiveDisplay() {
+    Rig rig(Edition::Compact);
+    QCOMPARE(rig.walkTo(11), (Road{1, 3, 11}));
+    QCOMPARE(rig.walkTo(8), (Road{11, 4, 5, 6, 7, 8}));
+    QCOMPARE(rig.device->configuration().MeasMode, 1);
+    QCOMPARE(rig.device->configuration().SchmerzMode, 0);
+    QCOMPARE(rig.program->deviceLink().liveOutputMode(), 2);
+
+    rig.left();
+    QCOMPARE(rig.state(), 7);
+    QCOMPARE(rig.instruction(), rig.texts()[85]);
+    QCOMPARE(rig.picture(), instructionPicture(InstructionStep::Posture, 1).toImage());
+    rig.left();
+    QCOMPARE(rig.instruction(), rig.texts()[84]);
+    QCOMPARE(rig.picture(), instructionPicture(InstructionStep::Placement, 1).toImage());
+
+    QCOMPARE(rig.walkTo(8), (Road{6, 7, 8}));
+    rig.next(); // "Done"
+    QCOMPARE(rig.device->liveOutput(), DeviceSimulator::LiveOutput::Static);
+    QCOMPARE(rig.state(), 43);
+    QCOMPARE(rig.task(), int(LiveTaskBase));
+    QVERIFY(!rig.main().isVisible()); // only the biofeedback window stays
+}
+
+void PreparationTasksTest::refusedConfigurationKeepsTheQuestion_data() {
+    QTest::addColumn<Edition::Kind>("edition");
+    QTest::addColumn<int>("sensitivity");
+    QTest::addColumn<int>("placement");
+    QTest::newRow("compact") << Edition::Compact << 5 << 6;
+    QTest::newRow("workstation") << Edition::Workstation << 33 << 26;
+}
+
+void PreparationTasksTest::refusedConfigurationKeepsTheQuestion() {
+    QFETCH(Edition::Kind, edition);
+    QFETCH(int, sensitivity);
+    QFETCH(int, placement);
+    Rig rig(edition);
+    rig.walkTo(sensitivity);
+    QCOMPARE(rig.state(), sensitivity);
+    rig.device->setAcceptsConfiguration(false);
+    const DeviceConfiguration before = rig.program->configuration();
+    rig.choose(2);
+    QCOMPARE(rig.state(), sensitivity);
+    QCOMPARE(rig.message(), rig.texts()[220]);
+    QCOMPARE(rig.program->configuration(), before);
+
+    rig.program->closeMessage();
+    rig.device->setAcceptsConfiguration(true);
+    QCOMPARE(rig.walkTo(placement), (Road{sensitivity, placement}));
+}
+
+void PreparationTasksTest::silentDeviceLeadsBackToThePortChooser_data() {
+    QTest::addColumn<Edition::Kind>("edition");
+    QTest::addColumn<int>("silentIn");
+    QTest::addColumn<int>("portChooser");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("compact, configuration") << Edition::Compact << 5 << 3 << 219;
+    QTest::newRow("compact, calibration") << Edition::Compact << 7 << 3 << 222;
+    QTest::newRow("workstation, configuration") << Edition::Workstation << 33 << 22 << 219;
+    QTest::newRow("workstation, calibration") << Edition::Workstation << 27 << 22 << 222;
+}
+
+void PreparationTasksTest::silentDeviceLeadsBackToThePortChooser() {
+    QFETCH(Edition::Kind, edition);
+    QFETCH(int, silentIn);
+    QFETCH(int, portChooser);
+    QFETCH(int, failure);
+    Rig rig(edition);
+    rig.walkTo(silentIn);
+    QCOMPARE(rig.state(), silentIn);
+    rig.device->setSilent(true);
+    rig.step();
+    QCOMPARE(rig.state(), portChooser);
+    QCOMPARE(rig.message(), rig.texts()[failure]);
+}
+
+void PreparationTasksTest::invalidCalibrationKeepsThePosture_data() {
+    QTest::addColumn<Edition::Kind>("edition");
+    QTest::addColumn<int>("posture");
+    QTest::newRow("compact") << Edition::Compact << 7;
+    QTest::newRow("workstation") << Edition::Workstation << 27;
+}
+
+void PreparationTasksTest::invalidCalibrationKeepsThePosture() {
+    QFETCH(Edition::Kind, edition);
+    QFETCH(int, posture);
+    Rig rig(edition);
+    rig.walkTo(posture);
+    rig.device->setCalibrationSignalValid(false);
+    rig.next();
+    QCOMPARE(rig.state(), posture);
+    QCOMPARE(rig.message(), rig.texts()[225]);
+
+    rig.program->closeMessage(); // the user calibrates again
+    rig.device->setCalibrationSignalValid(true);
+    rig.next();
+    QCOMPARE(rig.state(), posture + 1);
+}
+
+void PreparationTasksTest::measuringDeviceOffersItsData_data() {
+    QTest::addColumn<Edition::Kind>("edition");
+    QTest::addColumn<bool>("connectedBefore");
+    QTest::addColumn<bool>("showData");
+    QTest::addColumn<int>("expected");
+    for (auto [edition, name, summary, road] :
+         {std::tuple{Edition::Compact, "compact", 9, 11},
+          std::tuple{Edition::Workstation, "workstation", 23, 24}}) {
+        for (bool connectedBefore : {false, true}) {
+            const char* where = connectedBefore ? "question" : "port chooser";
+            QTest::addRow("%s, %s, show data", name, where)
+                << edition << connectedBefore << true << summary;
+            QTest::addRow("%s, %s, start measurement", name, where)
+                << edition << connectedBefore << false << road;
+        }
+    }
+}
+
+void PreparationTasksTest::measuringDeviceOffersItsData() {
+    QFETCH(Edition::Kind, edition);
+    QFETCH(bool, connectedBefore);
+    QFETCH(bool, showData);
+    QFETCH(int, expected);
+    const bool compact = edition == Edition::Compact;
+    Rig rig(edition);
+    rig.device->setMeasuring(true);
+    if (connectedBefore) { // the task starts again with a device on the link
+        rig.walkTo(compact ? 3 : 22);
+        {
+            const Answering startMeasurement(true);
+            rig.step();
+        }
+        rig.program->engineState().TaskSettled = true;
+        rig.program->engine().StartTask(compact ? GuidedTaskBase : MeasurementTaskBase);
+        QCOMPARE(rig.state(), compact ? 2 : 21);
+    } else if (compact) {
+        rig.step(); // welcome
+    }
+    {
+        const Answering answer(!showData);
+        rig.step();
+        QCOMPARE(answer.asked, QStringList{rig.texts()[254]});
+    }
+    QCOMPARE(rig.state(), expected);
+    if (!showData)
+        return;
+
+    QCOMPARE(rig.instruction(),
+             ConfigurationSummary(SummaryForm::Configuration, rig.texts(), rig.program->identity(),
+                                  rig.program->configuration()));
+    QVERIFY(rig.main().panels.Image_PCProgStart->isHidden());
+    QVERIFY(rig.main().PDJXPButt_BottomLeft->isHidden());
+    QCOMPARE(rig.program->deviceLink().liveOutputMode(), 1);
+    QCOMPARE(rig.device->liveOutput(), DeviceSimulator::LiveOutput::Static);
+    rig.next();
+    QCOMPARE(rig.state(), 43);
+    QCOMPARE(rig.task(), int(LiveTaskBase));
+    QVERIFY(rig.main().isVisible()); // shown as the live task does, not faded
+}
+
+void PreparationTasksTest::unreadStoredDataAreOfferedFirst_data() {
+    QTest::addColumn<int>("readOut");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("readFirst");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("unread, no") << 0 << true << false << 25;
+    QTest::newRow("unread, yes") << 0 << true << true << 30;
+    QTest::newRow("read out already") << 1 << false << false << 25;
+}
+
+void PreparationTasksTest::unreadStoredDataAreOfferedFirst() {
+    QFETCH(int, readOut);
+    QFETCH(bool, asks);
+    QFETCH(bool, readFirst);
+    QFETCH(int, expected);
+    Rig rig(Edition::Workstation);
+    rig.device->setConfiguration(storedConfiguration(quint8(readOut)));
+    rig.walkTo(24);
+    QCOMPARE(rig.state(), 24);
+    const Answering answer(!readFirst); // "No" is the left answer
+    rig.choose(1);
+    QCOMPARE(answer.asked, asks ? QStringList{rig.texts()[260]} : QStringList());
+    QCOMPARE(rig.state(), expected);
+}
+
+void PreparationTasksTest::backFromPlacementFollowsDataStorage_data() {
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<int>("back");
+    QTest::newRow("without storage: the application") << 0 << Road{1, 3, 11, 4, 5, 6} << 4;
+    QTest::newRow("with storage: the port chooser") << 1 << Road{1, 3, 10, 11, 6} << 3;
+}
+
+void PreparationTasksTest::backFromPlacementFollowsDataStorage() {
+    QFETCH(int, storage);
+    QFETCH(Road, road);
+    QFETCH(int, back);
+    Rig rig(Edition::Compact);
+    if (storage == 1)
+        rig.device->setConfiguration(storedConfiguration(0));
+    QCOMPARE(rig.walkTo(6), road);
+    if (storage == 1) { // the device keeps its configuration
+        QCOMPARE(rig.instruction(), rig.texts()[86]);
+        QCOMPARE(rig.device->configuration(), storedConfiguration(0));
+    }
+    rig.left();
+    QCOMPARE(rig.state(), back);
+}
+
+void PreparationTasksTest::leftButtonContinuesThePreviousMeasurement_data() {
+    QTest::addColumn<Edition::Kind>("edition");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("compact, yes") << Edition::Compact << true << true << 6;
+    QTest::newRow("compact, yes, unconfirmed") << Edition::Compact << true << false << 3;
+    QTest::newRow("compact, no") << Edition::Compact << false << true << 4;
+    QTest::newRow("workstation, yes") << Edition::Workstation << true << true << 26;
+    QTest::newRow("workstation, yes, unconfirmed") << Edition::Workstation << true << false << 22;
+    QTest::newRow("workstation, no") << Edition::Workstation << false << true << 26;
+}
+
+void PreparationTasksTest::leftButtonContinuesThePreviousMeasurement() {
+    QFETCH(Edition::Kind, edition);
+    QFETCH(bool, yes);
+    QFETCH(bool, confirmed);
+    QFETCH(int, expected);
+    Rig rig(edition);
+    if (edition == Edition::Compact) {
+        rig.walkTo(11);
+    } else {
+        rig.walkTo(24);
+        rig.choose(2); // "Start a measurement with the shown configuration"
+    }
+    QCOMPARE(rig.instruction(), rig.texts()[91]);
+    QCOMPARE(rig.bottomCaption(true), rig.texts()[257]);
+    QCOMPARE(rig.bottomCaption(false), rig.texts()[258]);
+    QVERIFY(rig.main().PDJXPButt_BottomLeft->isEnabled());
+
+    QSignalSpy commands(rig.device, &DeviceSimulator::commandReceived);
+    if (!confirmed)
+        rig.device->dropNextAnswers(3);
+    yes ? rig.left() : rig.next();
+    QCOMPARE(rig.state(), expected);
+    QCOMPARE(commands.contains(QVariantList{quint8(CmdContinueMeasurement)}), yes);
+}
+
+QTEST_MAIN(PreparationTasksTest)
+#include "test_preparation_tasks.moc"
