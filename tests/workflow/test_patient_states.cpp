@@ -1,0 +1,122 @@
+// The measurement task's patient states on the workstation edition: a
+// configuration with data storage carries the chosen patient to the device,
+// and stored data find their patient again.
+#include "app/Program.h"
+#include "app/TaskBar.h"
+#include "app/Unit_Main.h"
+#include "app/WorkstationDatabase.h"
+#include "db/DbTable.h"
+#include "db/PatientCode.h"
+#include "db/Unit_DatBank.h"
+#include "support/ModalAnswer.h"
+#include "support/QuietPlatformWarnings.h"
+#include "support/TestProgram.h"
+#include "ui/windows/Unit_Dialog.h"
+#include "workflow/Unit_StateMachines.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace myovera;
+using namespace myovera::test;
+
+namespace {
+
+struct PatientRig {
+    PatientRig() : program(Edition::Workstation) {
+        device = program.addDevice(QStringLiteral("rfcomm0"));
+        program.addExaminer(QStringLiteral("Berger"));
+        DbTable& patients = *program->database()->tables().ADOTable_Pat;
+        patients.append();
+        patients.setValue(QStringLiteral("Nachname"), QString::fromUtf8("Müller"));
+        patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Anna"));
+        patients.setValue(QStringLiteral("Geburtstag"), QDate(1970, 1, 1));
+        patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female"));
+        patients.post();
+        program.show();
+        next(); // examiner chosen
+        main().Panel_ContainerButt->PDJXPButt_Aufgabe1->click();
+        clickIndicator(main().panels.PDJXPRadioButt_BTComAuto);
+        next(); // connected: the device's configuration (24)
+    }
+
+    TForm_Main& main() { return program->mainWindow(); }
+    int state() { return program->engineState().CurrentState; }
+    void next() { main().PDJXPButt_BottomRight->click(); }
+    void choose(int answer) {
+        clickIndicator(main().panels.answers().at(answer - 1));
+        next();
+    }
+
+    TestProgram program;
+    DeviceSimulator* device;
+};
+
+} // namespace
+
+class PatientStatesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+    void dataStorageCarriesThePatientToTheDevice();
+    void storedDataFindTheirPatient();
+};
+
+void PatientStatesTest::dataStorageCarriesThePatientToTheDevice() {
+    PatientRig rig;
+    QCOMPARE(rig.state(), 24);
+    rig.choose(1); // configure
+    QCOMPARE(rig.state(), 25);
+    rig.choose(2); // with data storage
+    QCOMPARE(rig.state(), 32);
+    QVERIFY(
+        rig.main().findChild<QWidget*>(QStringLiteral("Panel_ContainerPatAuswahl"))->isVisible());
+    QVERIFY(rig.main().PDJXPButt_BottomRight->isEnabled());
+    rig.next();
+    QCOMPARE(rig.state(), 31);
+    rig.choose(1); // shoulder
+    QCOMPARE(rig.state(), 33);
+    whenModalOpens([](QWidget* modal) {
+        qobject_cast<TForm_Dialog*>(modal)->PDJXPButt_Diag2Butt_AWLi->click(); // end configuration
+    });
+    rig.choose(1);
+    QCOMPARE(rig.state(), 34);
+
+    PatientCode code;
+    QVERIFY(ComputePatientCode(*rig.program->database()->tables().ADOTable_Pat, code));
+    const DeviceConfiguration& held = rig.device->configuration();
+    QCOMPARE(held.DataStorage, 1);
+    QCOMPARE(held.PatientIdHigh, 0);
+    QCOMPARE(held.PatientIdLow, 1); // the first patient's number
+    QCOMPARE(held.PatientCheck,
+             (std::array<quint8, 3>{code.nameSum1, code.nameSum2, code.birthSum}));
+}
+
+void PatientStatesTest::storedDataFindTheirPatient() {
+    PatientRig rig;
+    PatientCode code;
+    QVERIFY(ComputePatientCode(*rig.program->database()->tables().ADOTable_Pat, code));
+    // The device was configured for her; unread data wait on it.
+    rig.program->configuration().DataStorage = 1;
+    rig.program->configuration().PatientCheck = {code.nameSum1, code.nameSum2, code.birthSum};
+    rig.program->engine().ShowState(30);
+    QVERIFY(rig.main().panels.PDJXPRadioButt_3RB_Antw1->isChecked());
+    QVERIFY(rig.main().PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(
+        rig.main().panels.PDJLabel_3RB_Frage->text().contains(QString::fromUtf8("Anna Müller")));
+
+    rig.program->configuration().PatientCheck = {9, 9, 9};
+    rig.program->engine().ShowState(30);
+    QVERIFY(!rig.main().panels.PDJXPRadioButt_3RB_Antw1->isEnabled());
+    QVERIFY(!rig.main().PDJXPButt_BottomRight->isEnabled());
+    QCOMPARE(rig.main().panels.PDJLabel_3RB_Frage->text(), rig.program->texts()[102]);
+    rig.choose(2);
+    QCOMPARE(rig.state(), 37);
+}
+
+QTEST_MAIN(PatientStatesTest)
+#include "test_patient_states.moc"
