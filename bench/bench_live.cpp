@@ -5,7 +5,7 @@
 // data, the time from a packet's last byte to the updated chart and face
 // (the wait for the next frame on the virtual clock plus the measured
 // processing and painting), and the memory at start and end.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_live [minutes]
+// Run (a Release build): QT_QPA_PLATFORM=offscreen build/bench/bench_live [minutes]
 // Targets: under 5 % of one core, under 20 ms, no growth beyond the static
 // chart's points.
 #include "app/Program.h"
@@ -89,19 +89,37 @@ private:
     VirtualClock& clock_;
 };
 
+// Latencies in 0.1 ms steps up to a second: a fixed table, so the bench
+// itself does not grow while it measures.
 struct Latencies {
-    std::vector<double> ms;
-    void print(const char* what) {
-        if (ms.empty()) {
+    static constexpr int Steps = 10'000;
+    std::vector<long> counts = std::vector<long>(Steps + 1, 0);
+    long total = 0;
+    double sum = 0;
+    double largest = 0;
+
+    void add(double ms) {
+        ++counts[std::clamp(int(ms * 10), 0, Steps)];
+        ++total;
+        sum += ms;
+        largest = std::max(largest, ms);
+    }
+    double percentile(int percent) const {
+        long seen = 0;
+        for (int step = 0; step <= Steps; ++step) {
+            seen += counts[step];
+            if (seen * 100 >= total * percent)
+                return step / 10.0;
+        }
+        return largest;
+    }
+    void print(const char* what) const {
+        if (total == 0) {
             std::printf("%-22s no updates seen\n", what);
             return;
         }
-        std::sort(ms.begin(), ms.end());
-        double sum = 0;
-        for (double v : ms)
-            sum += v;
-        std::printf("%-22s mean %5.1f ms  95%% %5.1f ms  max %5.1f ms  (%zu packets)\n", what,
-                    sum / double(ms.size()), ms[ms.size() * 95 / 100], ms.back(), ms.size());
+        std::printf("%-22s mean %5.1f ms  95%% %5.1f ms  max %5.1f ms  (%ld packets)\n", what,
+                    sum / double(total), percentile(95), largest, total);
     }
 };
 
@@ -119,8 +137,8 @@ struct Waiting {
             return;
         paintsSeen = watch.paints;
         for (const Packet& packet : packets)
-            latencies.ms.push_back(double(watch.lastPaintMs - packet.arrivalMs) +
-                                   packet.processingMs + paintingMs);
+            latencies.add(double(watch.lastPaintMs - packet.arrivalMs) + packet.processingMs +
+                          paintingMs);
         packets.clear();
     }
 };
@@ -199,7 +217,10 @@ int main(int argc, char** argv) {
     QElapsedTimer wall;
     wall.start();
     const qint64 packets = qint64(minutes) * 60 * PacketsPerSecond;
+    long tenthKb = startKb;
     for (qint64 i = 0; i < packets; ++i) {
+        if (i == packets / 10)
+            tenthKb = residentKb();
         const qint64 due = begin + i * 1000 / PacketsPerSecond;
         QElapsedTimer painting;
         painting.start();
@@ -251,7 +272,8 @@ int main(int argc, char** argv) {
     chartLatency.print("packet to chart:");
     faceLatency.print("packet to face:");
     std::printf("chart paints %d, face paints %d\n", chartPaints.paints, facePaints.paints);
-    std::printf("memory: %ld kB at start, %ld kB at end (%+ld kB); static chart %d -> %d points\n",
-                startKb, endKb, endKb - startKb, startStaticPoints, endStaticPoints);
+    std::printf("memory: %ld kB at start, %ld kB after a tenth, %ld kB at end; static chart %d -> "
+                "%d points\n",
+                startKb, tenthKb, endKb, startStaticPoints, endStaticPoints);
     return 0;
 }

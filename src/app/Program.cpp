@@ -1,14 +1,13 @@
 #include "Program.h"
 
 #include "ManualOpener.h"
+#include "OptionsPanel.h"
+#include "Unit_Main.h"
 #include "WorkstationDatabase.h"
 #include "db/ui/ExaminerSelectionPanel.h"
 #include "db/ui/PatientSelectionPanel.h"
 #include "device/link/DeviceLink.h"
 #include "device/ui/Unit_USB_Com.h"
-#include "workflow/PortChooser.h"
-#include "OptionsPanel.h"
-#include "Unit_Main.h"
 #include "i18n/ui/Unit_Language_Control.h"
 #include "live/ui/LiveDisplay.h"
 #include "live/ui/Unit_Maennel.h"
@@ -20,14 +19,15 @@
 #include "ui/windows/Unit_Dialog.h"
 #include "ui/windows/Unit_Message.h"
 #include "ui/windows/Unit_Warnung.h"
+#include "workflow/PortChooser.h"
 #include "workflow/Unit_StateMachines.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 
 namespace myovera {
 
@@ -49,10 +49,10 @@ Program::Program(Edition edition, const Platform& platform)
     connectionWindow_ = std::make_unique<TForm_USB_COM>(*deviceLink_, main_.get());
     connectDeviceLink();
 
-    engine_ = std::make_unique<TForm_StateMachines>(WorkflowContext{
-        *main_, engineState_, texts_, *this, link_, charts_, *deviceLink_, identity_,
-        configuration_, *connectionWindow_, platform.clock, platform.tone, settings_, nullptr, nullptr,
-        edition.isCompact()});
+    engine_ = std::make_unique<TForm_StateMachines>(
+        WorkflowContext{*main_, engineState_, texts_, *this, link_, charts_, *deviceLink_,
+                        identity_, configuration_, *connectionWindow_, platform.clock,
+                        platform.tone, settings_, nullptr, nullptr, edition.isCompact()});
     PortChooser& chooser = engine_->portChooser();
     connect(main_.get(), &TForm_Main::portAutoClicked, &chooser, &PortChooser::automaticClicked);
     connect(main_.get(), &TForm_Main::portManualClicked, &chooser, &PortChooser::manualClicked);
@@ -231,8 +231,8 @@ void Program::taskButtonClicked(int number) {
                                               OptionsTaskBase};
     if (number < 1 || number > 4)
         return;
-    const quint8 base = edition_.isCompact() ? CompactTasks[number - 1]
-                                             : WorkstationTasks[number - 1];
+    const quint8 base =
+        edition_.isCompact() ? CompactTasks[number - 1] : WorkstationTasks[number - 1];
     if (engine_->StartTask(base))
         main_->highlightTaskButton(number);
 }
@@ -266,12 +266,14 @@ int Program::askQuestion(const QString& question, const QString& leftCaption,
     return dialog_->askQuestion(question, leftCaption, rightCaption, main_.get());
 }
 
-void Program::showMessage(const QString& text, int durationSeconds, bool greyOut,
-                          MessageKind kind, bool closeButton) {
+void Program::showMessage(const QString& text, int durationSeconds, bool greyOut, MessageKind kind,
+                          bool closeButton) {
     message_->showMessageWindow(text, durationSeconds, greyOut, kind, main_.get(), closeButton);
 }
 
-void Program::closeMessage() { message_->closeMessageWindow(); }
+void Program::closeMessage() {
+    message_->closeMessageWindow();
+}
 
 void Program::showMessageAndWait(const QString& text, MessageKind kind) {
     showMessage(text, 0, true, kind, true);
@@ -282,8 +284,8 @@ void Program::showMessageAndWait(const QString& text, MessageKind kind) {
 void Program::connectDeviceLink() {
     DeviceLink* link = deviceLink_.get();
     connect(link, &DeviceLink::noticeRequested, this, [this](const Notice& notice) {
-        showMessage(notice.text, notice.durationSeconds, notice.greyOut,
-                    MessageKind(notice.kind), notice.closeButton);
+        showMessage(notice.text, notice.durationSeconds, notice.greyOut, MessageKind(notice.kind),
+                    notice.closeButton);
     });
     connect(link, &DeviceLink::noticeClosed, this, &Program::closeMessage);
     connect(link, &DeviceLink::connectionLabelsChanged, main_.get(),
@@ -299,7 +301,9 @@ void Program::connectDeviceLink() {
     connect(main_.get(), &TForm_Main::headerDoubleClicked, link, &DeviceLink::sendUserSignal);
 }
 
-void Program::openManual() { manual_->open(QApplication::activeWindow()); }
+void Program::openManual() {
+    manual_->open(QApplication::activeWindow());
+}
 
 void Program::startUpdater() {
     // Where no updater is installed, the download page does the same job.
@@ -328,8 +332,7 @@ bool Program::isOwnWindow(const QWidget* window) const {
 bool Program::eventFilter(QObject* watched, QEvent* event) {
     // F1 opens the manual from every window of the program, before the
     // focused control sees the key.
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && isOwnWindow(widget->window())) {
             openManual();

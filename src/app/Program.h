@@ -45,7 +45,7 @@ struct Platform {
     QSettings& settings;
     const PortLister& ports;
     SerialPortFactory& portFactory;
-    QString startDirectory; // where the manual and the updater are looked up
+    QString startDirectory;           // where the manual and the updater are looked up
     QString databaseDefaultPath = {}; // empty: the per-user data directory
 };
 

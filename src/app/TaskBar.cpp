@@ -27,8 +27,10 @@ TaskBar::TaskBar(QWidget* parent) : QFrame(parent) {
         taskButton->setObjectName(QStringLiteral("PDJXPButt_Aufgabe%1").arg(i + 1));
         const int margin = (577 - 4 * ButtonWidth - 3 * Gap) / 2;
         taskButton->setGeometry(margin + i * (ButtonWidth + Gap), 5, ButtonWidth, ButtonHeight);
-        taskButton->setStyleSheet(style::buttonSheet(false) +
-                                  QStringLiteral("QPushButton { font-size: %1px; padding: 1px 3px; }").arg(CaptionPixelSize));
+        taskButton->setStyleSheet(
+            style::buttonSheet(false) +
+            QStringLiteral("QPushButton { font-size: %1px; padding: 1px 3px; }")
+                .arg(CaptionPixelSize));
         taskButton->installEventFilter(this);
         connect(taskButton, &QPushButton::clicked, this,
                 [this, number = i + 1] { Q_EMIT taskButtonClicked(number); });
@@ -74,8 +76,8 @@ QString TaskBar::wrapped(const QString& caption, const QPushButton* taskButton) 
     auto it = pieces.globalMatch(caption);
     while (it.hasNext()) {
         const QRegularExpressionMatch piece = it.next();
-        const bool afterSpace = piece.capturedStart() > 0 &&
-                                caption[piece.capturedStart() - 1] == QLatin1Char(' ');
+        const bool afterSpace =
+            piece.capturedStart() > 0 && caption[piece.capturedStart() - 1] == QLatin1Char(' ');
         const QString joint = line.isEmpty() || !afterSpace ? QString() : QStringLiteral(" ");
         const QString candidate = line + joint + piece.captured();
         if (!line.isEmpty() && metrics.horizontalAdvance(candidate.trimmed()) > width) {
@@ -93,8 +95,10 @@ QString TaskBar::wrapped(const QString& caption, const QPushButton* taskButton) 
 void TaskBar::highlight(int number) {
     highlighted_ = number;
     for (int i = 1; i <= 4; ++i)
-        button(i)->setStyleSheet(style::buttonSheet(i == number) +
-                                 QStringLiteral("QPushButton { font-size: %1px; padding: 1px 3px; }").arg(CaptionPixelSize));
+        button(i)->setStyleSheet(
+            style::buttonSheet(i == number) +
+            QStringLiteral("QPushButton { font-size: %1px; padding: 1px 3px; }")
+                .arg(CaptionPixelSize));
 }
 
 bool TaskBar::eventFilter(QObject* watched, QEvent* event) {

@@ -13,12 +13,12 @@
 #include "ui/controls/GradProgressBar.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QPlainTextEdit>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -59,21 +59,20 @@ TForm_Main::TForm_Main(Clock& clock, bool compactEdition, const LinkState& link,
     buildHintArea();
     Panel_ContainerButt = new TaskBar(this);
     Panel_ContainerButt->installEventFilter(this);
-    connect(Panel_ContainerButt, &TaskBar::taskButtonClicked, this,
-            &TForm_Main::taskButtonClicked);
+    connect(Panel_ContainerButt, &TaskBar::taskButtonClicked, this, &TForm_Main::taskButtonClicked);
     connect(Panel_ContainerButt, &TaskBar::taskButtonPointed, this, &TForm_Main::showHint);
 
     Panel_Options = new OptionsPanel(this);
     Panel_Options->setDatabaseButtonsVisible(!compactEdition);
     PDJXPPageControl_Diag = new DiagramPages(clock, this);
-    for (QWidget* container : {static_cast<QWidget*>(panels.Panel_3RBContainer),
-                               static_cast<QWidget*>(panels.Panel_3CBContainer),
-                               static_cast<QWidget*>(panels.Panel_ContainerPCProgStart),
-                               static_cast<QWidget*>(panels.Panel_BTComChooseType),
-                               static_cast<QWidget*>(panels.Panel_Container_MVInfo),
-                               static_cast<QWidget*>(panels.Panel_ContainerKalibTest),
-                               static_cast<QWidget*>(Panel_Options),
-                               static_cast<QWidget*>(PDJXPPageControl_Diag)})
+    for (QWidget* container :
+         {static_cast<QWidget*>(panels.Panel_3RBContainer),
+          static_cast<QWidget*>(panels.Panel_3CBContainer),
+          static_cast<QWidget*>(panels.Panel_ContainerPCProgStart),
+          static_cast<QWidget*>(panels.Panel_BTComChooseType),
+          static_cast<QWidget*>(panels.Panel_Container_MVInfo),
+          static_cast<QWidget*>(panels.Panel_ContainerKalibTest),
+          static_cast<QWidget*>(Panel_Options), static_cast<QWidget*>(PDJXPPageControl_Diag)})
         container->move(DialogueOrigin);
     for (QRadioButton* answer : panels.answers())
         connect(answer, &QRadioButton::clicked, this, &TForm_Main::answerClicked);
@@ -84,13 +83,13 @@ TForm_Main::TForm_Main(Clock& clock, bool compactEdition, const LinkState& link,
             &TForm_Main::portAutoClicked);
     connect(panels.PDJXPRadioButt_BTComMan, &QRadioButton::clicked, this,
             &TForm_Main::portManualClicked);
-    connect(panels.PDJXPComboBox_BTComPort, &QComboBox::activated, this,
-            [this](int index) { Q_EMIT portEntrySelected(panels.PDJXPComboBox_BTComPort->itemText(index)); });
-    for (QWidget* header : {static_cast<QWidget*>(Panel_Kopf),
-                            static_cast<QWidget*>(Image_Logo_Velmo),
-                            static_cast<QWidget*>(Image_Logo_Korvant),
-                            static_cast<QWidget*>(PDJLabel_Version),
-                            static_cast<QWidget*>(PDJLabel_VerbMV)})
+    connect(panels.PDJXPComboBox_BTComPort, &QComboBox::activated, this, [this](int index) {
+        Q_EMIT portEntrySelected(panels.PDJXPComboBox_BTComPort->itemText(index));
+    });
+    for (QWidget* header :
+         {static_cast<QWidget*>(Panel_Kopf), static_cast<QWidget*>(Image_Logo_Velmo),
+          static_cast<QWidget*>(Image_Logo_Korvant), static_cast<QWidget*>(PDJLabel_Version),
+          static_cast<QWidget*>(PDJLabel_VerbMV)})
         header->installEventFilter(this);
 
     buildBottomBar();
@@ -201,9 +200,9 @@ void TForm_Main::setPointerSource(std::function<QPoint()> source) {
 void TForm_Main::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[0]);
     PDJLabel_Version->setText(texts[8]);
-    PDJLabel_VerbMV->setText(link_.DeviceConnected ? texts[11] + QStringLiteral(" - ") +
-                                                         serialText(identity_)
-                                                   : texts[11] + texts[12]);
+    PDJLabel_VerbMV->setText(link_.DeviceConnected
+                                 ? texts[11] + QStringLiteral(" - ") + serialText(identity_)
+                                 : texts[11] + texts[12]);
     Panel_ContainerButt->setCaptions(
         {texts[3], texts[4], compactEdition_ ? texts[6] : texts[5], texts[7]});
     hints_ = compactEdition_ ? QStringList{texts[13], texts[14], texts[15], texts[16]}
@@ -215,11 +214,15 @@ void TForm_Main::retranslate(const WorkingTexts& texts) {
     panels.PDJLabel_KalibTest->setText(texts[88]);
 }
 
-void TForm_Main::setConnectionLabel(const QString& text) { PDJLabel_VerbMV->setText(text); }
+void TForm_Main::setConnectionLabel(const QString& text) {
+    PDJLabel_VerbMV->setText(text);
+}
 
 void TForm_Main::setConnectionLabelLost(bool lost) {
-    PDJLabel_VerbMV->setStyleSheet(lost ? QStringLiteral("color: #a0a0a4;")
-                                        : QStringLiteral("color: white;"));
+    // Every packet says so: only a change restyles the label.
+    const QString sheet = lost ? QStringLiteral("color: #a0a0a4;") : QStringLiteral("color: white;");
+    if (PDJLabel_VerbMV->styleSheet() != sheet)
+        PDJLabel_VerbMV->setStyleSheet(sheet);
     PDJLabel_VerbMV->setEnabled(!lost);
 }
 
@@ -231,7 +234,9 @@ void TForm_Main::showHint(int taskButton) {
     Panel_ContainerHinweis->raise();
 }
 
-bool TForm_Main::hintVisible() const { return Panel_ContainerHinweis->isVisible(); }
+bool TForm_Main::hintVisible() const {
+    return Panel_ContainerHinweis->isVisible();
+}
 
 void TForm_Main::checkPointerLeftTaskBar() {
     // The rectangle starts at the outer window position, as the pointer test
@@ -258,7 +263,9 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm_Main::highlightTaskButton(int number) { Panel_ContainerButt->highlight(number); }
+void TForm_Main::highlightTaskButton(int number) {
+    Panel_ContainerButt->highlight(number);
+}
 
 void TForm_Main::fitToVisibleContent() {
     int right = 0;
@@ -300,7 +307,9 @@ void TForm_Main::setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel
     }
 }
 
-void TForm_Main::resetRetestBar() { panels.GradProgressBar_KalibRetest->setPosition(0); }
+void TForm_Main::resetRetestBar() {
+    panels.GradProgressBar_KalibRetest->setPosition(0);
+}
 
 QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
     switch (container) {
@@ -329,12 +338,11 @@ QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
 }
 
 void TForm_Main::hideDialoguePanels() {
-    for (auto container :
-         {DialogueContainer::PortChooser, DialogueContainer::Instruction,
-          DialogueContainer::Question, DialogueContainer::Choice,
-          DialogueContainer::CalibrationCheck, DialogueContainer::LiveDiagrams,
-          DialogueContainer::Options, DialogueContainer::DeviceInformation,
-          DialogueContainer::ExaminerChoice, DialogueContainer::PatientChoice})
+    for (auto container : {DialogueContainer::PortChooser, DialogueContainer::Instruction,
+                           DialogueContainer::Question, DialogueContainer::Choice,
+                           DialogueContainer::CalibrationCheck, DialogueContainer::LiveDiagrams,
+                           DialogueContainer::Options, DialogueContainer::DeviceInformation,
+                           DialogueContainer::ExaminerChoice, DialogueContainer::PatientChoice})
         if (QWidget* widget = containerWidget(container))
             widget->hide();
     PDJXPPageControl_Diag->setDynamicDisplayChecked(false);
@@ -348,7 +356,9 @@ void TForm_Main::showContainer(DialogueContainer container) {
     fitToVisibleContent();
 }
 
-void TForm_Main::repaintWindow() { repaint(); }
+void TForm_Main::repaintWindow() {
+    repaint();
+}
 
 void TForm_Main::setBottomButtons(const BottomButtons& buttons) {
     // Hidden first, so that the window shrinks to the dialogue container and
@@ -388,14 +398,18 @@ void TForm_Main::hideBottomBar() {
     repaint();
 }
 
-void TForm_Main::setRightButtonEnabled(bool enabled) { PDJXPButt_BottomRight->setEnabled(enabled); }
+void TForm_Main::setRightButtonEnabled(bool enabled) {
+    PDJXPButt_BottomRight->setEnabled(enabled);
+}
 
 void TForm_Main::setTaskBarVisible(bool visible) {
     Panel_ContainerButt->setVisible(visible);
     fitToVisibleContent();
 }
 
-void TForm_Main::setWindowEnabled(bool enabled) { setEnabled(enabled); }
+void TForm_Main::setWindowEnabled(bool enabled) {
+    setEnabled(enabled);
+}
 
 void TForm_Main::resetPortChoice() {
     for (QRadioButton* way : {panels.PDJXPRadioButt_BTComAuto, panels.PDJXPRadioButt_BTComMan}) {
@@ -434,9 +448,13 @@ void TForm_Main::setDeviceInformation(const QStringList& lines) {
     panels.Memo_MVInfo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-int TForm_Main::chosenAnswer() const { return panels.chosenAnswer(); }
+int TForm_Main::chosenAnswer() const {
+    return panels.chosenAnswer();
+}
 
-QList<bool> TForm_Main::checkedBoxes() const { return panels.checkedBoxes(); }
+QList<bool> TForm_Main::checkedBoxes() const {
+    return panels.checkedBoxes();
+}
 
 void TForm_Main::setAnswerState(int answer, bool enabled, bool checked) {
     const auto answers = panels.answers();

@@ -1,9 +1,9 @@
 #include "WorkstationDatabase.h"
 
 #include "db/DatabaseCopy.h"
+#include "db/DbTable.h"
 #include "db/FieldValues.h"
 #include "db/PatientCode.h"
-#include "db/DbTable.h"
 #include "db/Patients.h"
 #include "db/Unit_DatBank.h"
 #include "db/ui/DatabaseDialogs.h"
@@ -29,21 +29,29 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
           *db_->ADOTable_Untersucher, context.dialogs, context.texts, context.greyOut)),
       examinerPanel_(new ExaminerSelectionPanel(*db_, *examinerWindow_, context.dialogs,
                                                 context.texts, context.mainWindow)),
-      patientPanel_(new PatientSelectionPanel(*db_, *patientWindow_, context.dialogs,
-                                              context.texts, context.mainWindow)) {
+      patientPanel_(new PatientSelectionPanel(*db_, *patientWindow_, context.dialogs, context.texts,
+                                              context.mainWindow)) {
     examinerPanel_->hide();
     patientPanel_->hide();
 }
 
 WorkstationDatabase::~WorkstationDatabase() = default;
 
-DatabaseOpening::Result WorkstationDatabase::openAtStart() { return opening_->OpenDatabaseAtStart(); }
+DatabaseOpening::Result WorkstationDatabase::openAtStart() {
+    return opening_->OpenDatabaseAtStart();
+}
 
-void WorkstationDatabase::changeFile() { opening_->ChangeDatabaseFile(); }
+void WorkstationDatabase::changeFile() {
+    opening_->ChangeDatabaseFile();
+}
 
-void WorkstationDatabase::copy() { copy_->CopyDatabase(); }
+void WorkstationDatabase::copy() {
+    copy_->CopyDatabase();
+}
 
-void WorkstationDatabase::close() { db_->closeDatabase(); }
+void WorkstationDatabase::close() {
+    db_->closeDatabase();
+}
 
 void WorkstationDatabase::retranslate(const WorkingTexts& texts) {
     patientWindow_->retranslate(texts);
@@ -69,7 +77,9 @@ void WorkstationDatabase::setPatientLeadText(const QString& text) {
     patientPanel_->setLeadText(text);
 }
 
-bool WorkstationDatabase::hasPatients() const { return patientPanel_->hasRows(); }
+bool WorkstationDatabase::hasPatients() const {
+    return patientPanel_->hasRows();
+}
 
 std::optional<PatientChoice::DeviceCode> WorkstationDatabase::currentPatientCode() {
     DbTable& patients = *db_->ADOTable_Pat;
@@ -77,7 +87,8 @@ std::optional<PatientChoice::DeviceCode> WorkstationDatabase::currentPatientCode
     PatientCode code;
     if (!id || !ComputePatientCode(patients, code))
         return std::nullopt;
-    return DeviceCode{quint8((*id >> 8) & 0xFF), quint8(*id & 0xFF),
+    return DeviceCode{quint8((*id >> 8) & 0xFF),
+                      quint8(*id & 0xFF),
                       {code.nameSum1, code.nameSum2, code.birthSum}};
 }
 
@@ -94,7 +105,9 @@ void WorkstationDatabase::selectLastExaminer(const QString& name) {
     selectExaminerAtStart(*db_->ADOTable_Untersucher, name);
 }
 
-bool WorkstationDatabase::hasExaminers() const { return examinerPanel_->hasRows(); }
+bool WorkstationDatabase::hasExaminers() const {
+    return examinerPanel_->hasRows();
+}
 
 QString WorkstationDatabase::currentExaminer() const {
     return db_->ADOTable_Untersucher->text(QStringLiteral("Name"));

@@ -66,12 +66,14 @@ public:
     PatientSelectionPanel& patientPanel() { return *patientPanel_; }
 
     // ExaminerChoice
-    void setExaminerLeadText(const QString& text) override;    void selectLastExaminer(const QString& name) override;
+    void setExaminerLeadText(const QString& text) override;
+    void selectLastExaminer(const QString& name) override;
     bool hasExaminers() const override;
     QString currentExaminer() const override;
 
     // PatientChoice
-    void setPatientLeadText(const QString& text) override;    bool hasPatients() const override;
+    void setPatientLeadText(const QString& text) override;
+    bool hasPatients() const override;
     std::optional<DeviceCode> currentPatientCode() override;
     std::optional<QString> findPatient(const std::array<quint8, 3>& check) override;
 

@@ -105,7 +105,7 @@ void GuidedTask::advance(bool forward) {
         engine_.ShowState(forward ? 11 : 3);
         break;
     case 11:
-        steps_.answerContinuation(!forward, 6, storageOn() ? 6 : 4);
+        steps_.answerContinuation(!forward, 6, storageOn() ? 6 : 4); // the left button is "Yes"
         break;
     default:
         break;

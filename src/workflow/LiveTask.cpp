@@ -1,6 +1,5 @@
 #include "LiveTask.h"
 
-#include "ConfigurationSummary.h"
 #include "EngineState.h"
 #include "LiveDisplayControl.h"
 #include "PortChooser.h"
@@ -17,6 +16,8 @@ namespace myovera {
 namespace {
 constexpr quint8 Measuring = 3;
 }
+
+LiveTask::LiveTask(TForm_StateMachines& engine) : Task(engine), steps_(engine, 42) {}
 
 quint8 LiveTask::base() const {
     return LiveTaskBase;
@@ -39,7 +40,7 @@ bool LiveTask::showState(quint8 state) {
         showLiveDisplay();
         return true;
     case 44:
-        showRunningConfiguration();
+        steps_.showRunningConfiguration(44);
         return true;
     default:
         return false;
@@ -80,15 +81,6 @@ void LiveTask::showLiveDisplay() {
     context.device.timer1Sec().start();
     state.CurrentTask = LiveTaskBase;
     state.TaskSettled = true;
-}
-
-void LiveTask::showRunningConfiguration() {
-    const WorkflowContext& context = engine_.context();
-    engine_.showInstructionState(44,
-                                 ConfigurationSummary(SummaryForm::Configuration, context.texts,
-                                                      context.identity, context.configuration),
-                                 QPixmap(), false);
-    live().selectStaticOutput();
 }
 
 void LiveTask::advanceFromConnectionQuestion() {

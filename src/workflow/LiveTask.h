@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PreparationSteps.h"
 #include "Task.h"
 
 namespace myovera {
@@ -11,7 +12,7 @@ class LiveDisplayControl;
 // ends in the live display, state 43, where the preparation tasks end too.
 class LiveTask final : public Task {
 public:
-    using Task::Task;
+    explicit LiveTask(TForm_StateMachines& engine);
 
     quint8 base() const override;
     bool showState(quint8 state) override;
@@ -19,12 +20,13 @@ public:
 
 private:
     void showLiveDisplay();
-    void showRunningConfiguration();
     void advanceFromConnectionQuestion();
     void connect();
     // An idle device: start a measurement with it, or connect another one.
     void offerMeasurement();
     LiveDisplayControl& live() const;
+
+    PreparationSteps steps_; // the running device's configuration (44)
 };
 
 } // namespace myovera

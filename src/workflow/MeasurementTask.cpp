@@ -3,19 +3,20 @@
 #include "ConfigurationSummary.h"
 #include "EngineState.h"
 #include "ExaminerChoice.h"
-#include "settings/SettingsStore.h"
 #include "PortChooser.h"
 #include "Unit_StateMachines.h"
 #include "UserDialogs.h"
 #include "device/DeviceRecords.h"
 #include "i18n/MessageCatalogue.h"
+#include "settings/SettingsStore.h"
 
 namespace myovera {
 
-MeasurementTask::MeasurementTask(TForm_StateMachines& engine)
-    : Task(engine), steps_(engine, 22) {}
+MeasurementTask::MeasurementTask(TForm_StateMachines& engine) : Task(engine), steps_(engine, 22) {}
 
-quint8 MeasurementTask::base() const { return MeasurementTaskBase; }
+quint8 MeasurementTask::base() const {
+    return MeasurementTaskBase;
+}
 
 bool MeasurementTask::showState(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
@@ -150,10 +151,10 @@ void MeasurementTask::advance(bool forward) {
 void MeasurementTask::showStoredConfiguration() {
     const WorkflowContext& context = engine_.context();
     const WorkingTexts& texts = context.texts;
-    engine_.showQuestionState(24,
-                              ConfigurationSummary(SummaryForm::Question, texts, context.identity,
-                                                   context.configuration),
-                              {texts[95], texts[96]}, true);
+    engine_.showQuestionState(
+        24,
+        ConfigurationSummary(SummaryForm::Question, texts, context.identity, context.configuration),
+        {texts[95], texts[96]}, true);
 }
 
 void MeasurementTask::showStorageQuestion() {
@@ -205,7 +206,8 @@ void MeasurementTask::advanceFromStoredConfiguration() {
         }
         // A new configuration could lose measurements not read out yet.
         const WorkingTexts& texts = context.texts;
-        const bool readOutFirst = context.dialogs.askQuestion(texts[260], texts[258], texts[257]) == 2;
+        const bool readOutFirst =
+            context.dialogs.askQuestion(texts[260], texts[258], texts[257]) == 2;
         engine_.ShowState(readOutFirst ? 30 : 25);
         break;
     }

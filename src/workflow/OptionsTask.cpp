@@ -10,7 +10,9 @@
 
 namespace myovera {
 
-quint8 OptionsTask::base() const { return OptionsTaskBase; }
+quint8 OptionsTask::base() const {
+    return OptionsTaskBase;
+}
 
 bool OptionsTask::showState(quint8 state) {
     switch (state) {
@@ -39,8 +41,9 @@ QStringList OptionsTask::deviceInformation(const DeviceIdentity& identity,
                                            const QString& firmwareLabel) {
     const quint8 firmware = identity.FirmwareVersion;
     const int minor = firmware & 0x0F;
-    QStringList lines{serialLabel, DeviceLink::serialText(identity), QString(), firmwareLabel,
-                      QStringLiteral("%1.%2").arg(firmware >> 4).arg(minor, 2, 10, QLatin1Char('0'))};
+    QStringList lines{
+        serialLabel, DeviceLink::serialText(identity), QString(), firmwareLabel,
+        QStringLiteral("%1.%2").arg(firmware >> 4).arg(minor, 2, 10, QLatin1Char('0'))};
     switch (brandOf(identity.BrandCode)) {
     case DeviceBrand::Korvant:
         lines << QStringLiteral("Korvant Medical Devices");

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void risingTrendWarnsUntilTheWarningWindowClearsIt_data();
     void risingTrendWarnsUntilTheWarningWindowClearsIt();
     void powerSavingOpensThePortOnlyEveryTenMinutes();
+    void powerSavingSwitchedOffDuringACycleEndsAtOnce();
     void startingATaskEndsPowerSaving();
     void looseElectrodesAlarmOnceInsteadOfPerPacket();
     void identityPacketDecidesWhetherTheLiveDisplayStays_data();
@@ -297,6 +298,34 @@ void LiveDisplayTest::powerSavingOpensThePortOnlyEveryTenMinutes() {
     QVERIFY(port->isOpen());
     QVERIFY(rig.program->link().DeviceConnected);
     QVERIFY(!rig.link().supervisionHeld());
+}
+
+void LiveDisplayTest::powerSavingSwitchedOffDuringACycleEndsAtOnce() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    auto* port = rig.link().findChild<SerialPort*>();
+    clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    rig.run(10'000);
+    QVERIFY(!port->isOpen());
+
+    // The first cycle waits for a static sample; a second into the wait the
+    // user switches power saving off, and then the sample comes.
+    ProgramTimer* user = rig.program.clock.createTimer(&rig.window(), 601'000);
+    user->setSingleShot(true);
+    bool waiting = false;
+    QObject::connect(user, &ProgramTimer::timeout, [&] {
+        waiting = port->isOpen();
+        rig.device->setSilent(false);
+        clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    });
+    user->start();
+    rig.run(590'000);
+    rig.device->setSilent(true);
+    rig.run(11'000 + 12'000);
+    QVERIFY(waiting);
+    QVERIFY(!rig.live().powerSaveOn());
+    QVERIFY(port->isOpen());
+    QVERIFY(rig.program->link().DeviceConnected);
 }
 
 void LiveDisplayTest::startingATaskEndsPowerSaving() {

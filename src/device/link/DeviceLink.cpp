@@ -26,11 +26,17 @@ DeviceLink::DeviceLink(Clock& clock, SettingsStore& settings, const PortLister& 
     connect(splitters_, &PacketSplitters::storedDataPacket, this, &DeviceLink::storedDataPacket);
 }
 
-DeviceLink::~DeviceLink() { destroyPortObject(); }
+DeviceLink::~DeviceLink() {
+    destroyPortObject();
+}
 
-void DeviceLink::processEvents() { QCoreApplication::processEvents(); }
+void DeviceLink::processEvents() {
+    QCoreApplication::processEvents();
+}
 
-void DeviceLink::waitMs(int ms) { clock_.waitMs(ms, true); }
+void DeviceLink::waitMs(int ms) {
+    clock_.waitMs(ms, true);
+}
 
 QString DeviceLink::portNameOfEntry(const QString& entry) {
     return entry.section(QLatin1Char('='), 0, 0).trimmed();
@@ -68,9 +74,13 @@ bool DeviceLink::isPortPresent(const QString& name) {
                        [&](const QString& entry) { return portNameOfEntry(entry) == name; });
 }
 
-bool DeviceLink::isOpen() const { return port_ && port_->isOpen(); }
+bool DeviceLink::isOpen() const {
+    return port_ && port_->isOpen();
+}
 
-QString DeviceLink::connectedPortName() const { return port_ ? port_->portName() : QString(); }
+QString DeviceLink::connectedPortName() const {
+    return port_ ? port_->portName() : QString();
+}
 
 bool DeviceLink::createPortObject(const QString& name) {
     destroyPortObject();
@@ -282,9 +292,9 @@ bool DeviceLink::searchPortAutomatic() {
     bool foundAtRememberedPort = false;
     for (int n = 1; n <= 3 && result != DeviceFound; ++n) {
         const QString remembered = settings_.readLastWorkingPort(n);
-        const bool listed = std::any_of(portList_.cbegin(), portList_.cend(), [&](const QString& e) {
-            return portNameOfEntry(e) == remembered;
-        });
+        const bool listed =
+            std::any_of(portList_.cbegin(), portList_.cend(),
+                        [&](const QString& e) { return portNameOfEntry(e) == remembered; });
         if (remembered.isEmpty() || !listed)
             continue;
         probeFailed_ = false;

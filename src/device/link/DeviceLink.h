@@ -56,13 +56,13 @@ public:
     bool isPortPresent(const QString& name);
     static QString portNameOfEntry(const QString& entry);
 
-    int tryPort(const QString& name);                // TryPort
-    bool connectPortManual(const QString& name);     // ConnectPortManual
-    bool searchPortAutomatic();                      // SearchPortAutomatic
-    void prepareSearch(bool automatic);              // clears SearchCancelled, arms the automatic search
-    void cancelSearch();                             // the connection window's cancel button
-    void disconnect();                               // Disconnect
-    void refreshAndDisconnect();                     // RefreshAndDisconnect
+    int tryPort(const QString& name);            // TryPort
+    bool connectPortManual(const QString& name); // ConnectPortManual
+    bool searchPortAutomatic();                  // SearchPortAutomatic
+    void prepareSearch(bool automatic); // clears SearchCancelled, arms the automatic search
+    void cancelSearch();                // the connection window's cancel button
+    void disconnect();                  // Disconnect
+    void refreshAndDisconnect();        // RefreshAndDisconnect
     bool hasPort() const { return port_ != nullptr; }
     bool isOpen() const;
     // Discards what waits in both buffers of the port (errors ignored).

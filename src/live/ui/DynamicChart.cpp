@@ -6,6 +6,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
+#include <algorithm>
 
 namespace myovera {
 
@@ -28,20 +29,22 @@ QLinearGradient backWall() {
 } // namespace
 
 DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
-    : QWidget(parent), chart_(new QChart), series_(new QLineSeries(chart_)),
-      cursor_(new QLineSeries(chart_)), valueAxis_(new QLogValueAxis(chart_)),
-      redraw_(new RedrawThrottle(
-          clock, [this] { flush(); }, this)) {
+    : QWidget(parent), chart_(new QChart), cursor_(new QLineSeries(chart_)),
+      valueAxis_(new QLogValueAxis(chart_)), redraw_(new RedrawThrottle(
+                                                 clock, [this] { flush(); }, this)) {
     setObjectName(QStringLiteral("Chart_Dyn"));
     setFixedSize(Width, Height);
     chartsetup::makeView(this, chart_, size());
     chart_->setPlotAreaBackgroundBrush(backWall());
     chart_->setPlotAreaBackgroundVisible(true);
 
-    series_->setPen(QPen(Qt::black, 2));
+    for (QLineSeries*& stretch : stretches_) {
+        stretch = new QLineSeries(chart_);
+        stretch->setPen(QPen(Qt::black, 2));
+        chart_->addSeries(stretch);
+    }
     cursor_->setObjectName(QStringLiteral("ChartTool1"));
     cursor_->setPen(QPen(QColor(0x00, 0x00, 0xA0), 3, Qt::DotLine));
-    chart_->addSeries(series_);
     chart_->addSeries(cursor_);
 
     auto* positionAxis = new QValueAxis(chart_);
@@ -55,7 +58,7 @@ DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
     valueAxis_->setTitleFont(chartsetup::smallFont(9));
     chart_->addAxis(positionAxis, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
-    for (QLineSeries* series : {series_, cursor_}) {
+    for (QAbstractSeries* series : chart_->series()) {
         series->attachAxis(positionAxis);
         series->attachAxis(valueAxis_);
     }
@@ -70,22 +73,41 @@ void DynamicChart::setTitles(const QString& title, const QString& axisTitle) {
 }
 
 void DynamicChart::AddDynamicSample(quint16 value) {
-    trace_.add(value);
+    changed(trace_.add(value));
     redraw_->request();
 }
 
 void DynamicChart::clear() {
     trace_.clear();
+    changed_.set();
     redraw_->request();
 }
 
+void DynamicChart::changed(int position) {
+    const int stretch = position / StretchLength;
+    changed_.set(stretch);
+    if (position % StretchLength == 0 && stretch > 0)
+        changed_.set(stretch - 1); // its last point
+}
+
 int DynamicChart::shownPointCount() const {
-    return int(series_->count());
+    int count = 0;
+    for (const QLineSeries* stretch : stretches_)
+        count += std::min(int(stretch->count()), StretchLength);
+    return count;
 }
 
 void DynamicChart::flush() {
-    // Once full the series keeps its 1200 points; only their values change.
-    series_->replace(trace_.points());
+    // Once full every stretch keeps its points; only their values change.
+    const QList<QPointF>& points = trace_.points();
+    for (int i = 0; i < Stretches; ++i) {
+        if (!changed_.test(i))
+            continue;
+        const qsizetype first = qsizetype(i) * StretchLength;
+        stretches_[i]->replace(first < points.size() ? points.mid(first, StretchLength + 1)
+                                                     : QList<QPointF>());
+    }
+    changed_.reset();
     const int position = trace_.position();
     if (position < 0)
         cursor_->clear();

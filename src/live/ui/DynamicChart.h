@@ -3,6 +3,8 @@
 #include "SweepTrace.h"
 
 #include <QWidget>
+#include <array>
+#include <bitset>
 
 class QChart;
 class QLineSeries;
@@ -16,7 +18,8 @@ class RedrawThrottle;
 // Chart_Dyn: the muscle activation as a trace that sweeps across a fixed
 // logarithmic scale (5 to 210) over a green-yellow-red back wall, with the
 // dotted cursor line ChartTool1 at the sample written last. Samples reach
-// the screen at most once per frame.
+// the screen at most once per frame, and only the stretch of the trace they
+// changed is drawn again.
 class DynamicChart final : public QWidget {
     Q_OBJECT
 public:
@@ -34,17 +37,24 @@ public:
     // Where ChartTool1 stands; -1 while the trace is empty.
     int cursorPosition() const { return trace_.position(); }
 
-    // The points the chart shows now, after the last frame.
+    // The points of the trace the chart shows now, after the last frame.
     int shownPointCount() const;
 
 private:
+    // The trace is drawn in stretches of 100 samples; each shares its last
+    // point with the next one, so the line runs on unbroken.
+    static constexpr int StretchLength = 100;
+    static constexpr int Stretches = SweepTrace::Length / StretchLength;
+
+    void changed(int position);
     void flush();
 
     QChart* chart_;
-    QLineSeries* series_;
+    std::array<QLineSeries*, Stretches> stretches_;
     QLineSeries* cursor_;
     QLogValueAxis* valueAxis_;
     SweepTrace trace_;
+    std::bitset<Stretches> changed_;
     RedrawThrottle* redraw_;
 };
 

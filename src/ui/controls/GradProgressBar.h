@@ -12,11 +12,9 @@ class GradProgressBar final : public QWidget {
 public:
     explicit GradProgressBar(QWidget* parent = nullptr);
 
-    int maximum() const { return maximum_; }
     void setMaximum(int maximum); // at least 1
     int position() const { return position_; }
     void setPosition(int position); // limited to 0..maximum
-    QColor startColour() const { return startColour_; }
     void setStartColour(const QColor& colour);
     QColor endColour() const { return endColour_; }
     void setEndColour(const QColor& colour);
