@@ -133,9 +133,14 @@ bool DbTable::open(const QString& connectionName) {
     if (!check.exec(selectSql(allFields()) + QStringLiteral(" WHERE 1 = 0")))
         return fail(check.lastError().text());
 
-    if (!loadKeys())
+    // Grids made before the table was opened take its rows now.
+    Q_EMIT rowsAboutToChange();
+    const bool loaded = loadKeys();
+    if (loaded)
+        state_ = State::Browse;
+    Q_EMIT rowsChanged();
+    if (!loaded)
         return false;
-    state_ = State::Browse;
     setCurrentRow(0);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "workflow/UserDialogs.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -156,6 +157,8 @@ private Q_SLOTS:
     void examinerDiscardAndDelete();
     void captionsFollowTheLanguage();
     void databaseMessageWaitsUntilClosed();
+    void birthdayTypedIntoTheEmptyField();
+    void gridMadeBeforeTheTableOpensShowsItsRows();
 };
 
 void PatientWindowsTest::newPatientIsStored_data() {
@@ -507,6 +510,28 @@ void PatientWindowsTest::databaseMessageWaitsUntilClosed() {
     QVERIFY(shownWhileWaiting);
     QCOMPARE(kind, quint8(MessageKind::Alarm));
     QVERIFY(!message.isVisible());
+}
+
+void PatientWindowsTest::birthdayTypedIntoTheEmptyField() {
+    BirthdayEdit edit;
+    edit.setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    QApplication::setActiveWindow(&edit);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    QTest::keyClicks(&edit, QStringLiteral("12031980"));
+    QCOMPARE(edit.birthday(), QDate(1980, 3, 12));
+}
+
+// At start-up the selection panels exist before the database file is opened.
+void PatientWindowsTest::gridMadeBeforeTheTableOpensShowsItsRows() {
+    TempDatabase t;
+    QVERIFY(addPatient(t.db, QStringLiteral("Berg"), QStringLiteral("Bert")));
+    DbTable& patients = *t.db.ADOTable_Pat;
+    patients.close();
+    DataGrid grid(patients, {QStringLiteral("Nachname"), QStringLiteral("Vorname")}, {100});
+    QVERIFY(patients.open(t.db.connectionName()));
+    QCOMPARE(grid.verticalHeader()->count(), 1);
 }
 
 QTEST_MAIN(PatientWindowsTest)

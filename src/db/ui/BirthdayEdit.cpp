@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTextCharFormat>
 
 namespace myovera {
@@ -46,6 +47,16 @@ bool BirthdayEdit::eventFilter(QObject* watched, QEvent* event) {
         calendarWidget()->setCurrentPage(today.year(), today.month());
     }
     return QDateEdit::eventFilter(watched, event);
+}
+
+void BirthdayEdit::keyPressEvent(QKeyEvent* event) {
+    // The empty field holds no sections to type into: the first key fills in
+    // today's date and is then typed into its first section.
+    if (!birthday().isValid() && !event->text().trimmed().isEmpty()) {
+        setDate(QDate::currentDate());
+        setSelectedSection(sectionAt(0));
+    }
+    QDateEdit::keyPressEvent(event);
 }
 
 } // namespace myovera
