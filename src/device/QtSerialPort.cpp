@@ -60,8 +60,11 @@ bool QtSerialPort::write(const QByteArray& bytes) {
 }
 
 void QtSerialPort::purge() {
+    // Only what came in is discarded: every write is handed over whole at
+    // once, and clearing the output queue would cut off a command the
+    // driver has not sent yet (senders purge right after writing).
     if (port_.isOpen())
-        port_.clear(QSerialPort::AllDirections);
+        port_.clear(QSerialPort::Input);
 }
 
 QString QtSerialPort::portName() const {

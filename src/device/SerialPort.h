@@ -20,7 +20,8 @@ public:
     virtual bool isOpen() const = 0;
     // Sends the bytes as one write; false when the port refused them.
     virtual bool write(const QByteArray& bytes) = 0;
-    // Discards whatever waits in the receive and transmit buffers.
+    // Discards whatever came in and waits to be read; bytes already written
+    // still go out.
     virtual void purge() = 0;
     virtual QString portName() const = 0;
 

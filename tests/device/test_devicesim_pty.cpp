@@ -4,7 +4,9 @@
 #include "device/DeviceBrand.h"
 #include "device/InfoPacket.h"
 #include "device/PacketSplitters.h"
+#include "device/DeviceSimulator.h"
 #include "device/QtSerialPort.h"
+#include "platform/PtyDeviceServer.h"
 #include "platform/SystemClock.h"
 
 #include <QDeadlineTimer>
@@ -17,6 +19,7 @@ class DevicesimPtyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void identityArrivesThroughARealPseudoTerminal();
+    void commandSurvivesThePurgeThatFollowsIt();
 };
 
 void DevicesimPtyTest::identityArrivesThroughARealPseudoTerminal() {
@@ -51,6 +54,31 @@ void DevicesimPtyTest::identityArrivesThroughARealPseudoTerminal() {
         clock.waitMs(20, true);
     QVERIFY2(identity, "no identity packet arrived");
     QCOMPARE(brandOf(identity->identity.BrandCode), DeviceBrand::Korvant);
+    port.close();
+}
+
+// The live output switch discards what came in right after it sent its
+// command; the command itself must still reach the device.
+void DevicesimPtyTest::commandSurvivesThePurgeThatFollowsIt() {
+    SystemClock clock;
+    DeviceSimulator device(clock);
+    device.setMeasuring(true);
+    PtyDeviceServer server(device);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    QtSerialPort port(server.portPath());
+    QCOMPARE(port.open(), SerialPort::OpenResult::Ok);
+
+    QList<quint8> received;
+    QObject::connect(&device, &DeviceSimulator::commandReceived,
+                     [&](quint8 code) { received.append(code); });
+    QVERIFY(port.write(commandFrame(CmdLiveDynamic)));
+    port.purge();
+
+    const QDeadlineTimer deadline(5000);
+    while (received.isEmpty() && !deadline.hasExpired())
+        clock.waitMs(20, true);
+    QCOMPARE(received, QList<quint8>{CmdLiveDynamic});
+    QCOMPARE(device.liveOutput(), DeviceSimulator::LiveOutput::Dynamic);
     port.close();
 }
 
