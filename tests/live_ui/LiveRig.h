@@ -13,6 +13,7 @@
 #include "live/ui/SpectrumChart.h"
 #include "live/ui/Unit_Maennel.h"
 #include "support/ModalAnswer.h"
+#include "support/QuestionAnswering.h"
 #include "support/TestProgram.h"
 #include "ui/windows/Unit_Dialog.h"
 #include "workflow/Unit_StateMachines.h"
@@ -25,28 +26,6 @@
 #include <QTimer>
 
 namespace myovera::test {
-
-// While it lives, answers every question window with its left or right
-// button and records the questions.
-class Answering {
-public:
-    explicit Answering(bool left) {
-        QObject::connect(&poll_, &QTimer::timeout, [this, left] {
-            auto* question = qobject_cast<TForm_Dialog*>(QApplication::activeModalWidget());
-            if (!question)
-                return;
-            asked << question->PDJLabel_Diag2ButtFrage->text();
-            (left ? question->PDJXPButt_Diag2Butt_AWLi : question->PDJXPButt_Diag2Butt_AWRe)
-                ->click();
-        });
-        poll_.start(5);
-    }
-
-    QStringList asked;
-
-private:
-    QTimer poll_;
-};
 
 class LiveRig {
 public:

@@ -9,6 +9,7 @@
 #include "live/RetestBar.h"
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
+#include "support/QuestionAnswering.h"
 #include "support/TestProgram.h"
 #include "ui/controls/GradProgressBar.h"
 #include "ui/windows/Unit_Dialog.h"
@@ -31,28 +32,6 @@ using namespace myovera::test;
 namespace {
 
 using Road = QList<int>;
-
-// While it lives, answers every question window with its left or right
-// button, and records the questions.
-class Answering {
-public:
-    explicit Answering(bool left) {
-        QObject::connect(&poll_, &QTimer::timeout, [this, left] {
-            auto* question = qobject_cast<TForm_Dialog*>(QApplication::activeModalWidget());
-            if (!question)
-                return;
-            asked << question->PDJLabel_Diag2ButtFrage->text();
-            (left ? question->PDJXPButt_Diag2Butt_AWLi : question->PDJXPButt_Diag2Butt_AWRe)
-                ->click();
-        });
-        poll_.start(5);
-    }
-
-    QStringList asked;
-
-private:
-    QTimer poll_;
-};
 
 // A program of either edition with one simulated device, ready at the start
 // of its preparation task: the welcome of the compact edition, the port

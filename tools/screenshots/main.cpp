@@ -72,6 +72,14 @@ struct Session {
         QApplication::processEvents();
     }
 
+    // A device that is measuring already, on the port rfcomm0.
+    DeviceSimulator* addMeasuringDevice() {
+        auto* device = new DeviceSimulator(clock, &devices);
+        device->setMeasuring(true);
+        ports.addPort(QStringLiteral("rfcomm0"), device);
+        return device;
+    }
+
     QTemporaryDir dir;
     VirtualClock clock;
     SilentTone tone;
@@ -79,6 +87,7 @@ struct Session {
     SimulatedPortLister ports;
     SimulatedPortFactory factory{ports};
     QSettings settings;
+    QObject devices; // outlives the program, which talks to them until it ends
     std::unique_ptr<Program> program;
 };
 
@@ -142,10 +151,7 @@ void shootLive(Shooter& shooter, int language) {
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
     TForm_Main& main = program.mainWindow();
-    QObject devices;
-    auto* device = new DeviceSimulator(session.clock, &devices);
-    device->setMeasuring(true);
-    session.ports.addPort(QStringLiteral("rfcomm0"), device);
+    DeviceSimulator* device = session.addMeasuringDevice();
 
     DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
     examiners.append();
@@ -184,10 +190,7 @@ void shootCompactBiofeedback(Shooter& shooter, int language) {
     Session session(Edition::Compact, language);
     Program& program = *session.program;
     TForm_Main& main = program.mainWindow();
-    QObject devices;
-    auto* device = new DeviceSimulator(session.clock, &devices);
-    device->setMeasuring(true);
-    session.ports.addPort(QStringLiteral("rfcomm0"), device);
+    DeviceSimulator* device = session.addMeasuringDevice();
     main.panels.PDJXPRadioButt_3RB_Antw2->click(); // welcome: to the options
     main.PDJXPButt_BottomRight->click();
     main.Panel_ContainerButt->PDJXPButt_Aufgabe2->click();
