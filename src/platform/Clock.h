@@ -2,6 +2,7 @@
 
 #include "ProgramTimer.h"
 
+#include <QDateTime>
 #include <QtGlobal>
 #include <memory>
 
@@ -16,6 +17,10 @@ public:
 
     // Milliseconds since an arbitrary start, never decreasing.
     virtual qint64 tickMs() const = 0;
+
+    // The computer's local date and time, for what is stamped with the time
+    // of day (charts, export lines, the device's clock).
+    virtual QDateTime now() const = 0;
 
     // Waits ms milliseconds. With pump (or for waits longer than a second)
     // pending events are processed meanwhile, so handlers may run inside the

@@ -12,6 +12,7 @@ public:
     SystemClock();
 
     qint64 tickMs() const override;
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
     void waitMs(int ms, bool pump) override;
     ProgramTimer* createTimer(QObject* parent, int intervalMs) override;
 

@@ -12,6 +12,8 @@ namespace myovera {
 class VirtualClock final : public Clock {
 public:
     qint64 tickMs() const override { return now_; }
+    // The real time at construction, moved on by virtual time.
+    QDateTime now() const override { return start_.addMSecs(now_); }
     void waitMs(int ms, bool pump) override;
     ProgramTimer* createTimer(QObject* parent, int intervalMs) override;
 
@@ -24,6 +26,7 @@ private:
     quint64 nextOrder() { return ++order_; }
 
     qint64 now_ = 0;
+    const QDateTime start_ = QDateTime::currentDateTime();
     quint64 order_ = 0;
     QList<QPointer<class VirtualTimer>> timers_;
 };

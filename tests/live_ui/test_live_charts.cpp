@@ -1,6 +1,9 @@
 // The live charts and the biofeedback window on their own: the time axis of
 // the static chart, the sweeping trace, drawing at most once per frame, and
-// the border that comes with the pointer and goes seven seconds later.
+// the reference lines under the trace, and the border that comes with the
+// pointer and goes seven seconds later.
+#include "i18n/MessageCatalogue.h"
+#include "live/ui/DiagramPages.h"
 #include "live/ui/DynamicChart.h"
 #include "live/ui/RedrawThrottle.h"
 #include "live/ui/StaticChart.h"
@@ -26,6 +29,8 @@ private Q_SLOTS:
     void traceSweepsOnceFull_data();
     void traceSweepsOnceFull();
     void dynamicChartDrawsAtMostOncePerFrame();
+    void referenceLinesRunUnderTheTraceWhileItFills_data();
+    void referenceLinesRunUnderTheTraceWhileItFills();
     void borderGoesSevenSecondsAfterTheLastMove_data();
     void borderGoesSevenSecondsAfterTheLastMove();
 };
@@ -132,6 +137,40 @@ void LiveChartsTest::dynamicChartDrawsAtMostOncePerFrame() {
     clock.advance(RedrawThrottle::FrameMs);
     QCOMPARE(chart.shownPointCount(), 0);
     QCOMPARE(chart.cursorPosition(), -1);
+}
+
+void LiveChartsTest::referenceLinesRunUnderTheTraceWhileItFills_data() {
+    QTest::addColumn<int>("application");
+    QTest::addColumn<int>("threshold"); // 0: no threshold line
+    QTest::newRow("shoulder") << 1 << 90;
+    QTest::newRow("forearm") << 2 << 150;
+    QTest::newRow("unknown application") << 7 << 0;
+}
+
+void LiveChartsTest::referenceLinesRunUnderTheTraceWhileItFills() {
+    QFETCH(int, application);
+    QFETCH(int, threshold);
+    VirtualClock clock;
+    DiagramPages pages(clock);
+    pages.setApplication(WorkingTexts(), application);
+    DynamicChart& chart = *pages.Chart_Dyn;
+    for (int i = 0; i < SweepTrace::Length + 300; ++i)
+        chart.AddDynamicSample(quint16(20 + i % 100));
+    clock.advance(RedrawThrottle::FrameMs);
+
+    const QList<QPointF> top = chart.topLine();
+    QCOMPARE(int(top.size()), SweepTrace::Length); // no longer growing once full
+    QCOMPARE(top.first(), QPointF(0, 200));
+    QCOMPARE(top.last(), QPointF(SweepTrace::Length - 1, 200));
+    const QList<QPointF> line = chart.thresholdLine();
+    QCOMPARE(int(line.size()), threshold ? SweepTrace::Length : 0);
+    if (threshold)
+        QCOMPARE(line.last(), QPointF(SweepTrace::Length - 1, threshold));
+
+    chart.clear();
+    clock.advance(RedrawThrottle::FrameMs);
+    QVERIFY(chart.topLine().isEmpty());
+    QVERIFY(chart.thresholdLine().isEmpty());
 }
 
 void LiveChartsTest::borderGoesSevenSecondsAfterTheLastMove_data() {

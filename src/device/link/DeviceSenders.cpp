@@ -48,7 +48,7 @@ void DeviceLink::startCalibration(bool continuePrevious) {
     answers_.CalibrationStarted = false;
     answers_.CalibrationEnded = false;
     answers_.CalibrationValid = false;
-    const QByteArray frame = startCalibrationFrame(QDateTime::currentDateTime(), continuePrevious);
+    const QByteArray frame = startCalibrationFrame(clock_.now(), continuePrevious);
     sendWithTries(frame, 3, [this] { return answers_.CalibrationStarted; });
     purge();
     if (!answers_.CalibrationStarted) {

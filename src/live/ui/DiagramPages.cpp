@@ -4,6 +4,7 @@
 #include "ReceptionIndicator.h"
 #include "StaticChart.h"
 #include "i18n/MessageCatalogue.h"
+#include "live/LiveChartRules.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -54,14 +55,16 @@ DiagramPages::DiagramPages(Clock& clock, QWidget* parent)
 }
 
 void DiagramPages::setApplication(const WorkingTexts& texts, int application) {
+    Chart_Dyn->setThreshold(dynamicThresholdLine(quint8(application)));
     if (application != 1 && application != 2)
         return;
+    application_ = application;
     setTabText(indexOf(PDJXPTabSheet_Stat), texts[application == 1 ? 176 : 177]);
     Chart_Stat->setTitle(texts[application == 1 ? 179 : 180]);
 }
 
-void DiagramPages::retranslate(const WorkingTexts& texts, int measMode) {
-    setApplication(texts, measMode);
+void DiagramPages::retranslate(const WorkingTexts& texts) {
+    setApplication(texts, application_);
     setTabText(indexOf(PDJXPTabSheet_Dyn), texts[178]);
     Chart_Dyn->setTitles(texts[178], texts[182]);
     PDJXPCheckBox_DynAnzeige->setText(texts[181]);

@@ -28,7 +28,8 @@ public:
     // Captions of the static page and chart for the application (1 shoulder,
     // 2 forearm); other modes keep them.
     void setApplication(const WorkingTexts& texts, int application);
-    void retranslate(const WorkingTexts& texts, int measMode);
+    // The static page keeps the application it was last given.
+    void retranslate(const WorkingTexts& texts);
 
     bool dynamicPageActive() const;
     void selectStaticPage();
@@ -58,6 +59,7 @@ private:
     void placeReceptionIndicator();
 
     QWidget* reception_;
+    int application_ = 0; // 1 shoulder, 2 forearm; 0 until the live display starts
 };
 
 } // namespace myovera

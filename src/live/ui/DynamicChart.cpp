@@ -15,6 +15,7 @@ namespace {
 constexpr double AxisMinimum = 5;
 constexpr double AxisMaximum = 210;
 constexpr int BackWallAlpha = 153; // 40 % transparent
+constexpr int TopLine = 200;
 
 // Green at the bottom, yellow at 63 %, red at the top.
 QLinearGradient backWall() {
@@ -29,7 +30,8 @@ QLinearGradient backWall() {
 } // namespace
 
 DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
-    : QWidget(parent), chart_(new QChart), cursor_(new QLineSeries(chart_)),
+    : QWidget(parent), chart_(new QChart), thresholdSeries_(new QLineSeries(chart_)),
+      topSeries_(new QLineSeries(chart_)), cursor_(new QLineSeries(chart_)),
       valueAxis_(new QLogValueAxis(chart_)), redraw_(new RedrawThrottle(
                                                  clock, [this] { flush(); }, this)) {
     setObjectName(QStringLiteral("Chart_Dyn"));
@@ -43,6 +45,12 @@ DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
         stretch->setPen(QPen(Qt::black, 2));
         chart_->addSeries(stretch);
     }
+    thresholdSeries_->setPen(Qt::NoPen);
+    thresholdSeries_->setColor(Qt::red);
+    chart_->addSeries(thresholdSeries_);
+    topSeries_->setPen(Qt::NoPen);
+    topSeries_->setColor(Qt::yellow);
+    chart_->addSeries(topSeries_);
     cursor_->setObjectName(QStringLiteral("ChartTool1"));
     cursor_->setPen(QPen(QColor(0x00, 0x00, 0xA0), 3, Qt::DotLine));
     chart_->addSeries(cursor_);
@@ -73,14 +81,33 @@ void DynamicChart::setTitles(const QString& title, const QString& axisTitle) {
 }
 
 void DynamicChart::AddDynamicSample(quint16 value) {
-    changed(trace_.add(value));
+    const bool filling = !trace_.full();
+    const int position = trace_.add(value);
+    changed(position);
+    if (filling) { // once full the reference lines stay as they are
+        if (threshold_)
+            thresholdPoints_.append(QPointF(position, *threshold_));
+        topPoints_.append(QPointF(position, TopLine));
+        referencesChanged_ = true;
+    }
     redraw_->request();
 }
 
 void DynamicChart::clear() {
     trace_.clear();
+    thresholdPoints_.clear();
+    topPoints_.clear();
+    referencesChanged_ = true;
     changed_.set();
     redraw_->request();
+}
+
+QList<QPointF> DynamicChart::thresholdLine() const {
+    return thresholdSeries_->points();
+}
+
+QList<QPointF> DynamicChart::topLine() const {
+    return topSeries_->points();
 }
 
 void DynamicChart::changed(int position) {
@@ -108,6 +135,11 @@ void DynamicChart::flush() {
                                                      : QList<QPointF>());
     }
     changed_.reset();
+    if (referencesChanged_) {
+        thresholdSeries_->replace(thresholdPoints_);
+        topSeries_->replace(topPoints_);
+        referencesChanged_ = false;
+    }
     const int position = trace_.position();
     if (position < 0)
         cursor_->clear();

@@ -2,9 +2,12 @@
 
 #include "SweepTrace.h"
 
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <optional>
 
 class QChart;
 class QLineSeries;
@@ -19,7 +22,8 @@ class RedrawThrottle;
 // logarithmic scale (5 to 210) over a green-yellow-red back wall, with the
 // dotted cursor line ChartTool1 at the sample written last. Samples reach
 // the screen at most once per frame, and only the stretch of the trace they
-// changed is drawn again.
+// changed is drawn again. The threshold and top lines run along under the
+// trace while it fills; they have no pen, so they are data, not drawing.
 class DynamicChart final : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +36,9 @@ public:
     void AddDynamicSample(quint16 value);
     void clear();
     void setTitles(const QString& title, const QString& axisTitle);
+    // The threshold line's value for the samples still to come; none for an
+    // application the program does not know.
+    void setThreshold(std::optional<int> threshold) { threshold_ = threshold; }
 
     const SweepTrace& trace() const { return trace_; }
     // Where ChartTool1 stands; -1 while the trace is empty.
@@ -39,6 +46,9 @@ public:
 
     // The points of the trace the chart shows now, after the last frame.
     int shownPointCount() const;
+    // The reference lines as the chart holds them after the last frame.
+    QList<QPointF> thresholdLine() const;
+    QList<QPointF> topLine() const;
 
 private:
     // The trace is drawn in stretches of 100 samples; each shares its last
@@ -51,10 +61,16 @@ private:
 
     QChart* chart_;
     std::array<QLineSeries*, Stretches> stretches_;
+    QLineSeries* thresholdSeries_;
+    QLineSeries* topSeries_;
     QLineSeries* cursor_;
     QLogValueAxis* valueAxis_;
     SweepTrace trace_;
     std::bitset<Stretches> changed_;
+    std::optional<int> threshold_;
+    QList<QPointF> thresholdPoints_;
+    QList<QPointF> topPoints_;
+    bool referencesChanged_ = false;
     RedrawThrottle* redraw_;
 };
 

@@ -34,8 +34,7 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
       Timer_MaennelVorhol(context.clock.createTimer(&context.main, BringToFrontMs)), c_(context),
       pages_(*context.main.PDJXPPageControl_Diag), bottom_(*context.main.liveBottomBar),
       window_(context.window), processor_(live_, context.warnings, context.charts, context.tone),
-      spectrum_(context.charts), export_(context.texts), startTime_(QDateTime::currentDateTime()),
-      startTick_(context.clock.tickMs()) {
+      spectrum_(context.charts), export_(context.texts) {
     Timer_Warnung->setObjectName(QStringLiteral("Timer_Warnung"));
     Timer_MaennelVorhol->setObjectName(QStringLiteral("Timer_MaennelVorhol"));
     connect(Timer_Warnung, &ProgramTimer::timeout, this,
@@ -93,7 +92,7 @@ LiveDisplay::~LiveDisplay() {
 }
 
 QDateTime LiveDisplay::now() const {
-    return startTime_.addMSecs(c_.clock.tickMs() - startTick_);
+    return c_.clock.now();
 }
 
 QTime LiveDisplay::timeOfDay() const {
@@ -106,7 +105,7 @@ void LiveDisplay::setExportFileChooser(std::function<QString()> chooser) {
 
 void LiveDisplay::retranslate() {
     const WorkingTexts& texts = c_.texts;
-    pages_.retranslate(texts, c_.configuration.MeasMode);
+    pages_.retranslate(texts);
     bottom_.retranslate(texts);
     window_.retranslate(texts);
     window_.setMainWindowShowing(c_.main.isVisible(), texts);

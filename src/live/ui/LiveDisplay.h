@@ -153,10 +153,6 @@ private:
     OnlineExport export_;
     std::function<QString()> chooseExportFile_;
 
-    // The wall clock at start-up, carried on by the program's clock.
-    QDateTime startTime_;
-    qint64 startTick_;
-
     bool minimised_ = false;
     bool closingProgram_ = false;
     bool PowerSaveStarting = false;

@@ -23,8 +23,10 @@ SpectrumChart::SpectrumChart(Clock& clock, QWidget* parent)
     chart->setMargins(QMargins(0, 0, 0, 0));
     chart->setBackgroundBrush(Qt::white);
 
-    series_->setPen(QPen(QColor(220, 0, 0), 2));
-    chart->addSeries(series_);
+    chart->addSeries(series_); // the chart gives the series its default colour
+    QPen pen = series_->pen();
+    pen.setWidth(2);
+    series_->setPen(pen);
     auto* frequencyAxis = new QValueAxis(chart);
     frequencyAxis->setRange(0, (PointCount - 1) * BinSpacing);
     frequencyAxis->setTickCount(4);
