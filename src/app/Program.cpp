@@ -5,6 +5,7 @@
 #include "Unit_Main.h"
 #include "WorkstationDatabase.h"
 #include "db/ui/ExaminerSelectionPanel.h"
+#include "db/ui/MeasurementAssignmentPanel.h"
 #include "db/ui/PatientSelectionPanel.h"
 #include "device/link/DeviceLink.h"
 #include "device/ui/Unit_USB_Com.h"
@@ -134,8 +135,9 @@ void Program::createDatabase() {
             deviceLink_->refreshAndDisconnect();
         },
         [this] { endProgram(); }});
-    main_->setDatabasePanels(&database_->examinerPanel(), &database_->patientPanel());
-    engine_->setDatabaseChoices(database_.get(), database_.get());
+    MeasurementAssignmentPanel& assignment = database_->assignmentPanel();
+    main_->setDatabasePanels(&database_->examinerPanel(), &database_->patientPanel(), &assignment);
+    engine_->setDatabaseChoices(database_.get(), database_.get(), &assignment);
     connect(&database_->examinerPanel(), &SelectionPanel::hasRowsChanged, this,
             [this](bool hasRows) {
                 if (engineState_.CurrentState == 35)
@@ -145,6 +147,11 @@ void Program::createDatabase() {
             [this](bool hasRows) {
                 if (engineState_.CurrentState == 32 || engineState_.CurrentState == 37)
                     main_->setRightButtonEnabled(hasRows);
+            });
+    connect(&assignment, &MeasurementAssignmentPanel::checkedItemsChanged, this,
+            [this](bool anyChecked) {
+                if (engineState_.CurrentState == 36 || engineState_.CurrentState == 107)
+                    main_->setRightButtonEnabled(anyChecked);
             });
 }
 

@@ -297,10 +297,12 @@ void TForm_Main::setInstruction(const QString& text, const QPixmap& picture) {
     panels.setInstruction(text, picture);
 }
 
-void TForm_Main::setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel) {
+void TForm_Main::setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel,
+                                   QWidget* assignmentPanel) {
     examinerPanel_ = examinerPanel;
     patientPanel_ = patientPanel;
-    for (QWidget* panel : {examinerPanel, patientPanel}) {
+    assignmentPanel_ = assignmentPanel;
+    for (QWidget* panel : {examinerPanel, patientPanel, assignmentPanel}) {
         panel->setParent(this);
         panel->move(DialogueOrigin);
         panel->hide();
@@ -329,6 +331,8 @@ QWidget* TForm_Main::containerWidget(DialogueContainer container) const {
         return examinerPanel_;
     case DialogueContainer::PatientChoice:
         return patientPanel_;
+    case DialogueContainer::MeasurementAssignment:
+        return assignmentPanel_;
     case DialogueContainer::CalibrationCheck:
         return panels.Panel_ContainerKalibTest;
     case DialogueContainer::LiveDiagrams:
@@ -342,7 +346,8 @@ void TForm_Main::hideDialoguePanels() {
                            DialogueContainer::Question, DialogueContainer::Choice,
                            DialogueContainer::CalibrationCheck, DialogueContainer::LiveDiagrams,
                            DialogueContainer::Options, DialogueContainer::DeviceInformation,
-                           DialogueContainer::ExaminerChoice, DialogueContainer::PatientChoice})
+                           DialogueContainer::ExaminerChoice, DialogueContainer::PatientChoice,
+                           DialogueContainer::MeasurementAssignment})
         if (QWidget* widget = containerWidget(container))
             widget->hide();
     PDJXPPageControl_Diag->setDynamicDisplayChecked(false);

@@ -67,8 +67,9 @@ public:
     QString selectedPortEntry() const override;
     void setDeviceInformation(const QStringList& lines) override;
     void setConnectionLabel(const QString& text);
-    // The database's examiner and patient grids.
-    void setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel);
+    // The database's examiner and patient grids and the list that assigns
+    // read-out measurements.
+    void setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel, QWidget* assignmentPanel);
     // White while the link is fine, grey and disabled once it fell silent.
     void setConnectionLabelLost(bool lost);
     int chosenAnswer() const override;
@@ -125,6 +126,7 @@ private:
     bool firstShow_ = true;
     QWidget* examinerPanel_ = nullptr;
     QWidget* patientPanel_ = nullptr;
+    QWidget* assignmentPanel_ = nullptr;
     QStringList hints_;
     std::function<bool()> closeRequestHandler_;
     std::function<QPoint()> pointerSource_;

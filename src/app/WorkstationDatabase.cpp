@@ -8,6 +8,7 @@
 #include "db/Unit_DatBank.h"
 #include "db/ui/DatabaseDialogs.h"
 #include "db/ui/ExaminerSelectionPanel.h"
+#include "db/ui/MeasurementAssignmentPanel.h"
 #include "db/ui/PatientSelectionPanel.h"
 #include "db/ui/Unit_PatEdit.h"
 #include "db/ui/Unit_UntersuchEdit.h"
@@ -30,9 +31,12 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
       examinerPanel_(new ExaminerSelectionPanel(*db_, *examinerWindow_, context.dialogs,
                                                 context.texts, context.mainWindow)),
       patientPanel_(new PatientSelectionPanel(*db_, *patientWindow_, context.dialogs, context.texts,
-                                              context.mainWindow)) {
+                                              context.mainWindow)),
+      assignmentPanel_(new MeasurementAssignmentPanel(*db_, context.dialogs, context.texts,
+                                                      context.mainWindow)) {
     examinerPanel_->hide();
     patientPanel_->hide();
+    assignmentPanel_->hide();
 }
 
 WorkstationDatabase::~WorkstationDatabase() = default;
@@ -58,6 +62,7 @@ void WorkstationDatabase::retranslate(const WorkingTexts& texts) {
     examinerWindow_->retranslate(texts);
     patientPanel_->retranslate(texts);
     examinerPanel_->retranslate(texts);
+    assignmentPanel_->retranslate(texts);
 }
 
 void WorkstationDatabase::setBackgroundColour(const QColor& colour) {

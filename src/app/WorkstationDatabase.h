@@ -18,6 +18,7 @@ class DatabaseCopy;
 class DatabaseDialogs;
 class ExaminerSelectionPanel;
 class GreyOut;
+class MeasurementAssignmentPanel;
 class PatientSelectionPanel;
 class SettingsStore;
 class TForm_DatBank;
@@ -30,7 +31,7 @@ class WorkingTexts;
 
 // The workstation edition's database with its windows: the file and its
 // tables, the opening, change and copy of the file, the patient and examiner
-// edit windows and selection panels.
+// edit windows, selection panels and the assignment of read-out measurements.
 class WorkstationDatabase final : public QObject, public ExaminerChoice, public PatientChoice {
     Q_OBJECT
 public:
@@ -64,6 +65,7 @@ public:
     TForm_DatBank& tables() { return *db_; }
     ExaminerSelectionPanel& examinerPanel() { return *examinerPanel_; }
     PatientSelectionPanel& patientPanel() { return *patientPanel_; }
+    MeasurementAssignmentPanel& assignmentPanel() { return *assignmentPanel_; }
 
     // ExaminerChoice
     void setExaminerLeadText(const QString& text) override;
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<TForm_UntersuchEdit> examinerWindow_;
     ExaminerSelectionPanel* examinerPanel_;
     PatientSelectionPanel* patientPanel_;
+    MeasurementAssignmentPanel* assignmentPanel_;
 };
 
 } // namespace myovera

@@ -17,6 +17,8 @@ enum class DialogueContainer {
     DeviceInformation, // Panel_Container_MVInfo
     ExaminerChoice,    // Panel_ContainerUntersucherAuswahl
     PatientChoice,     // Panel_ContainerPatAuswahl
+    // Panel_ContainerMesszuord
+    MeasurementAssignment,
     CalibrationCheck,  // Panel_ContainerKalibTest
     LiveDiagrams,      // PDJXPPageControl_Diag
 };

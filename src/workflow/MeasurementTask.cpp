@@ -12,7 +12,8 @@
 
 namespace myovera {
 
-MeasurementTask::MeasurementTask(TForm_StateMachines& engine) : Task(engine), steps_(engine, 22) {}
+MeasurementTask::MeasurementTask(TForm_StateMachines& engine)
+    : Task(engine), steps_(engine, 22), stored_(engine) {}
 
 quint8 MeasurementTask::base() const {
     return MeasurementTaskBase;
@@ -57,8 +58,14 @@ bool MeasurementTask::showState(quint8 state) {
     case 32:
         showPatientChoice(32, 105);
         return true;
+    case 36:
+        stored_.showAssignment(36, 22);
+        return true;
     case 37:
         showPatientChoice(37, 110);
+        return true;
+    case 38:
+        stored_.showStored(38);
         return true;
     case 33:
         steps_.showSensitivityQuestion(33);
@@ -125,8 +132,17 @@ void MeasurementTask::advance(bool forward) {
         else
             engine_.ShowState(25);
         break;
+    case 36:
+        if (forward)
+            stored_.storeAssigned(38);
+        else
+            engine_.ShowState(30);
+        break;
     case 37:
         engine_.ShowState(forward ? 36 : 30);
+        break;
+    case 38:
+        engine_.ShowState(25);
         break;
     case 31:
         if (forward)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PreparationSteps.h"
+#include "StoredDataSteps.h"
 #include "Task.h"
 
 namespace myovera {
@@ -32,6 +33,7 @@ private:
     void patientChosenForStorage();
 
     PreparationSteps steps_;
+    StoredDataSteps stored_;
 };
 
 } // namespace myovera

@@ -16,6 +16,7 @@ class DeviceLink;
 class ExaminerChoice;
 class PatientChoice;
 class LiveDisplayControl;
+class MeasurementAssignment;
 class SettingsStore;
 class PortChooser;
 class Tone;
@@ -45,6 +46,8 @@ struct WorkflowContext {
     PatientChoice* patients = nullptr;
     bool compactEdition = false;
     LiveDisplayControl* liveDisplay = nullptr; // the diagrams and the biofeedback window
+    // The workstation edition's list of read-out measurements.
+    MeasurementAssignment* assignment = nullptr;
 };
 
 // The workflow engine: lays out one numbered state at a time, routes the
@@ -87,9 +90,11 @@ public:
     const WorkingTexts& texts() const { return context_.texts; }
     PortChooser& portChooser() { return *portChooser_; }
     // The grids arrive with the database, after the engine.
-    void setDatabaseChoices(ExaminerChoice* examiners, PatientChoice* patients) {
+    void setDatabaseChoices(ExaminerChoice* examiners, PatientChoice* patients,
+                            MeasurementAssignment* assignment) {
         context_.examiners = examiners;
         context_.patients = patients;
+        context_.assignment = assignment;
     }
     // The live display arrives with the biofeedback window, after the engine.
     void setLiveDisplay(LiveDisplayControl* live) { context_.liveDisplay = live; }

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void calibrationOutcomes_data();
     void calibrationOutcomes();
     void identityRequestAndContinuation();
+    void storedDataReadOut_data();
+    void storedDataReadOut();
     void silentLinkGreysAfterTenSecondsAndRetriesEvery16();
     void silentLinkComesBackWhenTheDeviceSpeaks();
 };
@@ -278,6 +280,33 @@ void DeviceLinkTest::identityRequestAndContinuation() {
     rig.link->requestDeviceInfo();
     QVERIFY(!rig.link->answers().IdentityReceived);
     QCOMPARE(rig.notices.last(), rig.texts[227]);
+}
+
+void DeviceLinkTest::storedDataReadOut_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("intact packet is taken and confirmed") << false;
+    QTest::newRow("damaged packets change nothing") << true;
+}
+
+void DeviceLinkTest::storedDataReadOut() {
+    QFETCH(bool, damaged);
+    Rig rig;
+    DeviceSimulator* device = rig.addDevice(QStringLiteral("rfcomm0"));
+    StoredDataImage image;
+    image.EndIndex[0] = 30;
+    image.Data[5] = 0x9F;
+    image.Data[849] = 0xFF;
+    device->setStoredImage(image);
+    QVERIFY(rig.searchAutomatically());
+    device->setBadChecksums(damaged);
+
+    rig.link->readStoredData();
+    const AnswerFlags& answers = rig.link->answers();
+    QCOMPARE(answers.StoredDataValid, !damaged);
+    QCOMPARE(answers.StoredReceiptConfirmed, !damaged);
+    QCOMPARE(rig.link->storedImage(), damaged ? StoredDataImage() : image);
+    QCOMPARE(device->configuration().ReadOut, damaged ? 0 : 1);
+    QCOMPARE(rig.notices, QStringList{rig.texts[237]});
 }
 
 void DeviceLinkTest::silentLinkGreysAfterTenSecondsAndRetriesEvery16() {

@@ -4,14 +4,16 @@
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "app/OptionsPanel.h"
 #include "app/Program.h"
-#include "device/SimulatedPortLister.h"
-#include "device/SimulatedSerialPort.h"
 #include "app/TaskBar.h"
 #include "app/Unit_Main.h"
 #include "app/WorkstationDatabase.h"
 #include "db/DbTable.h"
+#include "db/PatientCode.h"
 #include "db/Unit_DatBank.h"
+#include "db/ui/MeasurementAssignmentPanel.h"
 #include "device/DeviceSimulator.h"
+#include "device/SimulatedPortLister.h"
+#include "device/SimulatedSerialPort.h"
 #include "live/ui/DiagramPages.h"
 #include "live/ui/Unit_Maennel.h"
 #include "platform/Shell.h"
@@ -24,10 +26,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QDir>
 #include <QEnterEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -204,6 +207,78 @@ void shootCompactBiofeedback(Shooter& shooter, int language) {
     shooter.save(main, QStringLiteral("compact_live") + suffix);
 }
 
+// Answers the next question window with its right button once its modal
+// loop runs.
+void answerRightWhenAsked(Program& program) {
+    auto* poll = new QTimer(&program.mainWindow());
+    QObject::connect(poll, &QTimer::timeout, [&program, poll] {
+        if (QApplication::activeModalWidget() != &program.questionWindow())
+            return;
+        poll->deleteLater();
+        program.questionWindow().PDJXPButt_Diag2Butt_AWRe->click();
+    });
+    poll->start(10);
+}
+
+// The stored measurements of a device read out for their patient, the one
+// without a saved start selected for completion.
+void shootStoredData(Shooter& shooter, int language) {
+    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    Session session(Edition::Workstation, language);
+    Program& program = *session.program;
+    TForm_Main& main = program.mainWindow();
+    TForm_DatBank& tables = program.database()->tables();
+
+    DbTable& examiners = *tables.ADOTable_Untersucher;
+    examiners.append();
+    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
+    examiners.post();
+    DbTable& patients = *tables.ADOTable_Pat;
+    patients.append();
+    patients.setValue(QStringLiteral("Nachname"), QStringLiteral("Jansen"));
+    patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Jan"));
+    patients.setValue(QStringLiteral("Geburtstag"), QDate(1980, 3, 12));
+    patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("male"));
+    patients.post();
+    PatientCode code;
+    ComputePatientCode(patients, code);
+
+    // Three measurements of ten-minute samples; the second lost its start.
+    StoredDataImage image;
+    const QList<QList<int>> measurements{{24, 0x22, 14, 30, 9, 10, 11, 12, 12, 13},
+                                         {0, 0x22, 25, 0, 8, 9, 9},
+                                         {25, 0x22, 8, 0, 7, 8, 10, 12}};
+    int next = 0;
+    for (int m = 0; m < measurements.size(); ++m) {
+        for (int byte : measurements[m])
+            image.Data[std::size_t(next++)] = quint8(byte);
+        image.EndIndex[std::size_t(m)] = quint16(next - 1);
+    }
+    auto* device = new DeviceSimulator(session.clock, &session.devices);
+    device->setStoredImage(image);
+    device->setConfiguration({1,
+                              0,
+                              1,
+                              0,
+                              quint8(patients.integer(QStringLiteral("PatID")).value()),
+                              {code.nameSum1, code.nameSum2, code.birthSum},
+                              0});
+    session.ports.addPort(QStringLiteral("rfcomm0"), device);
+
+    main.PDJXPButt_BottomRight->click(); // examiner chosen
+    main.Panel_ContainerButt->PDJXPButt_Aufgabe1->click();
+    main.panels.PDJXPRadioButt_BTComAuto->click();
+    main.PDJXPButt_BottomRight->click(); // connected: the device's configuration
+    main.panels.PDJXPRadioButt_3RB_Antw1->click();
+    answerRightWhenAsked(program); // read the stored data first: "Yes"
+    main.PDJXPButt_BottomRight->click();
+    main.PDJXPButt_BottomRight->click(); // the patient found: the read-out
+    QListWidget* list = program.database()->assignmentPanel().PDJXPCheckListBox_MessungZuord;
+    list->item(0)->setCheckState(Qt::Checked);
+    Q_EMIT list->itemClicked(list->item(1));
+    shooter.save(main, QStringLiteral("workstation_stored_data") + suffix);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -217,5 +292,7 @@ int main(int argc, char** argv) {
         shootLive(shooter, language);
     for (int language = 0; language < 4; ++language)
         shootCompactBiofeedback(shooter, language);
+    for (int language = 0; language < 4; ++language)
+        shootStoredData(shooter, language);
     return 0;
 }

@@ -1,11 +1,11 @@
 #include "BirthdayEdit.h"
 
+#include "PanelLook.h"
 #include "db/FieldValues.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QTextCharFormat>
 
 namespace myovera {
 
@@ -16,15 +16,8 @@ BirthdayEdit::BirthdayEdit(QWidget* parent) : QDateEdit(parent) {
     setSpecialValueText(QStringLiteral(" "));
     setDisplayFormat(fieldvalues::shortDateFormat());
 
-    QCalendarWidget* calendar = calendarWidget();
-    calendar->setFirstDayOfWeek(Qt::Monday);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    QTextCharFormat saturday = calendar->weekdayTextFormat(Qt::Monday);
-    calendar->setWeekdayTextFormat(Qt::Saturday, saturday);
-    QTextCharFormat sunday = saturday;
-    sunday.setForeground(Qt::red);
-    calendar->setWeekdayTextFormat(Qt::Sunday, sunday);
-    calendar->installEventFilter(this);
+    panellook::styleCalendar(*calendarWidget());
+    calendarWidget()->installEventFilter(this);
     setBirthday(QDate());
 }
 

@@ -2,9 +2,11 @@
 
 #include "ui/Style.h"
 
+#include <QCalendarWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextCharFormat>
 
 namespace myovera::panellook {
 
@@ -36,6 +38,16 @@ QPushButton* makeButton(QWidget* parent, const char* objectName) {
     button->setStyleSheet(style::buttonSheet(false));
     button->setMinimumSize(120, 30);
     return button;
+}
+
+void styleCalendar(QCalendarWidget& calendar) {
+    calendar.setFirstDayOfWeek(Qt::Monday);
+    calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    QTextCharFormat saturday = calendar.weekdayTextFormat(Qt::Monday);
+    calendar.setWeekdayTextFormat(Qt::Saturday, saturday);
+    QTextCharFormat sunday = saturday;
+    sunday.setForeground(Qt::red);
+    calendar.setWeekdayTextFormat(Qt::Sunday, sunday);
 }
 
 } // namespace myovera::panellook

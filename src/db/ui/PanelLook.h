@@ -1,5 +1,6 @@
 #pragma once
 
+class QCalendarWidget;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -15,5 +16,7 @@ void styleContainer(QFrame& container);
 QLabel* makeLeadLabel(QWidget* parent, const char* objectName);
 QLabel* makeLabel(QWidget* parent, const char* objectName);
 QPushButton* makeButton(QWidget* parent, const char* objectName);
+// The calendars of the date pickers: weeks from Monday, Sundays red.
+void styleCalendar(QCalendarWidget& calendar);
 
 } // namespace myovera::panellook

@@ -23,7 +23,8 @@ DeviceLink::DeviceLink(Clock& clock, SettingsStore& settings, const PortLister& 
             [this](const QByteArray& packet) { handleLiveOrSpectrum(packet, false); });
     connect(splitters_, &PacketSplitters::spectrumPacket, this,
             [this](const QByteArray& packet) { handleLiveOrSpectrum(packet, true); });
-    connect(splitters_, &PacketSplitters::storedDataPacket, this, &DeviceLink::storedDataPacket);
+    connect(splitters_, &PacketSplitters::storedDataPacket, this,
+            &DeviceLink::handleStoredDataPacket);
 }
 
 DeviceLink::~DeviceLink() {

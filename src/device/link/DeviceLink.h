@@ -80,6 +80,8 @@ public:
     void sendUserSignal();
 
     AnswerFlags& answers() { return answers_; }
+    // The device's memory as the last intact stored-data packet brought it.
+    const StoredDataImage& storedImage() const { return storedImage_; }
     quint8 liveOutputMode() const { return liveOutputMode_; }
     void setLiveOutputMode(quint8 mode) { liveOutputMode_ = mode; }
 
@@ -124,10 +126,9 @@ Q_SIGNALS:
     void reconnected();
     // A port that was there before is gone.
     void portRemoved();
-    // Packets for the live display and the stored-data readout.
+    // Packets for the live display.
     void livePacket(const QByteArray& packet);
     void spectrumPacket(const QByteArray& packet);
-    void storedDataPacket(const QByteArray& packet);
 
 private:
     bool createPortObject(const QString& name);
@@ -141,6 +142,7 @@ private:
     void announceConnection();
     void handleInfoPacket(const QByteArray& packet);
     void handleLiveOrSpectrum(const QByteArray& packet, bool spectrum);
+    void handleStoredDataPacket(const QByteArray& packet);
     void acceptValidPacket(bool informationPacket);
     void attemptReconnection();
     // Sends frame up to tries times, waiting a second after each, until done().
@@ -153,6 +155,7 @@ private:
     const WorkingTexts& texts_;
     Records records_;
     AnswerFlags answers_;
+    StoredDataImage storedImage_;
 
     QPointer<SerialPort> port_;
     PacketSplitters* splitters_;

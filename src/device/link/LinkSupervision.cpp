@@ -4,6 +4,7 @@
 #include "device/InfoPacket.h"
 #include "device/LinkState.h"
 #include "device/PacketFormat.h"
+#include "device/StoredDataPacket.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
 
@@ -44,6 +45,12 @@ void DeviceLink::handleLiveOrSpectrum(const QByteArray& packet, bool spectrum) {
         return;
     acceptValidPacket(false);
     Q_EMIT(spectrum ? spectrumPacket(packet) : livePacket(packet));
+}
+
+// Unlike the other packets, stored data do not count as a sign of life: the
+// exchange around them is watched by its own answers.
+void DeviceLink::handleStoredDataPacket(const QByteArray& packet) {
+    applyStoredDataPacket(packet, storedImage_, answers_);
 }
 
 void DeviceLink::supervisionTick() {

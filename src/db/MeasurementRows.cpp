@@ -1,0 +1,155 @@
+#include "MeasurementRows.h"
+
+#include "DbTable.h"
+#include "FieldValues.h"
+#include "Unit_DatBank.h"
+#include "i18n/MessageCatalogue.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace myovera {
+
+namespace {
+
+QByteArray configurationBytes(const DeviceConfiguration& c) {
+    const quint8 bytes[] = {c.MeasMode,        c.SchmerzMode,     c.DataStorage,
+                            c.PatientIdHigh,   c.PatientIdLow,    c.PatientCheck[0],
+                            c.PatientCheck[1], c.PatientCheck[2], c.ReadOut};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+QByteArray identityBytes(const DeviceIdentity& i) {
+    // Bytes 5, 8 and 9 are reserved.
+    const quint8 bytes[] = {i.SerialNumber[0],
+                            i.SerialNumber[1],
+                            i.SerialNumber[2],
+                            i.Application,
+                            i.OperatingState,
+                            0,
+                            i.BrandCode,
+                            i.FirmwareVersion,
+                            0,
+                            0};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// The first size bytes of a blob, zeros where it is shorter.
+QByteArray leading(const QByteArray& blob, qsizetype size) {
+    QByteArray bytes = blob.first(std::min(blob.size(), size));
+    bytes.append(size - bytes.size(), '\0');
+    return bytes;
+}
+
+DeviceConfiguration configurationOf(const QByteArray& blob) {
+    const QByteArray b = leading(blob, 9);
+    auto at = [&b](int i) { return quint8(b[i]); };
+    return {at(0), at(1), at(2), at(3), at(4), {at(5), at(6), at(7)}, at(8)};
+}
+
+DeviceIdentity identityOf(const QByteArray& blob) {
+    const QByteArray b = leading(blob, 10);
+    DeviceIdentity identity;
+    identity.SerialNumber = {quint8(b[0]), quint8(b[1]), quint8(b[2])};
+    identity.Application = quint8(b[3]);
+    identity.OperatingState = quint8(b[4]);
+    identity.BrandCode = quint8(b[6]);
+    identity.FirmwareVersion = quint8(b[7]);
+    return identity;
+}
+
+QString measModeText(quint8 mode, const WorkingTexts& texts) {
+    switch (mode) {
+    case 1:
+        return texts[60];
+    case 2:
+        return texts[59];
+    default:
+        return QString();
+    }
+}
+
+QString schmerzModeText(quint8 mode, const WorkingTexts& texts) {
+    switch (mode) {
+    case 0:
+        return texts[61];
+    case 1:
+        return texts[62];
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+bool SaveMeasurementBlobs(DbTable& measurements, const MeasurementRecord& record,
+                          const DeviceConfiguration& configuration, const RiskSummary& summary,
+                          const DeviceIdentity& identity) {
+    const QByteArray result(reinterpret_cast<const char*>(summary.bytes.data()),
+                            qsizetype(summary.bytes.size()));
+    return measurements.setValue(QStringLiteral("MessDat"), record.toBytes()) &&
+           measurements.setValue(QStringLiteral("Konfig"), configurationBytes(configuration)) &&
+           measurements.setValue(QStringLiteral("Info"), identityBytes(identity)) &&
+           measurements.setValue(QStringLiteral("MessErgeb"), result) &&
+           measurements.setValue(QStringLiteral("VersMessErgeb"), RiskSummaryVersion);
+}
+
+bool LoadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record,
+                          DeviceConfiguration& configuration, RiskSummary& summary,
+                          DeviceIdentity& identity) {
+    record = {};
+    configuration = {};
+    identity = {};
+    summary = {};
+    // The key is never null: without it there is no row to read.
+    if (!measurements.value(QStringLiteral("MessungsID")).isValid())
+        return false;
+    record = MeasurementRecord::fromBytes(measurements.bytes(QStringLiteral("MessDat")));
+    configuration = configurationOf(measurements.bytes(QStringLiteral("Konfig")));
+    identity = identityOf(measurements.bytes(QStringLiteral("Info")));
+    if (measurements.integer(QStringLiteral("VersMessErgeb")).value_or(0) >= RiskSummaryVersion) {
+        const QByteArray stored = leading(measurements.bytes(QStringLiteral("MessErgeb")), 4);
+        for (std::size_t i = 0; i < summary.bytes.size(); ++i)
+            summary.bytes[i] = quint8(stored[qsizetype(i)]);
+    }
+    return true;
+}
+
+bool AppendMeasurementRow(DbTable& measurements, const MeasurementRecord& record,
+                          const QString& note, const MeasurementOwner& owner,
+                          const WorkingTexts& texts) {
+    const bool posted =
+        measurements.append() && measurements.setValue(QStringLiteral("PatID"), owner.patientId) &&
+        measurements.setValue(QStringLiteral("UntersucherID"), owner.examinerId) &&
+        SaveMeasurementBlobs(measurements, record, owner.configuration, ComputeRiskSummary(record),
+                             owner.identity) &&
+        measurements.setValue(QStringLiteral("Datum"),
+                              measurementstart::storedDateTime(record.Start)) &&
+        measurements.setValue(QStringLiteral("DatumString"),
+                              measurementstart::text(record.Start)) &&
+        measurements.setValue(QStringLiteral("MeasMode"),
+                              measModeText(owner.configuration.MeasMode, texts)) &&
+        measurements.setValue(QStringLiteral("SchmerzMode"),
+                              schmerzModeText(owner.configuration.SchmerzMode, texts)) &&
+        measurements.setValue(QStringLiteral("Memo"), note) && measurements.post();
+    if (!posted)
+        measurements.cancel();
+    return posted;
+}
+
+std::optional<bool> MeasurementStartExists(const TForm_DatBank& db, double start) {
+    // The same stored form as the rows' own, so that equal starts compare equal.
+    const std::optional<QVariant> stored =
+        fieldvalues::toStored(FieldKind::DateTime, measurementstart::storedDateTime(start));
+    if (!stored || stored->isNull())
+        return false;
+    QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT MessungsID FROM TabMessung WHERE Datum = ?"));
+    query.addBindValue(*stored);
+    if (!query.exec())
+        return std::nullopt;
+    return query.next();
+}
+
+} // namespace myovera

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "MeasurementRecord.h"
+#include "RiskSummary.h"
+#include "device/DeviceRecords.h"
+
+#include <QVariant>
+
+namespace myovera {
+
+class DbTable;
+class TForm_DatBank;
+class WorkingTexts;
+
+// Rows of TabMessung: one stored measurement with the device's records as
+// they stood when it was stored. Every function returns false on a database
+// error; showing it is the caller's business.
+
+// The version of the risk summary rules; rows of older versions carry none.
+constexpr int RiskSummaryVersion = 10;
+
+// The blobs of the row being appended or edited: MessDat, Konfig (9 bytes),
+// Info (10 bytes), MessErgeb (4 bytes) and VersMessErgeb.
+bool SaveMeasurementBlobs(DbTable& measurements, const MeasurementRecord& record,
+                          const DeviceConfiguration& configuration, const RiskSummary& summary,
+                          const DeviceIdentity& identity);
+
+// The blobs of the current row. Missing bytes read as 0; a row of an older
+// version reads with a "too short" summary.
+bool LoadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record,
+                          DeviceConfiguration& configuration, RiskSummary& summary,
+                          DeviceIdentity& identity);
+
+// Whom a stored measurement belongs to and what the device held.
+struct MeasurementOwner {
+    QVariant patientId;  // PatID of the current patient
+    QVariant examinerId; // UntersucherID of the current examiner
+    DeviceConfiguration configuration;
+    DeviceIdentity identity;
+};
+
+// Appends and posts the row of one measurement with its risk summary,
+// start, note and the mode texts of the current language. A failing row is
+// cancelled.
+bool AppendMeasurementRow(DbTable& measurements, const MeasurementRecord& record,
+                          const QString& note, const MeasurementOwner& owner,
+                          const WorkingTexts& texts);
+
+// Whether any measurement, of whatever patient, has exactly this start.
+// Nothing when the database could not be asked.
+std::optional<bool> MeasurementStartExists(const TForm_DatBank& db, double start);
+
+} // namespace myovera

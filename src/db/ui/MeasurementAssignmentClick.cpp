@@ -1,0 +1,89 @@
+// What a click on the assignment list does: it takes over the start and note
+// edited so far, asks before storing a measurement that may be stored
+// already, and opens the start of a measurement without one for completion.
+#include "MeasurementAssignmentPanel.h"
+
+#include "db/MeasurementRows.h"
+#include "i18n/MessageCatalogue.h"
+#include "workflow/UserDialogs.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+namespace myovera {
+
+void MeasurementAssignmentPanel::PDJXPCheckListBox_MessungZuordClick() {
+    takeOverEdits();
+    QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    const int selected = list->currentRow();
+    const bool itemSelected =
+        selected >= 0 && selected < measurements_.count && list->item(selected)->isSelected();
+    if (itemSelected) {
+        if (list->item(selected)->checkState() == Qt::Checked)
+            confirmChecked(selected);
+        PDJXPMemo_MessungZuord->setPlainText(notes_[std::size_t(selected)]);
+        NoteIndex = selected;
+        showStartEditors(selected);
+    }
+    PDJXPMemo_MessungZuord->setEnabled(itemSelected);
+    Q_EMIT checkedItemsChanged(hasCheckedItems());
+    StartEdited = false;
+}
+
+void MeasurementAssignmentPanel::takeOverEdits() {
+    if (StartEdited && EditIndex >= 0) {
+        // A time that is no time leaves the start as it was.
+        if (const std::optional<QTime> time = typedTime()) {
+            measurements_.records[std::size_t(EditIndex)].Start = measurementstart::fromDateAndTime(
+                PDJXPEditDate_MessungZuord->date(), time->hour(), time->minute());
+            manualStart_[std::size_t(EditIndex)] = true;
+            PDJXPCheckListBox_MessungZuord->item(EditIndex)->setText(itemText(EditIndex));
+        }
+    }
+    if (NoteIndex >= 0)
+        notes_[std::size_t(NoteIndex)] = PDJXPMemo_MessungZuord->toPlainText();
+}
+
+void MeasurementAssignmentPanel::confirmChecked(int item) {
+    QListWidgetItem* entry = PDJXPCheckListBox_MessungZuord->item(item);
+    const double start = measurements_.records[std::size_t(item)].Start;
+    const QString& no = texts_[258];
+    const QString& yes = texts_[257];
+    // Without a start nobody can tell whether it is stored already.
+    if (start == 0 && dialogs_.askQuestion(texts_[265], no, yes) == 1)
+        entry->setCheckState(Qt::Unchecked);
+    // A lookup that fails finds nothing to warn about.
+    if (start != 0 && MeasurementStartExists(db_, start).value_or(false) &&
+        dialogs_.askQuestion(texts_[266], no, yes) == 1)
+        entry->setCheckState(Qt::Unchecked);
+}
+
+void MeasurementAssignmentPanel::showStartEditors(int item) {
+    if (!measurements_.NoStartTime[std::size_t(item)]) {
+        setStartEditorsEnabled(false);
+        return;
+    }
+    setStartEditorsEnabled(true);
+    const double start = measurements_.records[std::size_t(item)].Start;
+    const QDateTime dateTime = measurementstart::toDateTime(start);
+    PDJXPEditDate_MessungZuord->setDate(start == 0 ? QDate::currentDate() : dateTime.date());
+    PDJXPMaskEdit_MessungZuord->setText(
+        (start == 0 ? QTime(0, 0) : dateTime.time()).toString(QStringLiteral("HH:mm")));
+    EditIndex = item;
+}
+
+std::optional<QTime> MeasurementAssignmentPanel::typedTime() const {
+    static const QRegularExpression HoursMinutes(
+        QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})\\s*$"));
+    const QRegularExpressionMatch match =
+        HoursMinutes.match(PDJXPMaskEdit_MessungZuord->displayText());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QTime time(match.captured(1).toInt(), match.captured(2).toInt());
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
+} // namespace myovera

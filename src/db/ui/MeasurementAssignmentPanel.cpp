@@ -1,0 +1,198 @@
+#include "MeasurementAssignmentPanel.h"
+
+#include "PanelLook.h"
+#include "db/MeasurementRows.h"
+#include "db/Unit_DatBank.h"
+#include "i18n/MessageCatalogue.h"
+#include "workflow/UserDialogs.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+
+namespace myovera {
+
+namespace {
+
+constexpr int ItemHeight = 17;
+constexpr int VisibleItems = 10;
+
+// A check list that also reports the keys that move its selection or toggle
+// an item, the way a click on it is reported.
+class CheckList final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> keyed;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QListWidget::keyPressEvent(event);
+        switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (keyed)
+                keyed();
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+QDateEdit* makeDatePicker(QWidget* parent) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(QStringLiteral("PDJXPEditDate_MessungZuord"));
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    panellook::styleCalendar(*picker->calendarWidget());
+    return picker;
+}
+
+QLineEdit* makeTimeEdit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("PDJXPMaskEdit_MessungZuord"));
+    edit->setInputMask(QStringLiteral("09:99; ")); // hours and minutes, shown as "  :  "
+    edit->setFixedWidth(60);
+    return edit;
+}
+
+} // namespace
+
+MeasurementAssignmentPanel::MeasurementAssignmentPanel(TForm_DatBank& db, UserDialogs& dialogs,
+                                                       const WorkingTexts& texts, QWidget* parent)
+    : QFrame(parent),
+      PDJLabel_MessungZuord(panellook::makeLeadLabel(this, "PDJLabel_MessungZuord")),
+      PDJXPCheckListBox_MessungZuord(new CheckList(this)),
+      PDJXPEditDate_MessungZuord(makeDatePicker(this)),
+      PDJXPMaskEdit_MessungZuord(makeTimeEdit(this)),
+      PDJXPMemo_MessungZuord(new QPlainTextEdit(this)), db_(db), dialogs_(dialogs), texts_(texts) {
+    setObjectName(QStringLiteral("Panel_ContainerMesszuord"));
+    panellook::styleContainer(*this);
+
+    QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    list->setObjectName(QStringLiteral("PDJXPCheckListBox_MessungZuord"));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setFixedHeight(VisibleItems * ItemHeight + 4);
+    PDJXPMemo_MessungZuord->setObjectName(QStringLiteral("PDJXPMemo_MessungZuord"));
+    PDJXPMemo_MessungZuord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PDJXPMemo_MessungZuord->setFixedHeight(60);
+
+    auto* start = new QHBoxLayout;
+    start->addWidget(PDJXPEditDate_MessungZuord);
+    start->addWidget(PDJXPMaskEdit_MessungZuord);
+    start->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    layout->addWidget(PDJLabel_MessungZuord);
+    layout->addWidget(list);
+    layout->addLayout(start);
+    layout->addWidget(PDJXPMemo_MessungZuord);
+
+    // A click on a check box selects its item too.
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        PDJXPCheckListBox_MessungZuord->setCurrentItem(item);
+        PDJXPCheckListBox_MessungZuordClick();
+    });
+    static_cast<CheckList*>(list)->keyed = [this] { PDJXPCheckListBox_MessungZuordClick(); };
+    connect(PDJXPEditDate_MessungZuord, &QDateEdit::dateChanged, this,
+            [this] { StartEdited = true; });
+    connect(PDJXPMaskEdit_MessungZuord, &QLineEdit::textChanged, this,
+            [this] { StartEdited = true; });
+
+    setStartEditorsEnabled(false);
+    PDJXPMemo_MessungZuord->setEnabled(false);
+    retranslate(texts);
+}
+
+void MeasurementAssignmentPanel::retranslate(const WorkingTexts& texts) {
+    PDJLabel_MessungZuord->setText(texts[111]);
+    QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    for (int item = 0; item < list->count(); ++item)
+        list->item(item)->setText(itemText(item));
+}
+
+QString MeasurementAssignmentPanel::itemText(int item) const {
+    if (measurements_.count == 0)
+        return texts_[107];
+    const QString lead = QString::number(item + 1) + QStringLiteral(". ") + texts_[108];
+    const double start = measurements_.records[std::size_t(item)].Start;
+    return manualStart_[std::size_t(item)]
+               ? lead + texts_[112] + measurementstart::text(start)
+               : lead + QLatin1Char(' ') + measurementstart::text(start);
+}
+
+void MeasurementAssignmentPanel::setStartEditorsEnabled(bool enabled) {
+    PDJXPEditDate_MessungZuord->setEnabled(enabled);
+    PDJXPMaskEdit_MessungZuord->setEnabled(enabled);
+}
+
+bool MeasurementAssignmentPanel::hasCheckedItems() const {
+    const QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    for (int item = 0; item < list->count(); ++item) {
+        if (list->item(item)->checkState() == Qt::Checked)
+            return true;
+    }
+    return false;
+}
+
+void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& image) {
+    measurements_ = SplitStoredImage(image);
+    notes_ = {};
+    manualStart_ = {};
+    EditIndex = -1;
+    NoteIndex = -1;
+
+    QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    list->clear();
+    setStartEditorsEnabled(false);
+    PDJXPMaskEdit_MessungZuord->clear();
+    PDJXPMemo_MessungZuord->clear();
+    PDJXPMemo_MessungZuord->setEnabled(false);
+    // Without measurements the list says so in its only, disabled item.
+    const int items = std::max(measurements_.count, 1);
+    for (int item = 0; item < items; ++item) {
+        auto* entry = new QListWidgetItem(itemText(item), list);
+        entry->setSizeHint(QSize(0, ItemHeight));
+        if (measurements_.count > 0)
+            entry->setCheckState(Qt::Unchecked);
+        else
+            entry->setFlags(entry->flags() & ~Qt::ItemIsUserCheckable);
+    }
+    list->setEnabled(measurements_.count > 0);
+    PDJLabel_MessungZuord->setText(texts_[111]);
+    StartEdited = false;
+}
+
+bool MeasurementAssignmentPanel::storeCheckedMeasurements(const DeviceConfiguration& configuration,
+                                                          const DeviceIdentity& identity) {
+    takeOverEdits();
+    const MeasurementOwner owner{db_.ADOTable_Pat->currentKey(),
+                                 db_.ADOTable_Untersucher->currentKey(), configuration, identity};
+    const QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    for (int item = 0; item < measurements_.count; ++item) {
+        if (list->item(item)->checkState() != Qt::Checked)
+            continue;
+        if (!AppendMeasurementRow(*db_.ADOTable_Messung, measurements_.records[std::size_t(item)],
+                                  notes_[std::size_t(item)], owner, texts_)) {
+            dialogs_.showMessage(texts_[100], 10, false, MessageKind::Alarm, true);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace myovera

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "db/StoredMeasurements.h"
+#include "workflow/MeasurementAssignment.h"
+
+#include <QFrame>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace myovera {
+
+class TForm_DatBank;
+class UserDialogs;
+class WorkingTexts;
+
+// Panel_ContainerMesszuord: the measurements of a read-out in a check list.
+// The user ticks those to store, completes a start the device did not save
+// and writes a note for each.
+class MeasurementAssignmentPanel final : public QFrame, public MeasurementAssignment {
+    Q_OBJECT
+public:
+    MeasurementAssignmentPanel(TForm_DatBank& db, UserDialogs& dialogs, const WorkingTexts& texts,
+                               QWidget* parent = nullptr);
+
+    void retranslate(const WorkingTexts& texts);
+    bool hasCheckedItems() const;
+
+    // MeasurementAssignment
+    void showStoredMeasurements(const StoredDataImage& image) override;
+    bool storeCheckedMeasurements(const DeviceConfiguration& configuration,
+                                  const DeviceIdentity& identity) override;
+
+    QLabel* PDJLabel_MessungZuord;
+    QListWidget* PDJXPCheckListBox_MessungZuord;
+    QDateEdit* PDJXPEditDate_MessungZuord;
+    QLineEdit* PDJXPMaskEdit_MessungZuord;
+    QPlainTextEdit* PDJXPMemo_MessungZuord;
+
+Q_SIGNALS:
+    // After each click on the list: Next goes with it.
+    void checkedItemsChanged(bool anyChecked);
+
+private:
+    // MeasurementAssignmentClick.cpp
+    void PDJXPCheckListBox_MessungZuordClick();
+    // A completed start and the note on display go into their records.
+    void takeOverEdits();
+    void confirmChecked(int item);
+    void showStartEditors(int item);
+    std::optional<QTime> typedTime() const;
+
+    QString itemText(int item) const;
+    void setStartEditorsEnabled(bool enabled);
+
+    TForm_DatBank& db_;
+    UserDialogs& dialogs_;
+    const WorkingTexts& texts_;
+
+    StoredMeasurements measurements_;
+    std::array<QString, StoredMeasurements::MaxCount> notes_;
+    std::array<bool, StoredMeasurements::MaxCount> manualStart_{};
+    int EditIndex = -1; // the record whose start is being completed
+    int NoteIndex = -1; // the record whose note is in the note editor
+    bool StartEdited = false;
+};
+
+} // namespace myovera

@@ -1,0 +1,50 @@
+#include "StoredDataSteps.h"
+
+#include "MeasurementAssignment.h"
+#include "Unit_StateMachines.h"
+#include "UserDialogs.h"
+#include "device/link/DeviceLink.h"
+#include "i18n/MessageCatalogue.h"
+
+namespace myovera {
+
+namespace {
+
+constexpr int ReadOutRuns = 3;
+
+} // namespace
+
+void StoredDataSteps::showAssignment(quint8 state, quint8 portChooserState) {
+    const WorkflowContext& context = engine_.context();
+    if (!context.assignment)
+        return;
+    const WorkingTexts& texts = context.texts;
+    DeviceLink& device = context.device;
+    bool confirmed = false;
+    for (int run = 0; run < ReadOutRuns && !confirmed; ++run) {
+        device.readStoredData();
+        confirmed = device.answers().StoredReceiptConfirmed;
+    }
+    if (!confirmed) {
+        context.dialogs.showMessage(texts[238], 10, false, MessageKind::Alarm, true);
+        engine_.ShowState(portChooserState);
+        return;
+    }
+    context.dialogs.closeMessage();
+    context.assignment->showStoredMeasurements(device.storedImage());
+    engine_.showContainerState(state, DialogueContainer::MeasurementAssignment);
+    engine_.SetBottomButtons(texts[21], true, true, texts[19], true, false);
+}
+
+void StoredDataSteps::storeAssigned(quint8 doneState) {
+    const WorkflowContext& context = engine_.context();
+    if (context.assignment &&
+        context.assignment->storeCheckedMeasurements(context.configuration, context.identity))
+        engine_.ShowState(doneState);
+}
+
+void StoredDataSteps::showStored(quint8 state) {
+    engine_.showInstructionState(state, engine_.texts()[113], QPixmap(), false);
+}
+
+} // namespace myovera

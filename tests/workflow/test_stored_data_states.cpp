@@ -1,0 +1,371 @@
+// The measurement task's read-out road on the workstation edition: the data
+// stored on the device are read, listed, checked, completed and stored for
+// the patient they belong to.
+#include "app/Program.h"
+#include "app/TaskBar.h"
+#include "app/Unit_Main.h"
+#include "app/WorkstationDatabase.h"
+#include "db/DbTable.h"
+#include "db/MeasurementRecord.h"
+#include "db/PatientCode.h"
+#include "db/Unit_DatBank.h"
+#include "db/ui/MeasurementAssignmentPanel.h"
+#include "support/ModalAnswer.h"
+#include "support/QuestionAnswering.h"
+#include "support/QuietPlatformWarnings.h"
+#include "support/TestProgram.h"
+#include "ui/windows/Unit_Message.h"
+#include "workflow/Unit_StateMachines.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+using namespace myovera;
+using namespace myovera::test;
+
+namespace {
+
+// The device's memory, measurement by measurement.
+class ImageBuilder {
+public:
+    // header: day, month << 4 | year - 2008, hour, minute.
+    ImageBuilder& add(const QList<int>& header, const QList<int>& samples) {
+        for (int byte : header + samples)
+            image_.Data[std::size_t(next_++)] = quint8(byte);
+        image_.EndIndex[std::size_t(count_++)] = quint16(next_ - 1);
+        return *this;
+    }
+    StoredDataImage image() const { return image_; }
+
+private:
+    StoredDataImage image_;
+    int next_ = 0;
+    int count_ = 0;
+};
+
+const QDateTime FirstStart(QDate(2010, 2, 24), QTime(14, 30));
+const QDateTime ThirdStart(QDate(2010, 2, 25), QTime(8, 0));
+constexpr int Risk40Level2 = 10 | 2 << 5;
+
+// 19 samples of 40 %, one with a header that holds no date, one short one.
+StoredDataImage threeMeasurements() {
+    return ImageBuilder()
+        .add({24, 0x22, 14, 30}, QList<int>(19, Risk40Level2))
+        .add({1, 0xD2, 10, 0}, {5, 6, 7})
+        .add({25, 0x22, 8, 0}, {8, 9})
+        .image();
+}
+
+// A device configured with data storage for Anna Müller, not read out yet,
+// connected in state 24 of the measurement task.
+struct ReadOutRig {
+    explicit ReadOutRig(const StoredDataImage& image) : program(Edition::Workstation) {
+        device = program.addDevice(QStringLiteral("rfcomm0"));
+        device->setStoredImage(image);
+        program.addExaminer(QStringLiteral("Berger"));
+        examinerId =
+            tables().ADOTable_Untersucher->integer(QStringLiteral("UntersucherID")).value();
+        patientId = addPatient(QString::fromUtf8("Müller"), QStringLiteral("Anna"));
+        PatientCode code;
+        ComputePatientCode(*tables().ADOTable_Pat, code);
+        device->setConfiguration(
+            {1, 1, 1, 0, quint8(patientId), {code.nameSum1, code.nameSum2, code.birthSum}, 0});
+        program.show();
+        next(); // examiner chosen
+        main().Panel_ContainerButt->PDJXPButt_Aufgabe1->click();
+        clickIndicator(main().panels.PDJXPRadioButt_BTComAuto);
+        next(); // connected: the device's configuration (24)
+    }
+
+    qint64 addPatient(const QString& surname, const QString& forename) {
+        DbTable& patients = *tables().ADOTable_Pat;
+        patients.append();
+        patients.setValue(QStringLiteral("Nachname"), surname);
+        patients.setValue(QStringLiteral("Vorname"), forename);
+        patients.setValue(QStringLiteral("Geburtstag"), QDate(1970, 1, 1));
+        patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female"));
+        patients.post();
+        return patients.integer(QStringLiteral("PatID")).value();
+    }
+
+    // "Configurate", "Yes" to reading the stored data first, her data.
+    void toPatientQuestion() {
+        Answering readFirst(false);
+        clickIndicator(main().panels.PDJXPRadioButt_3RB_Antw1);
+        next();
+        QCOMPARE(readFirst.asked, QStringList{texts()[260]});
+        QCOMPARE(state(), 30);
+    }
+    void toAssignment() {
+        toPatientQuestion();
+        next(); // the found patient
+    }
+
+    TForm_Main& main() { return program->mainWindow(); }
+    TForm_DatBank& tables() { return program->database()->tables(); }
+    MeasurementAssignmentPanel& panel() { return program->database()->assignmentPanel(); }
+    QListWidget* list() { return panel().PDJXPCheckListBox_MessungZuord; }
+    const WorkingTexts& texts() { return program->texts(); }
+    int state() { return program->engineState().CurrentState; }
+    void next() { main().PDJXPButt_BottomRight->click(); }
+    void back() { main().PDJXPButt_BottomLeft->click(); }
+
+    QStringList itemTexts() {
+        QStringList items;
+        for (int row = 0; row < list()->count(); ++row)
+            items << list()->item(row)->text();
+        return items;
+    }
+    bool checked(int row) { return list()->item(row)->checkState() == Qt::Checked; }
+
+    // Clicks on an item's check box, or on its text, which only selects it.
+    void clickItem(int row, bool onCheckBox) {
+        const QRect rect = list()->visualItemRect(list()->item(row));
+        QStyleOptionViewItem option;
+        option.initFrom(list());
+        option.rect = rect;
+        option.features =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        const QRect box =
+            list()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list());
+        const QPoint at = onCheckBox ? box.center() : QPoint(rect.right() - 20, rect.center().y());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    QString messageText() {
+        TForm_Message& message = program->messageWindow();
+        return message.isVisible() ? message.Label_Message->text() : QString();
+    }
+
+    QString measurementItem(int number, const QString& start) {
+        return QString::number(number) + QStringLiteral(". ") + texts()[108] + start;
+    }
+
+    TestProgram program;
+    DeviceSimulator* device;
+    qint64 examinerId = 0;
+    qint64 patientId = 0;
+};
+
+double startOf(const QDateTime& dateTime) {
+    return measurementstart::fromDateTime(dateTime);
+}
+
+} // namespace
+
+class StoredDataStatesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        quietPlatformWarnings();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void readOutStoresTheCheckedMeasurementsForTheFoundPatient();
+    void storedDataThatDoNotArriveLeadToThePortChooser_data();
+    void storedDataThatDoNotArriveLeadToThePortChooser();
+    void deviceWithoutMeasurementsSaysSo();
+    void checkingAsksAboutMeasurementsThatMayBeStored_data();
+    void checkingAsksAboutMeasurementsThatMayBeStored();
+    void completedStartIsMarkedAndStored();
+    void databaseErrorKeepsTheAssignment();
+    void languageChangeRetranslatesTheList();
+};
+
+void StoredDataStatesTest::readOutStoresTheCheckedMeasurementsForTheFoundPatient() {
+    ReadOutRig rig(threeMeasurements());
+    rig.toAssignment();
+    QCOMPARE(rig.state(), 36);
+    QVERIFY(rig.panel().isVisible());
+    QCOMPARE(rig.messageText(), QString());
+    QCOMPARE(rig.device->configuration().ReadOut, 1); // the receipt was confirmed
+    QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(), rig.texts()[111]);
+    QCOMPARE(rig.itemTexts(), QStringList({rig.measurementItem(1, " 24.02.2010 14:30:00"),
+                                           rig.measurementItem(2, " xx.xx.xxxx xx:xx"),
+                                           rig.measurementItem(3, " 25.02.2010 08:00:00")}));
+    QVERIFY(rig.main().PDJXPButt_BottomLeft->isEnabled());
+    QVERIFY(!rig.main().PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(!rig.panel().PDJXPEditDate_MessungZuord->isEnabled());
+    QVERIFY(!rig.panel().PDJXPMemo_MessungZuord->isEnabled());
+    QCOMPARE(rig.panel().PDJXPMaskEdit_MessungZuord->displayText(), QStringLiteral("  :  "));
+
+    rig.clickItem(0, true);
+    QVERIFY(rig.checked(0));
+    QVERIFY(rig.main().PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(rig.panel().PDJXPMemo_MessungZuord->isEnabled());
+    QVERIFY(!rig.panel().PDJXPEditDate_MessungZuord->isEnabled()); // its start is known
+    rig.panel().PDJXPMemo_MessungZuord->setPlainText(QStringLiteral("after work"));
+    rig.clickItem(2, true);
+    QCOMPARE(rig.panel().PDJXPMemo_MessungZuord->toPlainText(), QString());
+    rig.clickItem(0, false);
+    QCOMPARE(rig.panel().PDJXPMemo_MessungZuord->toPlainText(), QStringLiteral("after work"));
+    rig.next();
+
+    QCOMPARE(rig.state(), 38);
+    QCOMPARE(rig.main().panels.PDJLabel_PCProgStart->text(), rig.texts()[113]);
+    QVERIFY(!rig.main().PDJXPButt_BottomLeft->isVisible());
+    DbTable& rows = *rig.tables().ADOTable_Messung;
+    QCOMPARE(rig.tables().ADOTable_Pat->integer(QStringLiteral("PatID")).value(), rig.patientId);
+    QCOMPARE(rows.rowCount(), 2);
+    const QList<QDateTime> starts{FirstStart, ThirdStart};
+    const QStringList notes{QStringLiteral("after work"), QString()};
+    const QList<QByteArray> results{QByteArray("\x28\x28\x28\x28"), QByteArray("\xFF\xFF\xFF\xFF")};
+    for (int row = 0; row < 2; ++row) {
+        QVERIFY(rows.moveTo(row));
+        QCOMPARE(rows.integer(QStringLiteral("PatID")).value(), rig.patientId);
+        QCOMPARE(rows.integer(QStringLiteral("UntersucherID")).value(), rig.examinerId);
+        QCOMPARE(rows.dateTime(QStringLiteral("Datum")), starts[row]);
+        QCOMPARE(rows.text(QStringLiteral("Memo")), notes[row]);
+        QCOMPARE(rows.bytes(QStringLiteral("MessErgeb")), results[row]);
+        QCOMPARE(rows.bytes(QStringLiteral("Konfig")).first(5),
+                 QByteArray("\x01\x01\x01\x00\x01", 5));
+        QCOMPARE(rows.text(QStringLiteral("MeasMode")), rig.texts()[60]);
+        QCOMPARE(rows.text(QStringLiteral("SchmerzMode")), rig.texts()[62]);
+    }
+    QVERIFY(rows.moveTo(0));
+    const MeasurementRecord first =
+        MeasurementRecord::fromBytes(rows.bytes(QStringLiteral("MessDat")));
+    QCOMPARE(int(first.Count), 19);
+    QCOMPARE(int(first.Risk[18]), 40);
+    QCOMPARE(int(first.Level[18]), 2);
+
+    rig.next();
+    QCOMPARE(rig.state(), 25);
+}
+
+void StoredDataStatesTest::storedDataThatDoNotArriveLeadToThePortChooser_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("silent device") << true;
+    QTest::newRow("damaged packets") << false;
+}
+
+void StoredDataStatesTest::storedDataThatDoNotArriveLeadToThePortChooser() {
+    QFETCH(bool, silent);
+    ReadOutRig rig(threeMeasurements());
+    rig.toPatientQuestion();
+    if (silent)
+        rig.device->setSilent(true);
+    else
+        rig.device->setBadChecksums(true);
+    rig.next();
+    QCOMPARE(rig.state(), 22);
+    QCOMPARE(rig.messageText(), rig.texts()[238]);
+    QVERIFY(rig.main().panels.Panel_BTComChooseType->isVisible());
+    QVERIFY(!rig.panel().isVisible());
+    QCOMPARE(rig.device->configuration().ReadOut, 0);
+}
+
+void StoredDataStatesTest::deviceWithoutMeasurementsSaysSo() {
+    ReadOutRig rig{StoredDataImage()};
+    rig.toAssignment();
+    QCOMPARE(rig.state(), 36);
+    QCOMPARE(rig.itemTexts(), QStringList{rig.texts()[107]});
+    QVERIFY(!rig.list()->isEnabled());
+    QVERIFY(!(rig.list()->item(0)->flags() & Qt::ItemIsUserCheckable));
+    QVERIFY(!rig.main().PDJXPButt_BottomRight->isEnabled());
+    rig.next();
+    QCOMPARE(rig.state(), 36);
+    rig.back();
+    QCOMPARE(rig.state(), 30);
+}
+
+void StoredDataStatesTest::checkingAsksAboutMeasurementsThatMayBeStored_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("answerNo"); // "No" is the left button
+    QTest::addColumn<int>("question");
+
+    QTest::newRow("start stored already, No") << 0 << true << 266;
+    QTest::newRow("start stored already, Yes") << 0 << false << 266;
+    QTest::newRow("no start, No") << 1 << true << 265;
+    QTest::newRow("no start, Yes") << 1 << false << 265;
+}
+
+void StoredDataStatesTest::checkingAsksAboutMeasurementsThatMayBeStored() {
+    QFETCH(int, item);
+    QFETCH(bool, answerNo);
+    QFETCH(int, question);
+
+    ReadOutRig rig(threeMeasurements());
+    // Another patient's measurement began when the first one on the device did.
+    rig.addPatient(QStringLiteral("Zander"), QStringLiteral("Paul"));
+    DbTable& measurements = *rig.tables().ADOTable_Messung;
+    QVERIFY(measurements.append());
+    QVERIFY(measurements.setValue(QStringLiteral("Datum"), FirstStart));
+    QVERIFY(measurements.post());
+    rig.toAssignment();
+
+    Answering answering(answerNo);
+    rig.clickItem(item, true);
+    QCOMPARE(answering.asked, QStringList{rig.texts()[question]});
+    QCOMPARE(rig.checked(item), !answerNo);
+    QCOMPARE(rig.main().PDJXPButt_BottomRight->isEnabled(), !answerNo);
+}
+
+void StoredDataStatesTest::completedStartIsMarkedAndStored() {
+    ReadOutRig rig(threeMeasurements());
+    rig.toAssignment();
+    MeasurementAssignmentPanel& panel = rig.panel();
+    rig.clickItem(1, false);
+    QVERIFY(!rig.checked(1));
+    QVERIFY(panel.PDJXPEditDate_MessungZuord->isEnabled());
+    QVERIFY(panel.PDJXPMaskEdit_MessungZuord->isEnabled());
+    QCOMPARE(panel.PDJXPEditDate_MessungZuord->date(), QDate::currentDate());
+    QCOMPARE(panel.PDJXPMaskEdit_MessungZuord->displayText(), QStringLiteral("00:00"));
+
+    // A time that is no time keeps the start unknown.
+    panel.PDJXPEditDate_MessungZuord->setDate(QDate(2011, 3, 5));
+    panel.PDJXPMaskEdit_MessungZuord->setText(QStringLiteral("25:99"));
+    rig.clickItem(0, false);
+    QCOMPARE(rig.itemTexts().at(1), rig.measurementItem(2, " xx.xx.xxxx xx:xx"));
+    QVERIFY(!panel.PDJXPEditDate_MessungZuord->isEnabled());
+
+    rig.clickItem(1, false);
+    panel.PDJXPEditDate_MessungZuord->setDate(QDate(2011, 3, 5));
+    panel.PDJXPMaskEdit_MessungZuord->setText(QStringLiteral("09:15"));
+    Answering answering(false);
+    rig.clickItem(1, true);
+    QVERIFY(answering.asked.isEmpty()); // its start is known now
+    QCOMPARE(rig.itemTexts().at(1),
+             rig.measurementItem(2, rig.texts()[112] + QStringLiteral("05.03.2011 09:15:00")));
+    QCOMPARE(panel.PDJXPEditDate_MessungZuord->date(), QDate(2011, 3, 5));
+    QCOMPARE(panel.PDJXPMaskEdit_MessungZuord->displayText(), QStringLiteral("09:15"));
+    rig.next();
+
+    QCOMPARE(rig.state(), 38);
+    DbTable& rows = *rig.tables().ADOTable_Messung;
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(rows.dateTime(QStringLiteral("Datum")), QDateTime(QDate(2011, 3, 5), QTime(9, 15)));
+    QCOMPARE(rows.text(QStringLiteral("DatumString")), QStringLiteral("05.03.2011 09:15:00"));
+    QCOMPARE(MeasurementRecord::fromBytes(rows.bytes(QStringLiteral("MessDat"))).Start,
+             startOf(QDateTime(QDate(2011, 3, 5), QTime(9, 15))));
+}
+
+void StoredDataStatesTest::databaseErrorKeepsTheAssignment() {
+    ReadOutRig rig(threeMeasurements());
+    rig.toAssignment();
+    rig.clickItem(0, true);
+    rig.tables().ADOTable_Messung->close();
+    rig.next();
+    QCOMPARE(rig.state(), 36);
+    QCOMPARE(rig.messageText(), rig.texts()[100]);
+    QVERIFY(rig.panel().isVisible());
+}
+
+void StoredDataStatesTest::languageChangeRetranslatesTheList() {
+    ReadOutRig rig(threeMeasurements());
+    rig.toAssignment();
+    rig.program->ApplyLanguage(0);
+    QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(), rig.texts()[111]);
+    QCOMPARE(rig.itemTexts().at(1), rig.measurementItem(2, " xx.xx.xxxx xx:xx"));
+    QVERIFY(rig.texts()[108] != QStringLiteral("Measurement"));
+}
+
+QTEST_MAIN(StoredDataStatesTest)
+#include "test_stored_data_states.moc"
