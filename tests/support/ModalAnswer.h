@@ -10,8 +10,9 @@ namespace myovera::test {
 // Runs action on the next modal window that opens (question window, language
 // chooser, message box), from inside its event loop. The action usually
 // clicks one of its buttons. Polls so it also finds windows opened later in a
-// chain of events.
-inline void whenModalOpens(std::function<void(QWidget*)> action, int attempts = 200) {
+// chain of events; for ten seconds, so that a loaded machine running suites
+// side by side cannot leave a window unanswered and the suite hanging.
+inline void whenModalOpens(std::function<void(QWidget*)> action, int attempts = 2000) {
     QTimer::singleShot(5, [action = std::move(action), attempts]() mutable {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             action(modal);
