@@ -38,7 +38,9 @@ void answerNextQuestion(bool left, QString* asked = nullptr) {
     });
 }
 
-void clickNext(TForm_Main& main) { QTest::mouseClick(main.PDJXPButt_BottomRight, Qt::LeftButton); }
+void clickNext(TForm_Main& main) {
+    QTest::mouseClick(main.PDJXPButt_BottomRight, Qt::LeftButton);
+}
 
 // Compact edition on its welcome state, "direct to the options window" taken:
 // the task bar is showing and the options task settled.
@@ -242,6 +244,8 @@ void MainWindowTest::examinerChosenRevealsTheTaskBar() {
     TForm_Main& main = program->mainWindow();
     auto* lead = main.findChild<QLabel*>(QStringLiteral("PDJLabel_UntersucherAuswahl"));
     QCOMPARE(lead->text(), program->texts()[106]);
+    QCOMPARE(main.focusWidget(),
+             main.findChild<QWidget*>(QStringLiteral("PDJXPDBGrid_Untersucher")));
     QVERIFY(!main.PDJXPButt_BottomRight->isEnabled()); // nobody to choose yet
 
     program.addExaminer(QStringLiteral("Anna Berg"));
@@ -320,7 +324,8 @@ void MainWindowTest::languageChangeRetranslatesTheOpenWindows() {
     QCOMPARE(close->text(), QStringLiteral("fermer"));
     QCOMPARE(main.Panel_ContainerButt->caption(4), QStringLiteral("options / support"));
     QVERIFY(main.PDJLabel_VerbMV->text().startsWith(QString::fromUtf8("Myovera connecté: ")));
-    QCOMPARE(main.Panel_Options->PDJXPButt_Sprache->text(), QString::fromUtf8("sélection de langues"));
+    QCOMPARE(main.Panel_Options->PDJXPButt_Sprache->text(),
+             QString::fromUtf8("sélection de langues"));
     QCOMPARE(main.windowTitle(), QString::fromUtf8("Myovera - fenêtre de commande"));
 
     // With a device, the label carries its serial number.

@@ -1,5 +1,6 @@
 #include "SelectionPanel.h"
 
+#include "DataGrid.h"
 #include "PanelLook.h"
 #include "db/DbTable.h"
 #include "i18n/MessageCatalogue.h"
@@ -38,6 +39,9 @@ bool SelectionPanel::confirmDelete() const {
 void SelectionPanel::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
     updateButtons();
+    // The keys choose in the grid at once.
+    if (auto* grid = findChild<DataGrid*>())
+        grid->setFocus();
 }
 
 void SelectionPanel::rowsChanged() {
