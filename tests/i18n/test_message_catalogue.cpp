@@ -140,7 +140,7 @@ void MessageCatalogueTest::closingQuestionHasAFormPerEdition() {
 void MessageCatalogueTest::translationsAreNotMerelyTheEnglishText() {
     // Units, abbreviations, the product name and the web address read the
     // same in every language.
-    const QList<int> sameByNature = {59, 67, 68, 69, 70, 71, 72, 73, 196, 243, 273, 286};
+    const QList<int> sameByNature = {59, 67, 68, 69, 70, 71, 72, 73, 196, 243, 246, 273, 286};
     const MessageCatalogue catalogue(MessageCatalogue::Edition::Workstation);
     for (int row = 0; row < MessageRowCount; ++row) {
         if (!catalogue.hasRow(row) || sameByNature.contains(row))

@@ -1311,7 +1311,7 @@ Vérifiez si l'appareil est à portée Bluetooth ou s'il est éteint.</translati
     <message id="M246">
         <source>accu</source>
         <extracomment>Battery type: rechargeable battery.</extracomment>
-        <translation>pile rech.</translation>
+        <translation>accu</translation>
     </message>
     <message id="M247">
         <source>batt</source>

@@ -1311,17 +1311,17 @@ Controleer of het apparaat binnen Bluetooth-bereik is of dat het is uitgeschakel
     <message id="M246">
         <source>accu</source>
         <extracomment>Battery type: rechargeable battery.</extracomment>
-        <translation>Oplaadbaar</translation>
+        <translation>Accu</translation>
     </message>
     <message id="M247">
         <source>batt</source>
         <extracomment>Battery type: alkaline battery.</extracomment>
-        <translation>Batterij</translation>
+        <translation>Batt.</translation>
     </message>
     <message id="M248">
         <source>Li-batt</source>
         <extracomment>Battery type: lithium battery.</extracomment>
-        <translation>Li-batterij</translation>
+        <translation>Li-batt.</translation>
     </message>
     <message id="M249">
         <source>Data</source>

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,6 +28,18 @@ QFrame* makeShape(QWidget* parent, const char* name, const QRect& geometry) {
     shape->setGeometry(geometry);
     shape->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
     return shape;
+}
+
+// The buttons are as wide as the window: a caption too long for one is set
+// a little smaller rather than cut off.
+void setFittingCaption(QPushButton& button, const QString& text) {
+    button.setFont(QFont());
+    QFont font = button.font();
+    const int room = button.width() - 8;
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button.setFont(font);
+    button.setText(text);
 }
 
 } // namespace
@@ -112,7 +125,7 @@ void TForm_Maennel::retranslate(const WorkingTexts& texts) {
     PDJLabel_Datenempfang->setText(texts[249]);
     PDJXPCheckBox_StromSpar->setText(texts[251]);
     PDJXPCheckBox_StromSpar->setToolTip(texts[252]);
-    PDJXPButton_CloseProg->setText(texts[250]);
+    setFittingCaption(*PDJXPButton_CloseProg, texts[250]);
 
     const int selected = PDJXPComboBox_AkkuTyp->currentIndex();
     PDJXPComboBox_AkkuTyp->clear();
@@ -121,7 +134,7 @@ void TForm_Maennel::retranslate(const WorkingTexts& texts) {
 }
 
 void TForm_Maennel::setMainWindowShowing(bool showing, const WorkingTexts& texts) {
-    PDJXPButt_ShowMain->setText(texts[showing ? 245 : 244]);
+    setFittingCaption(*PDJXPButt_ShowMain, texts[showing ? 245 : 244]);
 }
 
 void TForm_Maennel::setWindowColour(const QColor& colour) {
