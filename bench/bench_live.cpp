@@ -27,6 +27,7 @@
 #include "platform/Shell.h"
 #include "platform/SilentTone.h"
 #include "platform/VirtualClock.h"
+#include "support/QuietPlatformWarnings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -147,6 +148,7 @@ struct Waiting {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    test::quietPlatformWarnings();
     const int minutes = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
 
     QTemporaryDir dir;
