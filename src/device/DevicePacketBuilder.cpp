@@ -113,4 +113,17 @@ QByteArray storedData(const StoredDataImage& image) {
     return packet;
 }
 
+StoredDataImage storedImage(const QList<QList<int>>& measurements) {
+    StoredDataImage image;
+    std::size_t next = 0;
+    for (qsizetype m = 0; m < measurements.size() && m < StoredDataImage::EndIndexCount; ++m) {
+        for (int byte : measurements[m]) {
+            if (next < image.Data.size())
+                image.Data[next++] = quint8(byte);
+        }
+        image.EndIndex[std::size_t(m)] = quint16(next - 1);
+    }
+    return image;
+}
+
 } // namespace myovera::devicepackets

@@ -4,6 +4,7 @@
 #include "InfoPacket.h"
 
 #include <QByteArray>
+#include <QList>
 #include <array>
 
 // The packets as the device builds them: for the simulated device, tests and
@@ -34,5 +35,9 @@ struct LiveContent {
 QByteArray live(const LiveContent& content);
 QByteArray spectrum(const std::array<quint8, SpectrumBinCount>& bins);
 QByteArray storedData(const StoredDataImage& image);
+// A device memory holding these measurements one after the other, each its
+// four header bytes (day, month << 4 | year - 2008, hour, minute) and its
+// sample bytes.
+StoredDataImage storedImage(const QList<QList<int>>& measurements);
 
 } // namespace myovera::devicepackets

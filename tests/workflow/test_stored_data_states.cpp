@@ -10,6 +10,7 @@
 #include "db/PatientCode.h"
 #include "db/Unit_DatBank.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
+#include "device/DevicePacketBuilder.h"
 #include "support/ModalAnswer.h"
 #include "support/QuestionAnswering.h"
 #include "support/QuietPlatformWarnings.h"
@@ -33,35 +34,15 @@ using namespace myovera::test;
 
 namespace {
 
-// The device's memory, measurement by measurement.
-class ImageBuilder {
-public:
-    // header: day, month << 4 | year - 2008, hour, minute.
-    ImageBuilder& add(const QList<int>& header, const QList<int>& samples) {
-        for (int byte : header + samples)
-            image_.Data[std::size_t(next_++)] = quint8(byte);
-        image_.EndIndex[std::size_t(count_++)] = quint16(next_ - 1);
-        return *this;
-    }
-    StoredDataImage image() const { return image_; }
-
-private:
-    StoredDataImage image_;
-    int next_ = 0;
-    int count_ = 0;
-};
-
 const QDateTime FirstStart(QDate(2010, 2, 24), QTime(14, 30));
 const QDateTime ThirdStart(QDate(2010, 2, 25), QTime(8, 0));
 constexpr int Risk40Level2 = 10 | 2 << 5;
 
 // 19 samples of 40 %, one with a header that holds no date, one short one.
 StoredDataImage threeMeasurements() {
-    return ImageBuilder()
-        .add({24, 0x22, 14, 30}, QList<int>(19, Risk40Level2))
-        .add({1, 0xD2, 10, 0}, {5, 6, 7})
-        .add({25, 0x22, 8, 0}, {8, 9})
-        .image();
+    return devicepackets::storedImage({QList<int>{24, 0x22, 14, 30} + QList<int>(19, Risk40Level2),
+                                       {1, 0xD2, 10, 0, 5, 6, 7},
+                                       {25, 0x22, 8, 0, 8, 9}});
 }
 
 // A device configured with data storage for Anna Müller, not read out yet,

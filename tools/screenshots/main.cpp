@@ -11,6 +11,7 @@
 #include "db/PatientCode.h"
 #include "db/Unit_DatBank.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
+#include "device/DevicePacketBuilder.h"
 #include "device/DeviceSimulator.h"
 #include "device/SimulatedPortLister.h"
 #include "device/SimulatedSerialPort.h"
@@ -244,16 +245,10 @@ void shootStoredData(Shooter& shooter, int language) {
     ComputePatientCode(patients, code);
 
     // Three measurements of ten-minute samples; the second lost its start.
-    StoredDataImage image;
-    const QList<QList<int>> measurements{{24, 0x22, 14, 30, 9, 10, 11, 12, 12, 13},
-                                         {0, 0x22, 25, 0, 8, 9, 9},
-                                         {25, 0x22, 8, 0, 7, 8, 10, 12}};
-    int next = 0;
-    for (int m = 0; m < measurements.size(); ++m) {
-        for (int byte : measurements[m])
-            image.Data[std::size_t(next++)] = quint8(byte);
-        image.EndIndex[std::size_t(m)] = quint16(next - 1);
-    }
+    const StoredDataImage image =
+        devicepackets::storedImage({{24, 0x22, 14, 30, 9, 10, 11, 12, 12, 13},
+                                    {0, 0x22, 25, 0, 8, 9, 9},
+                                    {25, 0x22, 8, 0, 7, 8, 10, 12}});
     auto* device = new DeviceSimulator(session.clock, &session.devices);
     device->setStoredImage(image);
     device->setConfiguration({1,
