@@ -183,7 +183,7 @@ Dieses Programm arbeitet nur mit Myovera-Geräten von Velmo. Bitte verwenden Sie
     <message id="M042">
         <source>Birthday</source>
         <extracomment>Label of the patient's birthday.</extracomment>
-        <translation>Geburtstag</translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message id="M043">
         <source>Gender</source>
@@ -1145,7 +1145,7 @@ Das Myovera-Programm wird jetzt beendet.</translation>
     <message id="M217">
         <source>...searching at </source>
         <extracomment>Status of the connection window; the port name follows.</extracomment>
-        <translation>...durchsuche </translation>
+        <translation>...Suche an </translation>
     </message>
     <message id="M218">
         <source>The PC-Program configurates your Myovera
@@ -1347,8 +1347,8 @@ Bitte prüfen Sie, ob sich das Gerät in Bluetooth-Reichweite befindet oder ob e
         <source>actual risk (Smiley)
 Changing in comparison to the current risk (trend arrow)</source>
         <extracomment>Tooltip of the biofeedback window.</extracomment>
-        <translation>aktuelles Risiko (Smiley)
-Veränderung gegenüber dem aktuellen Risiko (Trendpfeil)</translation>
+        <translation>Smiley: Ihr aktuelles Risiko
+Trendpfeil: zeigt, ob Ihr Risiko steigt (Pfeil nach oben) oder sinkt (Pfeil nach unten)</translation>
     </message>
     <message id="M254">
         <source>The connected Myovera is already in the measurement mode.
@@ -1570,10 +1570,10 @@ Bitte entlasten Sie Ihren Unterarm:
         <translation>Myovera</translation>
     </message>
     <message id="M287">
-        <source>In the Registry is no or a faulty path stored to the Myovera database. Please select the correct directory of the database in the following dialogue.
+        <source>No path or a faulty path to the Myovera database is stored in the settings. Please select the correct directory of the database in the following dialogue.
 Without a correct database connection, the Myovera-PC-Program cannot be executed!</source>
         <extracomment>Alarm at start-up when no valid database path is stored.</extracomment>
-        <translation>In der Registrierung ist kein oder ein fehlerhafter Pfad zur Myovera-Datenbank gespeichert. Bitte wählen Sie im folgenden Dialog das richtige Verzeichnis der Datenbank.
+        <translation>In den Einstellungen ist kein oder ein fehlerhafter Pfad zur Myovera-Datenbank gespeichert. Bitte wählen Sie im folgenden Dialog das richtige Verzeichnis der Datenbank.
 Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgeführt werden!</translation>
     </message>
     <message id="M288">
@@ -1598,6 +1598,11 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Alarm when the database has the wrong version; the program then ends.</extracomment>
         <translation>Die angegebene Datenbank hat nicht die erforderliche Version 1.0.
 Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgeführt werden und wird beendet!</translation>
+    </message>
+    <message id="M291">
+        <source>You may not use the serial port %1. Ask your administrator to add your user account to the group "dialout", then log in again.</source>
+        <extracomment>Advice when a serial port cannot be opened for lack of rights; %1 is the port name.</extracomment>
+        <translation>Sie dürfen die serielle Schnittstelle %1 nicht verwenden. Bitten Sie Ihren Administrator, Ihr Benutzerkonto der Gruppe „dialout“ hinzuzufügen, und melden Sie sich danach ab und wieder an.</translation>
     </message>
 </context>
 </TS>

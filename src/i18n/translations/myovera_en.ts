@@ -1574,10 +1574,10 @@ Please relieve your forearm:
         <translation>Myovera</translation>
     </message>
     <message id="M287">
-        <source>In the Registry is no or a faulty path stored to the Myovera database. Please select the correct directory of the database in the following dialogue.
+        <source>No path or a faulty path to the Myovera database is stored in the settings. Please select the correct directory of the database in the following dialogue.
 Without a correct database connection, the Myovera-PC-Program cannot be executed!</source>
         <extracomment>Alarm at start-up when no valid database path is stored.</extracomment>
-        <translation>In the Registry is no or a faulty path stored to the Myovera database. Please select the correct directory of the database in the following dialogue.
+        <translation>No path or a faulty path to the Myovera database is stored in the settings. Please select the correct directory of the database in the following dialogue.
 Without a correct database connection, the Myovera-PC-Program cannot be executed!</translation>
     </message>
     <message id="M288">
@@ -1602,6 +1602,11 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Alarm when the database has the wrong version; the program then ends.</extracomment>
         <translation>The stated database doesnt have the demanded version 1.0
 Without a correct database connection, the Myovera-PC-Program cannot be executed and will be terminated!</translation>
+    </message>
+    <message id="M291">
+        <source>You may not use the serial port %1. Ask your administrator to add your user account to the group "dialout", then log in again.</source>
+        <extracomment>Advice when a serial port cannot be opened for lack of rights; %1 is the port name.</extracomment>
+        <translation>You may not use the serial port %1. Ask your administrator to add your user account to the group "dialout", then log in again.</translation>
     </message>
 </context>
 </TS>

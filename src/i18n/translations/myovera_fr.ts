@@ -183,7 +183,7 @@ Ce programme fonctionne uniquement avec les appareils Myovera de Velmo. Veuillez
     <message id="M042">
         <source>Birthday</source>
         <extracomment>Label of the patient's birthday.</extracomment>
-        <translation>Date de naissance</translation>
+        <translation>Né(e) le</translation>
     </message>
     <message id="M043">
         <source>Gender</source>
@@ -298,12 +298,12 @@ Ce programme fonctionne uniquement avec les appareils Myovera de Velmo. Veuillez
     <message id="M065">
         <source>Export online data</source>
         <extracomment>Button that starts the export of the live data into a text file.</extracomment>
-        <translation>exporter les données en ligne</translation>
+        <translation>exporter les données en direct</translation>
     </message>
     <message id="M066">
         <source>Myovera  --  Online-Data-File</source>
         <extracomment>Title line in the header of the live data export file.</extracomment>
-        <translation>Myovera  --  fichier de données en ligne</translation>
+        <translation>Myovera  --  fichier de données en direct</translation>
     </message>
     <message id="M067">
         <source>h</source>
@@ -343,17 +343,17 @@ Ce programme fonctionne uniquement avec les appareils Myovera de Velmo. Veuillez
     <message id="M074">
         <source>An error occured during the writing of the online-data</source>
         <extracomment>Alarm when writing the export file fails.</extracomment>
-        <translation>Une erreur s'est produite lors de l'écriture des données en ligne.</translation>
+        <translation>Une erreur s'est produite lors de l'écriture des données en direct.</translation>
     </message>
     <message id="M075">
         <source>You already named a file for saving the online-data. Do you want to save the data into the existing file?</source>
         <extracomment>Question when the export is started again; answers Yes and No.</extracomment>
-        <translation>Vous avez déjà indiqué un fichier pour l'enregistrement des données en ligne. Voulez-vous enregistrer les données dans ce fichier existant ?</translation>
+        <translation>Vous avez déjà indiqué un fichier pour l'enregistrement des données en direct. Voulez-vous enregistrer les données dans ce fichier existant ?</translation>
     </message>
     <message id="M076">
         <source>An error occured during the creation of the Online-Data-File!;</source>
         <extracomment>Alarm when the export file cannot be created.</extracomment>
-        <translation>Une erreur s'est produite lors de la création du fichier de données en ligne !</translation>
+        <translation>Une erreur s'est produite lors de la création du fichier de données en direct !</translation>
     </message>
     <message id="M077">
         <source>Welcome to the Myovera!
@@ -362,9 +362,9 @@ This small tutorial shall help you to apply your device and to perform the calib
 
 Please switch on your Myovera and the Bluetooth of your PC. In the options window you can change the language or open the manual.</source>
         <extracomment>Welcome text of the guided preparation.</extracomment>
-        <translation>Bienvenue et merci d'avoir choisi le Myovera !
+        <translation>Le Myovera vous souhaite la bienvenue !
 
-Ce petit guide vous aide à mettre correctement votre appareil en place et à réaliser l'étalonnage comme il faut. Il vous accompagne pas à pas : connexion par Bluetooth, choix de l'application et de la sensibilité, pose des électrodes et étalonnage. Ensuite, la fenêtre de biofeedback vous montre votre tension musculaire pendant le travail.
+Ce petit guide vous aide à mettre votre appareil en place et à réaliser correctement l'étalonnage. Il vous accompagne pas à pas : connexion par Bluetooth, choix de l'application et de la sensibilité, pose des électrodes et étalonnage. Ensuite, la fenêtre de biofeedback vous montre votre tension musculaire pendant le travail.
 
 Veuillez allumer votre Myovera et activer le Bluetooth de votre PC. Dans la fenêtre des options, vous pouvez changer de langue ou ouvrir le manuel.</translation>
     </message>
@@ -421,7 +421,7 @@ Press the electrode pad firmly onto the skin so that all electrodes have good co
         <extracomment>Instruction next to the picture: electrode placement on the shoulder.</extracomment>
         <translation>Nettoyez la peau de votre épaule avec une serviette humide (en frottant énergiquement) ou avec une lotion abrasive de préparation cutanée. Laissez sécher la peau.
 
-Placez le patch d'électrodes du Myovera sur le faisceau supérieur du muscle trapèze, à mi-chemin entre le cou et la pointe de l'épaule, comme le montre l'image. Choisissez l'épaule de votre côté de travail (par exemple celui de la main qui tient la souris).
+Placez le patch d'électrodes du Myovera sur le faisceau supérieur du muscle trapèze, à mi-chemin entre le cou et la pointe de l'épaule, comme le montre l'image. Choisissez l'épaule du côté de la main qui tient la souris.
 
 Appuyez fermement le patch d'électrodes sur la peau afin que toutes les électrodes aient un bon contact, et vérifiez que le Myovera est allumé.</translation>
     </message>
@@ -445,7 +445,7 @@ Press the electrode pad firmly onto the skin so that all electrodes have good co
         <extracomment>Instruction next to the picture: electrode placement on the forearm.</extracomment>
         <translation>Nettoyez la peau de votre avant-bras avec une serviette humide (en frottant énergiquement) ou avec une lotion abrasive de préparation cutanée. Laissez sécher la peau.
 
-Placez le patch d'électrodes du Myovera sur les muscles extenseurs, sur le dessus de l'avant-bras de votre main de travail (côté dos de la main), à quelques centimètres (environ 3 à 5 cm) sous le coude, comme le montre l'image.
+Placez le patch d'électrodes du Myovera sur les muscles extenseurs, sur le dessus de l'avant-bras de la main avec laquelle vous travaillez (côté dos de la main), à quelques centimètres (environ 3 à 5 cm) sous le coude, comme le montre l'image.
 
 Appuyez fermement le patch d'électrodes sur la peau afin que toutes les électrodes aient un bon contact, et vérifiez que le Myovera est allumé.</translation>
     </message>
@@ -456,7 +456,7 @@ Sit upright, lay the forearm with the Myovera relaxed on the desk and let the ha
 Click on "Start Calibration". The Myovera signals the start and the end of the calibration with tones. Keep this posture and do not move your hand or fingers during the calibration (about 30 to 40 seconds).</source>
         <extracomment>Instruction next to the picture: calibration posture for the forearm.</extracomment>
         <translation>Posture d'étalonnage :
-Asseyez-vous bien droit, posez l'avant-bras portant le Myovera détendu sur le bureau et laissez la main reposer sans effort, paume vers le bas, comme le montre l'image. Ne tenez rien dans la main.
+Asseyez-vous bien droit, posez sur le bureau, bien détendu, l'avant-bras qui porte le Myovera et laissez la main reposer sans effort, paume vers le bas, comme le montre l'image. Ne tenez rien dans la main.
 
 Cliquez sur « lancer étalonnage ». Le Myovera signale le début et la fin de l'étalonnage par des signaux sonores. Gardez cette posture pendant l'étalonnage (environ 30 à 40 secondes), sans bouger la main ni les doigts.</translation>
     </message>
@@ -613,7 +613,7 @@ Veuillez attribuer les données à un patient manuellement.</translation>
     <message id="M112">
         <source> man. </source>
         <extracomment>Mark of a manually entered starting time in the measurement list.</extracomment>
-        <translation> manuelle </translation>
+        <translation> début manuel </translation>
     </message>
     <message id="M113">
         <source>The chosen saved data of the Myovera are stored into the database successfully.</source>
@@ -951,7 +951,7 @@ Please check that the Myovera is switched on, that its battery is charged and th
         <translation>Connexion impossible pour le moment :
 Le port COM choisi a été activé avec succès, mais aucun Myovera connecté n'a été trouvé !
 
-Vérifiez que le Myovera est allumé, que sa pile n'est pas vide et qu'il se trouve près du PC, puis réessayez.</translation>
+Vérifiez que le Myovera est allumé, que sa pile ou son accu n'est pas vide et qu'il se trouve près du PC, puis réessayez.</translation>
     </message>
     <message id="M173">
         <source>No connection possible:
@@ -971,7 +971,7 @@ Please check that the Myovera is switched on, that its battery is charged, that 
         <extracomment>Failure of the automatic search.</extracomment>
         <translation>La connexion n'a pu être établie sur aucun des ports COM disponibles du système.
 
-Vérifiez que le Myovera est allumé, que sa pile n'est pas vide, qu'il se trouve près du PC et qu'il est appairé avec le PC, puis réessayez.</translation>
+Vérifiez que le Myovera est allumé, que sa pile ou son accu n'est pas vide, qu'il se trouve près du PC et qu'il est appairé avec le PC, puis réessayez.</translation>
     </message>
     <message id="M175">
         <source>no valid Com-Port chosen!</source>
@@ -1041,7 +1041,7 @@ Vérifiez que le Myovera est allumé, que sa pile n'est pas vide, qu'il se trouv
     <message id="M195">
         <source>Click here for downloading actual PC program</source>
         <extracomment>Text of the update link in the options window.</extracomment>
-        <translation>Cliquez ici pour télécharger le programme PC actuel</translation>
+        <translation>Cliquez ici pour télécharger la dernière version du programme PC</translation>
     </message>
     <message id="M196">
         <source>www.velmo.example</source>
@@ -1341,14 +1341,14 @@ Vérifiez si l'appareil est à portée Bluetooth ou s'il est éteint.</translati
     <message id="M252">
         <source>The energy saving function extends the battery lifespan about the triple. The PC then connects to the Myovera only once every 10 minutes, so the biofeedback window is updated less often and shows no trend arrow. Switch the function off if you want to follow your muscle tension continuously.</source>
         <extracomment>Tooltip of the energy-saving check box.</extracomment>
-        <translation>La fonction d'économie d'énergie multiplie environ par trois la durée de vie de la pile. Le PC ne se connecte alors au Myovera qu'une fois toutes les 10 minutes ; la fenêtre de biofeedback est donc mise à jour moins souvent et n'affiche pas de flèche de tendance. Désactivez la fonction si vous souhaitez suivre votre tension musculaire en continu.</translation>
+        <translation>La fonction d'économie d'énergie multiplie environ par trois l'autonomie de la pile ou de l'accu. Le PC ne se connecte alors au Myovera qu'une fois toutes les 10 minutes ; la fenêtre de biofeedback est donc mise à jour moins souvent et n'affiche pas de flèche de tendance. Désactivez la fonction si vous souhaitez suivre votre tension musculaire en continu.</translation>
     </message>
     <message id="M253">
         <source>actual risk (Smiley)
 Changing in comparison to the current risk (trend arrow)</source>
         <extracomment>Tooltip of the biofeedback window.</extracomment>
-        <translation>risque actuel (smiley)
-Évolution par rapport au risque actuel (flèche de tendance)</translation>
+        <translation>Smiley : votre risque actuel
+Flèche de tendance : indique si votre risque augmente (flèche vers le haut) ou diminue (flèche vers le bas)</translation>
     </message>
     <message id="M254">
         <source>The connected Myovera is already in the measurement mode.
@@ -1424,12 +1424,12 @@ Vous pouvez terminer la configuration maintenant (par exemple pour remettre l'ap
     <message id="M265">
         <source>The selected measurement has no manually assigned starting time. You can nevertheless store this measurement into the database, however, the system cannot check whether this already exists in the database. Do you want to take over this measurement into the database?</source>
         <extracomment>Question when a measurement without starting time is to be stored; answers No and Yes.</extracomment>
-        <translation>La mesure sélectionnée n'a pas d'heure de début attribuée manuellement. Vous pouvez tout de même enregistrer cette mesure dans la base de données ; le système ne peut cependant pas vérifier si elle y existe déjà. Voulez-vous reprendre cette mesure dans la base de données ?</translation>
+        <translation>La mesure sélectionnée n'a pas d'heure de début attribuée manuellement. Vous pouvez tout de même enregistrer cette mesure dans la base de données ; le système ne peut cependant pas vérifier si elle y existe déjà. Voulez-vous ajouter cette mesure à la base de données ?</translation>
     </message>
     <message id="M266">
         <source>The measurement selected to storing has the same starting-time as a measurement already existing in the database. This indicates that these are identical measurements. Do you want to take over the selected measurement additionally into the database?</source>
         <extracomment>Question when a measurement with the same start is already stored; answers No and Yes.</extracomment>
-        <translation>La mesure sélectionnée pour l'enregistrement a la même heure de début qu'une mesure déjà présente dans la base de données. Cela indique qu'il s'agit de mesures identiques. Voulez-vous tout de même reprendre la mesure sélectionnée en plus dans la base de données ?</translation>
+        <translation>La mesure sélectionnée pour l'enregistrement a la même heure de début qu'une mesure déjà présente dans la base de données. Cela indique qu'il s'agit de mesures identiques. Voulez-vous tout de même ajouter cette mesure à la base de données en tant que mesure supplémentaire ?</translation>
     </message>
     <message id="M267">
         <source>The connected Myovera is in the measuring mode. In order to be able to read out the stored data, the measurement must be stopped.
@@ -1570,10 +1570,10 @@ Veuillez soulager votre avant-bras :
         <translation>Myovera</translation>
     </message>
     <message id="M287">
-        <source>In the Registry is no or a faulty path stored to the Myovera database. Please select the correct directory of the database in the following dialogue.
+        <source>No path or a faulty path to the Myovera database is stored in the settings. Please select the correct directory of the database in the following dialogue.
 Without a correct database connection, the Myovera-PC-Program cannot be executed!</source>
         <extracomment>Alarm at start-up when no valid database path is stored.</extracomment>
-        <translation>Le registre ne contient aucun chemin, ou un chemin erroné, vers la base de données Myovera. Veuillez choisir le bon répertoire de la base de données dans la boîte de dialogue suivante.
+        <translation>Les paramètres ne contiennent aucun chemin, ou un chemin erroné, vers la base de données Myovera. Veuillez choisir le bon répertoire de la base de données dans la boîte de dialogue suivante.
 Sans connexion correcte à la base de données, le programme PC Myovera ne peut pas être exécuté !</translation>
     </message>
     <message id="M288">
@@ -1598,6 +1598,11 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Alarm when the database has the wrong version; the program then ends.</extracomment>
         <translation>La base de données indiquée n'a pas la version requise 1.0.
 Sans connexion correcte à la base de données, le programme PC Myovera ne peut pas être exécuté et va se fermer !</translation>
+    </message>
+    <message id="M291">
+        <source>You may not use the serial port %1. Ask your administrator to add your user account to the group "dialout", then log in again.</source>
+        <extracomment>Advice when a serial port cannot be opened for lack of rights; %1 is the port name.</extracomment>
+        <translation>Vous n'êtes pas autorisé à utiliser le port série %1. Demandez à votre administrateur d'ajouter votre compte utilisateur au groupe « dialout », puis fermez votre session et ouvrez-la à nouveau.</translation>
     </message>
 </context>
 </TS>

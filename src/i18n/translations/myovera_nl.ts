@@ -298,12 +298,12 @@ Dit programma werkt alleen met Myovera-apparaten van Velmo. Gebruik het pc-progr
     <message id="M065">
         <source>Export online data</source>
         <extracomment>Button that starts the export of the live data into a text file.</extracomment>
-        <translation>Online-gegevens exporteren</translation>
+        <translation>Onlinegegevens exporteren</translation>
     </message>
     <message id="M066">
         <source>Myovera  --  Online-Data-File</source>
         <extracomment>Title line in the header of the live data export file.</extracomment>
-        <translation>Myovera  --  Online-gegevensbestand</translation>
+        <translation>Myovera  --  Exportbestand met onlinegegevens</translation>
     </message>
     <message id="M067">
         <source>h</source>
@@ -343,17 +343,17 @@ Dit programma werkt alleen met Myovera-apparaten van Velmo. Gebruik het pc-progr
     <message id="M074">
         <source>An error occured during the writing of the online-data</source>
         <extracomment>Alarm when writing the export file fails.</extracomment>
-        <translation>Bij het schrijven van de online-gegevens is een fout opgetreden.</translation>
+        <translation>Bij het schrijven van de onlinegegevens is een fout opgetreden.</translation>
     </message>
     <message id="M075">
         <source>You already named a file for saving the online-data. Do you want to save the data into the existing file?</source>
         <extracomment>Question when the export is started again; answers Yes and No.</extracomment>
-        <translation>U hebt al een bestand opgegeven voor het opslaan van de online-gegevens. Wilt u de gegevens in dit bestaande bestand opslaan?</translation>
+        <translation>U hebt al een bestand opgegeven voor het opslaan van de onlinegegevens. Wilt u de gegevens in dit bestaande bestand opslaan?</translation>
     </message>
     <message id="M076">
         <source>An error occured during the creation of the Online-Data-File!;</source>
         <extracomment>Alarm when the export file cannot be created.</extracomment>
-        <translation>Bij het aanmaken van het online-gegevensbestand is een fout opgetreden!</translation>
+        <translation>Bij het aanmaken van het exportbestand met onlinegegevens is een fout opgetreden!</translation>
     </message>
     <message id="M077">
         <source>Welcome to the Myovera!
@@ -364,7 +364,7 @@ Please switch on your Myovera and the Bluetooth of your PC. In the options windo
         <extracomment>Welcome text of the guided preparation.</extracomment>
         <translation>Welkom bij de Myovera!
 
-Deze korte handleiding helpt u om uw apparaat goed aan te brengen en de kalibratie correct uit te voeren. Stap voor stap leidt ze u door de verbinding via Bluetooth, de keuze van toepassing en gevoeligheid, het aanbrengen van de elektroden en de kalibratie. Daarna toont het biofeedbackvenster u tijdens het werk uw spierspanning.
+Deze korte instructie helpt u om uw apparaat goed aan te brengen en de kalibratie correct uit te voeren. Stap voor stap leidt ze u door de verbinding via Bluetooth, de keuze van toepassing en gevoeligheid, het aanbrengen van de elektroden en de kalibratie. Daarna toont het biofeedbackvenster u tijdens het werk uw spierspanning.
 
 Schakel uw Myovera en de Bluetooth van uw pc in. In het optievenster kunt u de taal wijzigen of de handleiding openen.</translation>
     </message>
@@ -1105,7 +1105,7 @@ Do you want to make a copy of the database now?</source>
 
 U kunt deze kopie in noodgevallen gebruiken als de oorspronkelijke database vernietigd is (bijvoorbeeld door een defecte harde schijf) of verloren is gegaan (bijvoorbeeld doordat de computer gestolen is).
 
-Het herstellen van de Myovera-database met de veiligheidskopie is beschreven in de handleiding (september 2010).
+Het herstellen van de Myovera-database met de reservekopie is beschreven in de handleiding (september 2010).
 
 Maak regelmatig kopieën van de database!
 Bewaar de kopie van de Myovera-database buiten deze computer op een veilige plaats (de database bevat onbeveiligde gegevens van uw patiënten).
@@ -1347,8 +1347,8 @@ Controleer of het apparaat binnen Bluetooth-bereik is of dat het is uitgeschakel
         <source>actual risk (Smiley)
 Changing in comparison to the current risk (trend arrow)</source>
         <extracomment>Tooltip of the biofeedback window.</extracomment>
-        <translation>actueel risico (smiley)
-Verandering ten opzichte van het huidige risico (trendpijl)</translation>
+        <translation>Smiley: uw actuele risico
+Trendpijl: geeft aan of uw risico stijgt (pijl omhoog) of daalt (pijl omlaag)</translation>
     </message>
     <message id="M254">
         <source>The connected Myovera is already in the measurement mode.
@@ -1424,12 +1424,12 @@ U kunt de configuratie nu beëindigen (bijvoorbeeld om het apparaat aan de pati�
     <message id="M265">
         <source>The selected measurement has no manually assigned starting time. You can nevertheless store this measurement into the database, however, the system cannot check whether this already exists in the database. Do you want to take over this measurement into the database?</source>
         <extracomment>Question when a measurement without starting time is to be stored; answers No and Yes.</extracomment>
-        <translation>De geselecteerde meting heeft geen handmatig toegewezen starttijd. U kunt deze meting toch in de database opslaan, maar het systeem kan dan niet controleren of ze daar al bestaat. Wilt u deze meting in de database overnemen?</translation>
+        <translation>De geselecteerde meting heeft geen handmatig toegewezen starttijd. U kunt deze meting toch in de database opslaan, maar het systeem kan dan niet controleren of ze daar al bestaat. Wilt u deze meting in de database opnemen?</translation>
     </message>
     <message id="M266">
         <source>The measurement selected to storing has the same starting-time as a measurement already existing in the database. This indicates that these are identical measurements. Do you want to take over the selected measurement additionally into the database?</source>
         <extracomment>Question when a measurement with the same start is already stored; answers No and Yes.</extracomment>
-        <translation>De voor opslag gekozen meting heeft dezelfde starttijd als een meting die al in de database staat. Dit wijst erop dat het om identieke metingen gaat. Wilt u de gekozen meting toch extra in de database overnemen?</translation>
+        <translation>De voor opslag gekozen meting heeft dezelfde starttijd als een meting die al in de database staat. Dit wijst erop dat het om identieke metingen gaat. Wilt u de gekozen meting toch als extra meting in de database opnemen?</translation>
     </message>
     <message id="M267">
         <source>The connected Myovera is in the measuring mode. In order to be able to read out the stored data, the measurement must be stopped.
@@ -1460,7 +1460,7 @@ Ontspan uw schouders en nek:
 - Zet het beeldscherm op ooghoogte recht voor u, en het toetsenbord en de muis dicht bij uw lichaam.
 - Neem een korte pauze: sta op, loop een paar stappen en beweeg uw armen.
 - Draai uw schouders een paar keer langzaam naar achteren, trek ze op naar uw oren en laat ze weer zakken.
-- Kantel uw hoofd rustig naar elke kant en houd de rekking telkens ongeveer 15 seconden vast.
+- Kantel uw hoofd rustig naar links en naar rechts en houd dit aan elke kant ongeveer 15 seconden vast.
 - Adem diep en rustig.</translation>
     </message>
     <message id="M269">
@@ -1507,7 +1507,7 @@ Ontlast uw onderarm:
     <message id="M274">
         <source>Discard</source>
         <extracomment>Button of the edit windows: discard the input.</extracomment>
-        <translation>Verwerpen</translation>
+        <translation>Niet opslaan</translation>
     </message>
     <message id="M275">
         <source>Accept</source>
@@ -1570,10 +1570,10 @@ Ontlast uw onderarm:
         <translation>Myovera</translation>
     </message>
     <message id="M287">
-        <source>In the Registry is no or a faulty path stored to the Myovera database. Please select the correct directory of the database in the following dialogue.
+        <source>No path or a faulty path to the Myovera database is stored in the settings. Please select the correct directory of the database in the following dialogue.
 Without a correct database connection, the Myovera-PC-Program cannot be executed!</source>
         <extracomment>Alarm at start-up when no valid database path is stored.</extracomment>
-        <translation>In het register is geen of een onjuist pad naar de Myovera-database opgeslagen. Kies in het volgende dialoogvenster de juiste map van de database.
+        <translation>In de instellingen is geen of een onjuist pad naar de Myovera-database opgeslagen. Kies in het volgende dialoogvenster de juiste map van de database.
 Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden uitgevoerd!</translation>
     </message>
     <message id="M288">
@@ -1598,6 +1598,11 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Alarm when the database has the wrong version; the program then ends.</extracomment>
         <translation>De opgegeven database heeft niet de vereiste versie 1.0.
 Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden uitgevoerd en wordt het afgesloten!</translation>
+    </message>
+    <message id="M291">
+        <source>You may not use the serial port %1. Ask your administrator to add your user account to the group "dialout", then log in again.</source>
+        <extracomment>Advice when a serial port cannot be opened for lack of rights; %1 is the port name.</extracomment>
+        <translation>U mag de seriële poort %1 niet gebruiken. Vraag uw systeembeheerder om uw gebruikersaccount aan de groep ‘dialout’ toe te voegen en meld u daarna af en opnieuw aan.</translation>
     </message>
 </context>
 </TS>
