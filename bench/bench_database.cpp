@@ -4,13 +4,13 @@
 // start time.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_database [directory]
 // Targets: each under 100 ms, FindPatientByCode under 300 ms.
+#include "db/Database.h"
 #include "db/DatabaseOpening.h"
 #include "db/DatabaseUserInterface.h"
 #include "db/DbConnection.h"
 #include "db/FieldValues.h"
 #include "db/PatientCode.h"
 #include "db/Schema.h"
-#include "db/Unit_DatBank.h"
 #include "db/ui/DataGrid.h"
 #include "i18n/MessageCatalogue.h"
 #include "settings/SettingsStore.h"
@@ -37,7 +37,7 @@ constexpr int Runs = 5;
 
 class SilentUi final : public DatabaseUserInterface {
 public:
-    void showMessageAndWait(const QString& text, NoticeKind, bool) override {
+    void showMessageAndWait(const QString& text, MessageKind, bool) override {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
     QString chooseDatabaseFile(const QString&) override { return {}; }
@@ -174,11 +174,11 @@ int main(int argc, char** argv) {
 
     Figures opening, grid, findLast, findNone, locate;
     for (int run = 0; run < Runs; ++run) {
-        TForm_DatBank db;
+        Database db;
         DatabaseOpening procedure(db, store, texts, ui);
         QElapsedTimer timer;
         timer.start();
-        if (procedure.OpenDatabaseAtStart() != DatabaseOpening::Result::Opened) {
+        if (procedure.openDatabaseAtStart() != DatabaseOpening::Result::Opened) {
             std::fprintf(stderr, "the database did not open: %s\n", qPrintable(db.lastError()));
             return 1;
         }
@@ -197,11 +197,11 @@ int main(int argc, char** argv) {
         DbTable& patients = *db.ADOTable_Pat;
         patients.last();
         PatientCode lastCode;
-        ComputePatientCode(patients, lastCode);
+        computePatientCode(patients, lastCode);
         const qint64 lastId = patients.integer(QStringLiteral("PatID")).value_or(0);
         patients.first();
         timer.restart();
-        FindPatientByCode(patients, lastCode);
+        findPatientByCode(patients, lastCode);
         findLast.add(msSince(timer));
         if (patients.atEnd()) {
             std::fprintf(stderr, "FindPatientByCode missed the last patient\n");
@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
         }
 
         timer.restart();
-        FindPatientByCode(patients, PatientCode{1, 2, 3});
+        findPatientByCode(patients, PatientCode{1, 2, 3});
         findNone.add(msSince(timer));
 
         patients.locate(QStringLiteral("PatID"), lastId);

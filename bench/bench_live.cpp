@@ -8,25 +8,26 @@
 // Run (a Release build): QT_QPA_PLATFORM=offscreen build/bench/bench_live [minutes]
 // Targets: under 5 % of one core, under 20 ms, no growth beyond the static
 // chart's points.
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/TaskBar.h"
-#include "app/Unit_Main.h"
 #include "app/WorkstationDatabase.h"
+#include "db/Database.h"
 #include "db/DbTable.h"
-#include "db/Unit_DatBank.h"
 #include "device/DevicePacketBuilder.h"
 #include "device/DeviceSimulator.h"
 #include "device/SerialPort.h"
 #include "device/SimulatedPortLister.h"
 #include "device/SimulatedSerialPort.h"
 #include "device/link/DeviceLink.h"
+#include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/DiagramPages.h"
 #include "live/ui/DynamicChart.h"
 #include "live/ui/StaticChart.h"
-#include "live/ui/Unit_Maennel.h"
 #include "platform/Shell.h"
 #include "platform/SilentTone.h"
 #include "platform/VirtualClock.h"
+#include "support/MainWindowDriver.h"
 #include "support/QuietPlatformWarnings.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@
 #include <vector>
 
 using namespace myovera;
+using namespace myovera::test;
 
 namespace {
 
@@ -170,17 +172,17 @@ int main(int argc, char** argv) {
 
     // Examiner, live task, automatic search, the device's configuration,
     // live display, dynamic page.
-    TForm_Main& main = program.mainWindow();
+    MainWindow& main = program.mainWindow();
     DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
     examiners.append();
     examiners.setValue(QStringLiteral("Name"), QStringLiteral("Bench"));
     examiners.post();
-    main.PDJXPButt_BottomRight->click();
-    main.Panel_ContainerButt->PDJXPButt_Aufgabe2->click();
-    main.panels.PDJXPRadioButt_BTComAuto->click();
-    main.PDJXPButt_BottomRight->click();
-    main.PDJXPButt_BottomRight->click();
-    DiagramPages& pages = *main.PDJXPPageControl_Diag;
+    MainWindowDriver(main).next();
+    MainWindowDriver(main).taskButton(2);
+    child<QRadioButton>(main, "PDJXPRadioButt_BTComAuto")->click();
+    MainWindowDriver(main).next();
+    MainWindowDriver(main).next();
+    DiagramPages& pages = *child<DiagramPages>(main, "PDJXPPageControl_Diag");
     pages.setCurrentIndex(1);
     clock.advance(1000);
     auto* port = program.deviceLink().findChild<SerialPort*>();

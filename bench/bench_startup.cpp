@@ -2,13 +2,13 @@
 // edition creates its empty database on every run (the first-start road).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
 // Target: under 300 ms on the development machine.
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "device/SimulatedPortLister.h"
 #include "device/SimulatedSerialPort.h"
-#include "app/Unit_Main.h"
-#include "platform/SystemClock.h"
-#include "platform/SilentTone.h"
 #include "platform/Shell.h"
+#include "platform/SilentTone.h"
+#include "platform/SystemClock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,9 +32,9 @@ double startOnce(Edition edition, const QString& settingsFile) {
     SimulatedPortLister ports;
     SimulatedPortFactory factory(ports);
     QTemporaryDir databaseDir;
-    Program program(edition, Platform{clock, tone, shell, settings, ports, factory,
-                                      QDir::tempPath(),
-                                      databaseDir.filePath(QStringLiteral("Myovera_V_1_0.db"))});
+    Program program(edition,
+                    Platform{clock, tone, shell, settings, ports, factory, QDir::tempPath(),
+                             databaseDir.filePath(QStringLiteral("Myovera_V_1_0.db"))});
     program.show();
     QApplication::processEvents();
     const double ms = double(timer.nsecsElapsed()) / 1e6;

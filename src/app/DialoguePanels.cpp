@@ -1,13 +1,13 @@
 #include "DialoguePanels.h"
 
 #include "AnswerControl.h"
-#include "ui/controls/GradProgressBar.h"
+#include "ui/controls/GradientProgressBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -40,8 +40,7 @@ QLabel* makeLeadLabel(QFrame* container, const char* name) {
     return label;
 }
 
-template <typename Control>
-Control* makeAnswer(QFrame* container, const QString& name) {
+template <typename Control> Control* makeAnswer(QFrame* container, const QString& name) {
     auto* control = new Control;
     control->setObjectName(name);
     auto* answer = new AnswerControl(control, container);
@@ -68,7 +67,7 @@ void setAnswers(const QList<Control*>& controls, const QStringList& captions) {
             control->setAutoExclusive(true);
         control->setEnabled(true);
         DialoguePanels::answerOf(control)->caption()->setText(i < captions.size() ? captions[i]
-                                                                                 : QString());
+                                                                                  : QString());
         control->setVisible(i < captions.size());
         DialoguePanels::answerOf(control)->setVisible(i < captions.size());
     }
@@ -122,10 +121,9 @@ DialoguePanels::DialoguePanels(QWidget* mainWindow) {
     Memo_MVInfo->setStyleSheet(QStringLiteral("font-size: 14px;"));
     Panel_Container_MVInfo->layout()->addWidget(Memo_MVInfo);
 
-
     Panel_ContainerKalibTest = makeContainer(mainWindow, "Panel_ContainerKalibTest");
     PDJLabel_KalibTest = makeLeadLabel(Panel_ContainerKalibTest, "PDJLabel_KalibTest");
-    GradProgressBar_KalibRetest = new GradProgressBar(Panel_ContainerKalibTest);
+    GradProgressBar_KalibRetest = new GradientProgressBar(Panel_ContainerKalibTest);
     GradProgressBar_KalibRetest->setObjectName(QStringLiteral("GradProgressBar_KalibRetest"));
     GradProgressBar_KalibRetest->setMaximum(180); // the mean of EA(rel) is limited to 180
     GradProgressBar_KalibRetest->setFixedHeight(26);

@@ -15,7 +15,7 @@ class QWidget;
 namespace myovera {
 
 class AnswerControl;
-class GradProgressBar;
+class GradientProgressBar;
 
 // The question, choice, instruction and examiner containers of the dialogue
 // area, created as children of the main window.
@@ -60,7 +60,7 @@ public:
     // calibration check: the bar follows the live samples
     QFrame* Panel_ContainerKalibTest;
     QLabel* PDJLabel_KalibTest;
-    GradProgressBar* GradProgressBar_KalibRetest;
+    GradientProgressBar* GradProgressBar_KalibRetest;
 
     // The caption beside a radio answer or check box.
     static AnswerControl* answerOf(QAbstractButton* control);

@@ -46,14 +46,16 @@ QString ManualOpener::errorText(int code) {
 }
 
 void ManualOpener::open(QWidget* parent) {
-    const QString path = QDir(startDirectory_).filePath(texts_[31]);
+    const QString path = QDir(startDirectory_).filePath(texts_[msg::ManualFileName]);
     const int code = shell_.openDocument(path);
     if (code == 0)
         return;
-    const auto answer = QMessageBox::warning(parent, texts_[8], texts_[17],
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::warning(parent, texts_[msg::VersionText], texts_[msg::ManualNotFoundWarning],
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
-        QMessageBox::information(parent, texts_[8], errorText(code), QMessageBox::Ok);
+        QMessageBox::information(parent, texts_[msg::VersionText], errorText(code),
+                                 QMessageBox::Ok);
 }
 
 } // namespace myovera

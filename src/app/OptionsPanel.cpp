@@ -51,8 +51,8 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     PDJXPButt_DatabaseDir = makeButton(this, "PDJXPButt_DatabaseDir");
     PDJXPButt_CopyDataBase = makeButton(this, "PDJXPButt_CopyDataBase");
 
-    Image_Options_Logo_Velmo =
-        makeLogo(this, "Image_Options_Logo_Velmo", QStringLiteral(":/pictures/logo_velmo_light.svg"));
+    Image_Options_Logo_Velmo = makeLogo(this, "Image_Options_Logo_Velmo",
+                                        QStringLiteral(":/pictures/logo_velmo_light.svg"));
     PDJLabel_Options_Adress_Velmo = makeLabel(this, "PDJLabel_Options_Adress_Velmo");
     PDJLabel_Options_Adress_Velmo->setText(
         QStringLiteral("Velmo\nwww.velmo.example\ninfo@velmo.example"));
@@ -69,9 +69,9 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     PDJShape1 = new QFrame(this);
     PDJShape1->setObjectName(QStringLiteral("PDJShape1"));
     PDJShape1->setCursor(Qt::PointingHandCursor);
-    PDJShape1->setStyleSheet(QStringLiteral(
-        "QFrame#PDJShape1 { background: #000080; border-radius: 10px; }"
-        "QLabel { color: white; font-weight: bold; background: transparent; }"));
+    PDJShape1->setStyleSheet(
+        QStringLiteral("QFrame#PDJShape1 { background: #000080; border-radius: 10px; }"
+                       "QLabel { color: white; font-weight: bold; background: transparent; }"));
     PDJLabel_Options_UpdateLink_Text = makeLabel(PDJShape1, "PDJLabel_Options_UpdateLink_Text");
     PDJLabel_Options_UpdateLink_Text->setWordWrap(false);
     PDJLabel_Options_UpdateLink = makeLabel(PDJShape1, "PDJLabel_Options_UpdateLink");
@@ -99,24 +99,24 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     layout->addWidget(PDJShape1, int(buttons.size()), 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
-    for (QObject* link : {static_cast<QObject*>(Image_Options_Logo_Velmo),
-                          static_cast<QObject*>(PDJLabel_Options_Adress_Velmo),
-                          static_cast<QObject*>(Image_Options_Logo_Korvant),
-                          static_cast<QObject*>(PDJLabel_Options_Adress_Korvant),
-                          static_cast<QObject*>(PDJShape1),
-                          static_cast<QObject*>(PDJLabel_Options_UpdateLink_Text),
-                          static_cast<QObject*>(PDJLabel_Options_UpdateLink)})
+    for (QObject* link :
+         {static_cast<QObject*>(Image_Options_Logo_Velmo),
+          static_cast<QObject*>(PDJLabel_Options_Adress_Velmo),
+          static_cast<QObject*>(Image_Options_Logo_Korvant),
+          static_cast<QObject*>(PDJLabel_Options_Adress_Korvant), static_cast<QObject*>(PDJShape1),
+          static_cast<QObject*>(PDJLabel_Options_UpdateLink_Text),
+          static_cast<QObject*>(PDJLabel_Options_UpdateLink)})
         link->installEventFilter(this);
 }
 
 void OptionsPanel::retranslate(const WorkingTexts& texts) {
-    PDJXPButt_Handbuch->setText(texts[183]);
-    PDJXPButt_Sprache->setText(texts[184]);
-    PDJXPButt_MV_Info->setText(texts[185]);
-    PDJXPButt_DatabaseDir->setText(texts[207]);
-    PDJXPButt_CopyDataBase->setText(texts[208]);
-    PDJLabel_Options_UpdateLink_Text->setText(texts[195]);
-    PDJLabel_Options_UpdateLink->setText(texts[196]);
+    PDJXPButt_Handbuch->setText(texts[msg::ManualButton]);
+    PDJXPButt_Sprache->setText(texts[msg::LanguageButton]);
+    PDJXPButt_MV_Info->setText(texts[msg::DeviceInfoButton]);
+    PDJXPButt_DatabaseDir->setText(texts[msg::SetDatabasePathButton]);
+    PDJXPButt_CopyDataBase->setText(texts[msg::CopyDatabaseButton]);
+    PDJLabel_Options_UpdateLink_Text->setText(texts[msg::UpdateLinkText]);
+    PDJLabel_Options_UpdateLink->setText(texts[msg::WebAddress]);
 }
 
 void OptionsPanel::setDatabaseButtonsVisible(bool visible) {

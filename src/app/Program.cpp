@@ -1,27 +1,28 @@
 #include "Program.h"
 
+#include "MainWindow.h"
 #include "ManualOpener.h"
 #include "OptionsPanel.h"
-#include "Unit_Main.h"
 #include "WorkstationDatabase.h"
 #include "db/ui/ExaminerSelectionPanel.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "db/ui/PatientSelectionPanel.h"
 #include "device/link/DeviceLink.h"
-#include "device/ui/Unit_USB_Com.h"
-#include "i18n/ui/Unit_Language_Control.h"
+#include "device/ui/DeviceSearchWindow.h"
+#include "i18n/ui/LanguageChooser.h"
+#include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/LiveDisplay.h"
-#include "live/ui/Unit_Maennel.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "platform/Tone.h"
 #include "ui/Style.h"
 #include "ui/windows/GreyOut.h"
-#include "ui/windows/Unit_Dialog.h"
-#include "ui/windows/Unit_Message.h"
-#include "ui/windows/Unit_Warnung.h"
+#include "ui/windows/MessageWindow.h"
+#include "ui/windows/QuestionWindow.h"
+#include "ui/windows/WarningWindow.h"
 #include "workflow/PortChooser.h"
-#include "workflow/Unit_StateMachines.h"
+#include "workflow/StateIds.h"
+#include "workflow/WorkflowEngine.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,63 +37,62 @@ Program::Program(Edition edition, const Platform& platform)
     : edition_(edition), platform_(platform), settings_(platform.settings),
       catalogue_(edition.isCompact() ? MessageCatalogue::Edition::Compact
                                      : MessageCatalogue::Edition::Workstation) {
-    main_ = std::make_unique<TForm_Main>(platform.clock, edition.isCompact(), link_, identity_);
+    main_ = std::make_unique<MainWindow>(platform.clock, edition.isCompact(), link_, identity_);
     main_->setCloseRequestHandler([this] { return closeRequested(); });
-    connect(main_.get(), &TForm_Main::firstShown, this, &Program::startFirstTask);
-    connect(main_.get(), &TForm_Main::taskButtonClicked, this, &Program::taskButtonClicked);
+    connect(main_.get(), &MainWindow::firstShown, this, &Program::startFirstTask);
+    connect(main_.get(), &MainWindow::taskButtonClicked, this, &Program::taskButtonClicked);
 
     greyOut_ = std::make_unique<GreyOut>();
     greyOut_->setMainWindow(main_.get());
-    message_ = std::make_unique<TForm_Message>(platform.clock, platform.tone, *greyOut_);
+    message_ = std::make_unique<MessageWindow>(platform.clock, platform.tone, *greyOut_);
     deviceLink_ = std::make_unique<DeviceLink>(
         platform.clock, settings_, platform.ports, platform.portFactory, texts_,
         DeviceLink::Records{link_, identity_, configuration_});
-    connectionWindow_ = std::make_unique<TForm_USB_COM>(*deviceLink_, main_.get());
+    connectionWindow_ = std::make_unique<DeviceSearchWindow>(*deviceLink_, main_.get());
     connectDeviceLink();
 
-    engine_ = std::make_unique<TForm_StateMachines>(
-        WorkflowContext{*main_, engineState_, texts_, *this, link_, charts_, *deviceLink_,
-                        identity_, configuration_, *connectionWindow_, platform.clock,
-                        platform.tone, settings_, nullptr, nullptr, edition.isCompact()});
+    engine_ = std::make_unique<WorkflowEngine>(
+        WorkflowContext{*main_, engineState_, texts_, *this, link_, *deviceLink_, identity_,
+                        configuration_, *connectionWindow_, platform.clock, platform.tone,
+                        settings_, nullptr, nullptr, edition.isCompact()});
     PortChooser& chooser = engine_->portChooser();
-    connect(main_.get(), &TForm_Main::portAutoClicked, &chooser, &PortChooser::automaticClicked);
-    connect(main_.get(), &TForm_Main::portManualClicked, &chooser, &PortChooser::manualClicked);
-    connect(main_.get(), &TForm_Main::portEntrySelected, &chooser, &PortChooser::entrySelected);
-    connect(main_.get(), &TForm_Main::bottomLeftClicked, engine_.get(),
-            &TForm_StateMachines::bottomLeftClicked);
-    connect(main_.get(), &TForm_Main::bottomRightClicked, engine_.get(),
-            &TForm_StateMachines::bottomRightClicked);
-    connect(main_.get(), &TForm_Main::answerClicked, engine_.get(),
-            &TForm_StateMachines::answerClicked);
-    biofeedback_ = std::make_unique<TForm_Maennel>(platform.clock, edition.isCompact());
+    connect(main_.get(), &MainWindow::portAutoClicked, &chooser, &PortChooser::automaticClicked);
+    connect(main_.get(), &MainWindow::portManualClicked, &chooser, &PortChooser::manualClicked);
+    connect(main_.get(), &MainWindow::portEntrySelected, &chooser, &PortChooser::entrySelected);
+    connect(main_.get(), &MainWindow::bottomLeftClicked, engine_.get(),
+            &WorkflowEngine::bottomLeftClicked);
+    connect(main_.get(), &MainWindow::bottomRightClicked, engine_.get(),
+            &WorkflowEngine::bottomRightClicked);
+    connect(main_.get(), &MainWindow::answerClicked, engine_.get(), &WorkflowEngine::answerClicked);
+    biofeedback_ = std::make_unique<BiofeedbackWindow>(platform.clock, edition.isCompact());
     greyOut_->setBiofeedbackWindow(biofeedback_.get());
 
-    dialog_ = std::make_unique<TForm_Dialog>(*greyOut_);
-    warning_ = std::make_unique<TForm_Warnung>(platform.clock, warnings_);
+    dialog_ = std::make_unique<QuestionWindow>(*greyOut_);
+    warning_ = std::make_unique<WarningWindow>(platform.clock, warnings_);
     createLiveDisplay();
     if (edition.isWorkstation())
         createDatabase();
-    languageChooser_ = std::make_unique<TForm_Language_Control>([this](int index) {
-        ApplyLanguage(index);
+    languageChooser_ = std::make_unique<LanguageChooser>([this](int index) {
+        applyLanguage(index);
         settings_.writeLanguage(quint8(index));
     });
     manual_ = std::make_unique<ManualOpener>(platform.shell, texts_, platform.startDirectory);
 
-    connect(main_->Panel_Options->PDJXPButt_Handbuch, &QPushButton::clicked, this,
+    connect(main_->optionsPanel().PDJXPButt_Handbuch, &QPushButton::clicked, this,
             &Program::openManual);
-    connect(main_->Panel_Options->PDJXPButt_Sprache, &QPushButton::clicked, this,
+    connect(main_->optionsPanel().PDJXPButt_Sprache, &QPushButton::clicked, this,
             &Program::showLanguageChooserDimmed);
-    connect(main_->Panel_Options->PDJXPButt_MV_Info, &QPushButton::clicked, this,
-            [this] { engine_->ShowState(82); });
-    connect(main_->Panel_Options, &OptionsPanel::brandLinkClicked, this,
-            [this] { platform_.shell.openUrl(texts_[196]); });
-    connect(main_->Panel_Options, &OptionsPanel::makerLinkClicked, this,
+    connect(main_->optionsPanel().PDJXPButt_MV_Info, &QPushButton::clicked, this,
+            [this] { engine_->showState(state::options::DeviceInformation); });
+    connect(&main_->optionsPanel(), &OptionsPanel::brandLinkClicked, this,
+            [this] { platform_.shell.openUrl(texts_[msg::WebAddress]); });
+    connect(&main_->optionsPanel(), &OptionsPanel::makerLinkClicked, this,
             [this] { platform_.shell.openUrl(QStringLiteral("www.korvant.example")); });
-    connect(main_->Panel_Options, &OptionsPanel::updateLinkClicked, this, &Program::startUpdater);
+    connect(&main_->optionsPanel(), &OptionsPanel::updateLinkClicked, this, &Program::startUpdater);
     if (database_) {
-        connect(main_->Panel_Options->PDJXPButt_DatabaseDir, &QPushButton::clicked, database_.get(),
+        connect(main_->optionsPanel().PDJXPButt_DatabaseDir, &QPushButton::clicked, database_.get(),
                 &WorkstationDatabase::changeFile);
-        connect(main_->Panel_Options->PDJXPButt_CopyDataBase, &QPushButton::clicked,
+        connect(main_->optionsPanel().PDJXPButt_CopyDataBase, &QPushButton::clicked,
                 database_.get(), &WorkstationDatabase::copy);
     }
     qApp->installEventFilter(this);
@@ -107,9 +107,9 @@ Program::~Program() {
 
 void Program::completeStartup() {
     main_->fitToVisibleContent();
-    LoadLanguageAtStart();
-    engine_->HideDialoguePanels();
-    warnings_.WarningsSuppressed = false;
+    loadLanguageAtStart();
+    engine_->hideDialoguePanels();
+    warning_->endSuppression();
 
     const QColor colour =
         edition_.isCompact() ? style::CompactBackground : style::WorkstationBackground;
@@ -138,32 +138,25 @@ void Program::createDatabase() {
     MeasurementAssignmentPanel& assignment = database_->assignmentPanel();
     main_->setDatabasePanels(&database_->examinerPanel(), &database_->patientPanel(), &assignment);
     engine_->setDatabaseChoices(database_.get(), database_.get(), &assignment);
-    connect(&database_->examinerPanel(), &SelectionPanel::hasRowsChanged, this,
-            [this](bool hasRows) {
-                if (engineState_.CurrentState == 35)
-                    main_->setRightButtonEnabled(hasRows);
-            });
-    connect(&database_->patientPanel(), &SelectionPanel::hasRowsChanged, this,
-            [this](bool hasRows) {
-                if (engineState_.CurrentState == 32 || engineState_.CurrentState == 37)
-                    main_->setRightButtonEnabled(hasRows);
-            });
-    connect(&assignment, &MeasurementAssignmentPanel::checkedItemsChanged, this,
+    connect(&database_->examinerPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),
+            [this](bool hasRows) { engine_->selectionChanged(Selection::Examiners, hasRows); });
+    connect(&database_->patientPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),
+            [this](bool hasRows) { engine_->selectionChanged(Selection::Patients, hasRows); });
+    connect(&assignment, &MeasurementAssignmentPanel::checkedItemsChanged, engine_.get(),
             [this](bool anyChecked) {
-                if (engineState_.CurrentState == 36 || engineState_.CurrentState == 107)
-                    main_->setRightButtonEnabled(anyChecked);
+                engine_->selectionChanged(Selection::ReadOutMeasurements, anyChecked);
             });
 }
 
 void Program::createLiveDisplay() {
     live_ = std::make_unique<LiveDisplay>(LiveDisplay::Context{
         platform_.clock, platform_.tone, edition_.isCompact(), texts_, *main_, *biofeedback_,
-        *warning_, *message_, *dialog_, *this, *deviceLink_, *engine_, engineState_, settings_,
-        identity_, configuration_, warnings_, charts_});
+        *warning_, *message_, *dialog_, *this, *deviceLink_, engineState_, settings_, identity_,
+        configuration_, warnings_, charts_});
     engine_->setLiveDisplay(live_.get());
-    connect(engine_.get(), &TForm_StateMachines::liveOutputsReset, live_.get(),
+    connect(engine_.get(), &WorkflowEngine::liveOutputsReset, live_.get(),
             &LiveDisplay::resetLiveOutputs);
-    connect(engine_.get(), &TForm_StateMachines::biofeedbackWindowHideRequested, live_.get(),
+    connect(engine_.get(), &WorkflowEngine::biofeedbackWindowHideRequested, live_.get(),
             &LiveDisplay::hideBiofeedbackWindow);
 }
 
@@ -198,25 +191,25 @@ void Program::show() {
 void Program::startFirstTask() {
     main_->setTaskBarVisible(false);
     if (edition_.isCompact()) {
-        engineState_.CurrentTask = GuidedTaskBase;
-        engine_->ShowState(1);
+        engine_->enterTask(GuidedTaskBase);
+        engine_->showState(state::guided::Welcome);
     } else {
-        engineState_.CurrentTask = MeasurementTaskBase;
-        engine_->ShowState(35);
+        engine_->enterTask(MeasurementTaskBase);
+        engine_->showState(state::measurement::ChooseExaminer);
     }
 }
 
-void Program::LoadLanguageAtStart() {
-    ApplyLanguage(0);
+void Program::loadLanguageAtStart() {
+    applyLanguage(0);
     if (const auto stored = settings_.readLanguage())
-        ApplyLanguage(*stored);
+        applyLanguage(*stored);
     else
         languageChooser_->exec(); // applies and stores the choice itself
 }
 
-void Program::ApplyLanguage(int index) {
+void Program::applyLanguage(int index) {
     if (index < 0 || index > 3) {
-        ApplyLanguage(0);
+        applyLanguage(0);
         return;
     }
     language_ = MessageCatalogue::languageFromIndex(index);
@@ -240,7 +233,7 @@ void Program::taskButtonClicked(int number) {
         return;
     const quint8 base =
         edition_.isCompact() ? CompactTasks[number - 1] : WorkstationTasks[number - 1];
-    if (engine_->StartTask(base))
+    if (engine_->startTask(base))
         main_->highlightTaskButton(number);
 }
 
@@ -248,7 +241,8 @@ bool Program::closeRequested() {
     bool closing = true;
     // A change or copy of the database file ends the program itself.
     if (edition_.isWorkstation() && !closingForDatabase_)
-        closing = askQuestion(texts_[24], texts_[257], texts_[258]) == 1;
+        closing = askQuestion(texts_[msg::CloseProgramQuestion], texts_[msg::YesButton],
+                              texts_[msg::NoButton]) == 1;
     if (closing) {
         deviceLink_->refreshAndDisconnect();
         live_->closeBiofeedbackWindow();
@@ -291,7 +285,7 @@ void Program::showMessageAndWait(const QString& text, MessageKind kind) {
 void Program::connectDeviceLink() {
     DeviceLink* link = deviceLink_.get();
     connect(link, &DeviceLink::noticeRequested, this, [this](const Notice& notice) {
-        showMessage(notice.text, notice.durationSeconds, notice.greyOut, MessageKind(notice.kind),
+        showMessage(notice.text, notice.durationSeconds, notice.greyOut, notice.kind,
                     notice.closeButton);
     });
     connect(link, &DeviceLink::noticeClosed, this, &Program::closeMessage);
@@ -305,7 +299,7 @@ void Program::connectDeviceLink() {
             [this] { main_->setConnectionLabelLost(false); });
     connect(link, &DeviceLink::searchCancelled, this,
             [this] { engine_->portChooser().listTimer().start(); });
-    connect(main_.get(), &TForm_Main::headerDoubleClicked, link, &DeviceLink::sendUserSignal);
+    connect(main_.get(), &MainWindow::headerDoubleClicked, link, &DeviceLink::sendUserSignal);
 }
 
 void Program::openManual() {
@@ -322,7 +316,7 @@ void Program::startUpdater() {
     if (QFileInfo(updater).isExecutable())
         platform_.shell.startProgram(updater, {QStringLiteral("/checknow")});
     else
-        platform_.shell.openUrl(texts_[196]);
+        platform_.shell.openUrl(texts_[msg::WebAddress]);
 }
 
 void Program::showLanguageChooserDimmed() {

@@ -25,15 +25,15 @@ class PortLister;
 class SerialPortFactory;
 class ManualOpener;
 class Shell;
-class TForm_Dialog;
-class TForm_Language_Control;
-class TForm_Maennel;
-class TForm_Main;
-class TForm_Message;
-class TForm_StateMachines;
-class TForm_USB_COM;
+class QuestionWindow;
+class LanguageChooser;
+class BiofeedbackWindow;
+class MainWindow;
+class MessageWindow;
+class WorkflowEngine;
+class DeviceSearchWindow;
 class WorkstationDatabase;
-class TForm_Warnung;
+class WarningWindow;
 class Tone;
 
 // What the program runs on: time, sound, the desktop and the settings store.
@@ -61,7 +61,7 @@ public:
     void show();
 
     // Makes a language current in every window (indexes above 3 mean German).
-    void ApplyLanguage(int index);
+    void applyLanguage(int index);
     LanguageIndex language() const { return language_; }
 
     // UserDialogs, owned by the main window
@@ -82,30 +82,30 @@ public:
     Edition edition() const { return edition_; }
     SettingsStore& settings() { return settings_; }
     const WorkingTexts& texts() const { return texts_; }
-    EngineState& engineState() { return engineState_; }
+    const EngineState& engineState() const { return engineState_; }
     LinkState& link() { return link_; }
     DeviceIdentity& identity() { return identity_; }
     DeviceConfiguration& configuration() { return configuration_; }
     WarningFlags& warnings() { return warnings_; }
 
-    TForm_Main& mainWindow() { return *main_; }
+    MainWindow& mainWindow() { return *main_; }
     GreyOut& greyOut() { return *greyOut_; }
-    TForm_Message& messageWindow() { return *message_; }
+    MessageWindow& messageWindow() { return *message_; }
     DeviceLink& deviceLink() { return *deviceLink_; }
-    TForm_USB_COM& connectionWindow() { return *connectionWindow_; }
-    TForm_StateMachines& engine() { return *engine_; }
-    TForm_Dialog& questionWindow() { return *dialog_; }
-    TForm_Warnung& warningWindow() { return *warning_; }
-    TForm_Maennel& biofeedbackWindow() { return *biofeedback_; }
+    DeviceSearchWindow& connectionWindow() { return *connectionWindow_; }
+    WorkflowEngine& engine() { return *engine_; }
+    QuestionWindow& questionWindow() { return *dialog_; }
+    WarningWindow& warningWindow() { return *warning_; }
+    BiofeedbackWindow& biofeedbackWindow() { return *biofeedback_; }
     LiveDisplay& liveDisplay() { return *live_; }
-    TForm_Language_Control& languageChooser() { return *languageChooser_; }
+    LanguageChooser& languageChooser() { return *languageChooser_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void completeStartup();
-    void LoadLanguageAtStart();
+    void loadLanguageAtStart();
     void startFirstTask();
     void taskButtonClicked(int number);
     void connectDeviceLink();
@@ -134,18 +134,18 @@ private:
     bool closingForDatabase_ = false;
 
     // Windows, in the order of their creation.
-    std::unique_ptr<TForm_Main> main_;
+    std::unique_ptr<MainWindow> main_;
     std::unique_ptr<GreyOut> greyOut_;
-    std::unique_ptr<TForm_Message> message_;
+    std::unique_ptr<MessageWindow> message_;
     std::unique_ptr<DeviceLink> deviceLink_;
-    std::unique_ptr<TForm_USB_COM> connectionWindow_;
-    std::unique_ptr<TForm_StateMachines> engine_;
-    std::unique_ptr<TForm_Maennel> biofeedback_;
-    std::unique_ptr<TForm_Dialog> dialog_;
-    std::unique_ptr<TForm_Warnung> warning_;
+    std::unique_ptr<DeviceSearchWindow> connectionWindow_;
+    std::unique_ptr<WorkflowEngine> engine_;
+    std::unique_ptr<BiofeedbackWindow> biofeedback_;
+    std::unique_ptr<QuestionWindow> dialog_;
+    std::unique_ptr<WarningWindow> warning_;
     std::unique_ptr<LiveDisplay> live_;
     std::unique_ptr<WorkstationDatabase> database_;
-    std::unique_ptr<TForm_Language_Control> languageChooser_;
+    std::unique_ptr<LanguageChooser> languageChooser_;
     std::unique_ptr<ManualOpener> manual_;
 };
 

@@ -2,10 +2,10 @@
 
 #include "Program.h"
 #include "device/DeviceSimulator.h"
+#include "device/PtyDeviceServer.h"
 #include "device/QtSerialPort.h"
 #include "device/SystemPortLister.h"
 #include "platform/AudioTone.h"
-#include "platform/PtyDeviceServer.h"
 #include "platform/Shell.h"
 #include "platform/SystemClock.h"
 
@@ -51,8 +51,8 @@ int runProgram(Edition edition, int argc, char** argv) {
                     .toLocal8Bit());
         std::printf("demo device on %s\n", qPrintable(demoServer.portPath()));
     }
-    const Platform platform{clock,       tone, shell, settings, ports, portFactory,
-                            QApplication::applicationDirPath()};
+    const Platform platform{
+        clock, tone, shell, settings, ports, portFactory, QApplication::applicationDirPath()};
 
     int result = 0;
     {

@@ -1,22 +1,22 @@
 #include "WorkstationDatabase.h"
 
+#include "db/Database.h"
 #include "db/DatabaseCopy.h"
 #include "db/DbTable.h"
 #include "db/FieldValues.h"
 #include "db/PatientCode.h"
 #include "db/Patients.h"
-#include "db/Unit_DatBank.h"
 #include "db/ui/DatabaseDialogs.h"
+#include "db/ui/ExaminerEditWindow.h"
 #include "db/ui/ExaminerSelectionPanel.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
+#include "db/ui/PatientEditWindow.h"
 #include "db/ui/PatientSelectionPanel.h"
-#include "db/ui/Unit_PatEdit.h"
-#include "db/ui/Unit_UntersuchEdit.h"
 
 namespace myovera {
 
 WorkstationDatabase::WorkstationDatabase(const Context& context)
-    : db_(std::make_unique<TForm_DatBank>()),
+    : db_(std::make_unique<Database>()),
       dialogs_(std::make_unique<DatabaseDialogs>(
           context.messageWindow, context.clock, context.tone, context.mainWindow,
           DatabaseDialogs::ProgramHooks{context.prepareProgramEnd, context.endProgram})),
@@ -24,9 +24,9 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
                                                  context.defaultPath)),
       copy_(std::make_unique<DatabaseCopy>(*db_, context.settings, context.texts, *dialogs_,
                                            context.clock)),
-      patientWindow_(std::make_unique<TForm_PatEdit>(*db_->ADOTable_Pat, context.dialogs,
-                                                     context.texts, context.greyOut)),
-      examinerWindow_(std::make_unique<TForm_UntersuchEdit>(
+      patientWindow_(std::make_unique<PatientEditWindow>(*db_->ADOTable_Pat, context.dialogs,
+                                                         context.texts, context.greyOut)),
+      examinerWindow_(std::make_unique<ExaminerEditWindow>(
           *db_->ADOTable_Untersucher, context.dialogs, context.texts, context.greyOut)),
       examinerPanel_(new ExaminerSelectionPanel(*db_, *examinerWindow_, context.dialogs,
                                                 context.texts, context.mainWindow)),
@@ -42,15 +42,15 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
 WorkstationDatabase::~WorkstationDatabase() = default;
 
 DatabaseOpening::Result WorkstationDatabase::openAtStart() {
-    return opening_->OpenDatabaseAtStart();
+    return opening_->openDatabaseAtStart();
 }
 
 void WorkstationDatabase::changeFile() {
-    opening_->ChangeDatabaseFile();
+    opening_->changeDatabaseFile();
 }
 
 void WorkstationDatabase::copy() {
-    copy_->CopyDatabase();
+    copy_->copyDatabase();
 }
 
 void WorkstationDatabase::close() {
@@ -90,7 +90,7 @@ std::optional<PatientChoice::DeviceCode> WorkstationDatabase::currentPatientCode
     DbTable& patients = *db_->ADOTable_Pat;
     const std::optional<qint64> id = patients.integer(QStringLiteral("PatID"));
     PatientCode code;
-    if (!id || !ComputePatientCode(patients, code))
+    if (!id || !computePatientCode(patients, code))
         return std::nullopt;
     return DeviceCode{quint8((*id >> 8) & 0xFF),
                       quint8(*id & 0xFF),
@@ -99,7 +99,7 @@ std::optional<PatientChoice::DeviceCode> WorkstationDatabase::currentPatientCode
 
 std::optional<QString> WorkstationDatabase::findPatient(const std::array<quint8, 3>& check) {
     DbTable& patients = *db_->ADOTable_Pat;
-    if (!FindPatientByCode(patients, PatientCode{check[0], check[1], check[2]}))
+    if (!findPatientByCode(patients, PatientCode{check[0], check[1], check[2]}))
         return std::nullopt;
     return patients.text(QStringLiteral("Vorname")) + QLatin1Char(' ') +
            patients.text(QStringLiteral("Nachname")) + QLatin1Char(' ') +

@@ -21,10 +21,10 @@ class GreyOut;
 class MeasurementAssignmentPanel;
 class PatientSelectionPanel;
 class SettingsStore;
-class TForm_DatBank;
-class TForm_Message;
-class TForm_PatEdit;
-class TForm_UntersuchEdit;
+class Database;
+class MessageWindow;
+class PatientEditWindow;
+class ExaminerEditWindow;
 class Tone;
 class UserDialogs;
 class WorkingTexts;
@@ -40,7 +40,7 @@ public:
         const WorkingTexts& texts;
         UserDialogs& dialogs;
         GreyOut& greyOut;
-        TForm_Message& messageWindow;
+        MessageWindow& messageWindow;
         Clock& clock;
         Tone& tone;
         QWidget* mainWindow;
@@ -62,7 +62,7 @@ public:
     void setBackgroundColour(const QColor& colour);
     bool isOwnWindow(const QWidget* window) const;
 
-    TForm_DatBank& tables() { return *db_; }
+    Database& tables() { return *db_; }
     ExaminerSelectionPanel& examinerPanel() { return *examinerPanel_; }
     PatientSelectionPanel& patientPanel() { return *patientPanel_; }
     MeasurementAssignmentPanel& assignmentPanel() { return *assignmentPanel_; }
@@ -80,12 +80,12 @@ public:
     std::optional<QString> findPatient(const std::array<quint8, 3>& check) override;
 
 private:
-    std::unique_ptr<TForm_DatBank> db_;
+    std::unique_ptr<Database> db_;
     std::unique_ptr<DatabaseDialogs> dialogs_;
     std::unique_ptr<DatabaseOpening> opening_;
     std::unique_ptr<DatabaseCopy> copy_;
-    std::unique_ptr<TForm_PatEdit> patientWindow_;
-    std::unique_ptr<TForm_UntersuchEdit> examinerWindow_;
+    std::unique_ptr<PatientEditWindow> patientWindow_;
+    std::unique_ptr<ExaminerEditWindow> examinerWindow_;
     ExaminerSelectionPanel* examinerPanel_;
     PatientSelectionPanel* patientPanel_;
     MeasurementAssignmentPanel* assignmentPanel_;

@@ -1,10 +1,10 @@
 #include "DatabaseCopy.h"
 
+#include "Database.h"
 #include "DatabaseUserInterface.h"
 #include "DbConnection.h"
 #include "Schema.h"
 #include "TableDefinitions.h"
-#include "Unit_DatBank.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
 #include "settings/SettingsStore.h"
@@ -22,13 +22,13 @@ std::filesystem::path nativePath(const QString& path) {
 }
 
 bool opensWithRightVersion(const QString& path) {
-    TForm_DatBank check;
+    Database check;
     return check.connectTo(path) && check.readDatabaseVersion() == DatabaseVersion;
 }
 
 } // namespace
 
-DatabaseCopy::DatabaseCopy(TForm_DatBank& db, SettingsStore& settings, const WorkingTexts& texts,
+DatabaseCopy::DatabaseCopy(Database& db, SettingsStore& settings, const WorkingTexts& texts,
                            DatabaseUserInterface& ui, Clock& clock)
     : db_(db), settings_(settings), texts_(texts), ui_(ui), clock_(clock) {}
 
@@ -72,8 +72,8 @@ bool DatabaseCopy::copyDatabaseFile(const QString& source, const QString& target
     return !error;
 }
 
-bool DatabaseCopy::CopyDatabase() {
-    if (!ui_.confirm(texts_[213]))
+bool DatabaseCopy::copyDatabase() {
+    if (!ui_.confirm(texts_[msg::CopyDatabaseQuestion]))
         return false;
     ui_.prepareProgramEnd();
     db_.closeDatabase();
@@ -81,9 +81,9 @@ bool DatabaseCopy::CopyDatabase() {
 
     const QString target = ui_.chooseCopyFile(proposedCopyName(QDateTime::currentDateTime()));
     if (copyDatabaseFile(settings_.readDatabasePath(), target))
-        ui_.showInformation(texts_[214]);
+        ui_.showInformation(texts_[msg::DatabaseCopiedMessage]);
     else
-        ui_.showError(texts_[215]);
+        ui_.showError(texts_[msg::DatabaseCopyFailedError]);
     ui_.endProgram();
     return true;
 }

@@ -8,19 +8,19 @@ namespace myovera {
 class Clock;
 class DatabaseUserInterface;
 class SettingsStore;
-class TForm_DatBank;
+class Database;
 class WorkingTexts;
 
 // The backup copy of the database file (options panel). The program ends
 // after every copy, successful or not.
 class DatabaseCopy {
 public:
-    DatabaseCopy(TForm_DatBank& db, SettingsStore& settings, const WorkingTexts& texts,
+    DatabaseCopy(Database& db, SettingsStore& settings, const WorkingTexts& texts,
                  DatabaseUserInterface& ui, Clock& clock);
 
     // Handler of PDJXPButt_CopyDataBase. False when the user declined and
     // nothing happened; true when the program was ended.
-    bool CopyDatabase();
+    bool copyDatabase();
 
     // Myovera_V_1_0_Copy_<year>_<month>_<day>__<hour>_<minute>.db, numbers
     // without leading zeros.
@@ -32,7 +32,7 @@ public:
     static bool copyDatabaseFile(const QString& source, const QString& target);
 
 private:
-    TForm_DatBank& db_;
+    Database& db_;
     SettingsStore& settings_;
     const WorkingTexts& texts_;
     DatabaseUserInterface& ui_;

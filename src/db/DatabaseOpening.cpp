@@ -1,9 +1,9 @@
 #include "DatabaseOpening.h"
 
+#include "Database.h"
 #include "DatabaseUserInterface.h"
 #include "Schema.h"
 #include "TableDefinitions.h"
-#include "Unit_DatBank.h"
 #include "i18n/MessageCatalogue.h"
 #include "settings/SettingsStore.h"
 
@@ -30,9 +30,8 @@ bool createDefaultDatabase(const QString& path) {
 
 } // namespace
 
-DatabaseOpening::DatabaseOpening(TForm_DatBank& db, SettingsStore& settings,
-                                 const WorkingTexts& texts, DatabaseUserInterface& ui,
-                                 QString defaultPath)
+DatabaseOpening::DatabaseOpening(Database& db, SettingsStore& settings, const WorkingTexts& texts,
+                                 DatabaseUserInterface& ui, QString defaultPath)
     : db_(db), settings_(settings), texts_(texts), ui_(ui), defaultPath_(std::move(defaultPath)) {}
 
 QString DatabaseOpening::defaultDatabasePath() {
@@ -51,14 +50,14 @@ DatabaseOpening::Check DatabaseOpening::connectAndCheck(const QString& path) {
     return *version == DatabaseVersion ? Check::Accepted : Check::WrongVersion;
 }
 
-DatabaseOpening::Result DatabaseOpening::endWith(int message, bool greyOut) {
+DatabaseOpening::Result DatabaseOpening::endWith(msg::Id message, bool greyOut) {
     db_.closeDatabase();
-    ui_.showMessageAndWait(texts_[message], NoticeKind::Alarm, greyOut);
+    ui_.showMessageAndWait(texts_[message], MessageKind::Alarm, greyOut);
     ui_.endProgram();
     return Result::ProgramEnded;
 }
 
-DatabaseOpening::Result DatabaseOpening::OpenDatabaseAtStart() {
+DatabaseOpening::Result DatabaseOpening::openDatabaseAtStart() {
     const QString stored = settings_.readDatabasePath();
     QString path;
     bool remember = false;
@@ -69,20 +68,20 @@ DatabaseOpening::Result DatabaseOpening::OpenDatabaseAtStart() {
         remember = true;
     } else {
         // "XXX", a stale path or no usable default: the user names the file.
-        ui_.showMessageAndWait(texts_[287], NoticeKind::Alarm, false);
+        ui_.showMessageAndWait(texts_[msg::DatabasePathMissingAlarm], MessageKind::Alarm, false);
         path = ui_.chooseDatabaseFile(QDir::homePath());
         if (!isFile(path))
-            return endWith(289, false);
+            return endWith(msg::NoDatabaseChosenAlarm, false);
         remember = true;
     }
 
     switch (connectAndCheck(path)) {
     case Check::Failed:
-        return endWith(288, false);
+        return endWith(msg::DatabaseOpenFailedAlarm, false);
     case Check::WrongVersion:
         // Asks for another file when start-up comes back here.
         settings_.writeDatabasePath(InvalidPath);
-        ui_.showMessageAndWait(texts_[290], NoticeKind::Alarm, false);
+        ui_.showMessageAndWait(texts_[msg::DatabaseVersionAlarm], MessageKind::Alarm, false);
         db_.closeDatabase();
         return Result::RestartStartup;
     case Check::Accepted:
@@ -93,34 +92,34 @@ DatabaseOpening::Result DatabaseOpening::OpenDatabaseAtStart() {
     return Result::Opened;
 }
 
-DatabaseOpening::Result DatabaseOpening::ChangeDatabaseFile() {
-    ui_.showMessageAndWait(texts_[209], NoticeKind::Info, true);
+DatabaseOpening::Result DatabaseOpening::changeDatabaseFile() {
+    ui_.showMessageAndWait(texts_[msg::DatabasePathNotice], MessageKind::Info, true);
     const QString chosen =
         ui_.chooseDatabaseFile(QFileInfo(settings_.readDatabasePath()).absolutePath());
     if (chosen.isEmpty()) {
-        ui_.showMessageAndWait(texts_[212], NoticeKind::Info, true);
+        ui_.showMessageAndWait(texts_[msg::DatabasePathCancelledMessage], MessageKind::Info, true);
         return Result::Unchanged;
     }
     if (!isFile(chosen)) {
-        ui_.showMessageAndWait(texts_[289], NoticeKind::Info, true);
+        ui_.showMessageAndWait(texts_[msg::NoDatabaseChosenAlarm], MessageKind::Info, true);
         return Result::Unchanged;
     }
 
     if (!db_.closeDatabase())
-        return endWith(210, true);
+        return endWith(msg::DatabaseCloseErrorAlarm, true);
     switch (connectAndCheck(chosen)) {
     case Check::Failed:
-        return endWith(288, false);
+        return endWith(msg::DatabaseOpenFailedAlarm, false);
     case Check::WrongVersion:
         settings_.writeDatabasePath(InvalidPath);
-        return endWith(290, false);
+        return endWith(msg::DatabaseVersionAlarm, false);
     case Check::Accepted:
         break;
     }
     // Every window starts from the new file: the program ends here too.
     settings_.writeDatabasePath(QFileInfo(chosen).absoluteFilePath());
     db_.closeDatabase();
-    ui_.showMessageAndWait(texts_[211], NoticeKind::Info, true);
+    ui_.showMessageAndWait(texts_[msg::DatabaseChangedMessage], MessageKind::Info, true);
     ui_.endProgram();
     return Result::ProgramEnded;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "i18n/MessageId.h"
+
 #include <QString>
 
 namespace myovera {
 
 class DatabaseUserInterface;
 class SettingsStore;
-class TForm_DatBank;
+class Database;
 class WorkingTexts;
 
 // The choice of the database file: at start-up and from the options panel.
@@ -21,24 +23,23 @@ public:
 
     // defaultPath: the file tried when no path is stored, created with the
     // empty tables when missing.
-    DatabaseOpening(TForm_DatBank& db, SettingsStore& settings, const WorkingTexts& texts,
+    DatabaseOpening(Database& db, SettingsStore& settings, const WorkingTexts& texts,
                     DatabaseUserInterface& ui, QString defaultPath = defaultDatabasePath());
 
     // <per-user data directory>/DB/Myovera_V_1_0.db
     static QString defaultDatabasePath();
 
     // Opened, RestartStartup or ProgramEnded.
-    Result OpenDatabaseAtStart();
+    Result openDatabaseAtStart();
     // Handler of PDJXPButt_DatabaseDir: Unchanged or ProgramEnded.
-    Result ChangeDatabaseFile();
+    Result changeDatabaseFile();
 
 private:
     enum class Check { Accepted, WrongVersion, Failed };
     Check connectAndCheck(const QString& path);
-    Result endWith(int message, bool greyOut);
-    QString askForFile(const QString& initialDirectory);
+    Result endWith(msg::Id message, bool greyOut);
 
-    TForm_DatBank& db_;
+    Database& db_;
     SettingsStore& settings_;
     const WorkingTexts& texts_;
     DatabaseUserInterface& ui_;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "i18n/MessageKind.h"
+
 #include <QString>
 
 namespace myovera {
-
-// Kind of a message, with the values of the message window's MessageKind.
-enum class NoticeKind : quint8 { Info = 0, Caution = 1, Alarm = 2 };
 
 // What the user sees of opening, changing and copying the database file.
 // The program shows real windows; tests answer in their place.
@@ -15,7 +14,7 @@ public:
 
     // The message window with its close button and no time limit; returns
     // once the user has closed it.
-    virtual void showMessageAndWait(const QString& text, NoticeKind kind, bool greyOut) = 0;
+    virtual void showMessageAndWait(const QString& text, MessageKind kind, bool greyOut) = 0;
     // The file dialog for an existing database file; empty when cancelled.
     virtual QString chooseDatabaseFile(const QString& initialDirectory) = 0;
 

@@ -223,10 +223,6 @@ bool DbTable::next() {
     return moveTo(row_ + 1);
 }
 
-bool DbTable::prior() {
-    return moveTo(row_ - 1);
-}
-
 bool DbTable::last() {
     return moveTo(rowCount() - 1);
 }

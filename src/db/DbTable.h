@@ -53,7 +53,6 @@ public:
     // is a current row afterwards.
     bool first();
     bool next();
-    bool prior();
     bool last();
     bool moveTo(int row);
 

@@ -1,8 +1,8 @@
 #include "MeasurementRows.h"
 
+#include "Database.h"
 #include "DbTable.h"
 #include "FieldValues.h"
-#include "Unit_DatBank.h"
 #include "i18n/MessageCatalogue.h"
 
 #include <QSqlDatabase>
@@ -61,9 +61,9 @@ DeviceIdentity identityOf(const QByteArray& blob) {
 QString measModeText(quint8 mode, const WorkingTexts& texts) {
     switch (mode) {
     case 1:
-        return texts[60];
+        return texts[msg::ShoulderShortName];
     case 2:
-        return texts[59];
+        return texts[msg::ForearmShortName];
     default:
         return QString();
     }
@@ -72,9 +72,9 @@ QString measModeText(quint8 mode, const WorkingTexts& texts) {
 QString schmerzModeText(quint8 mode, const WorkingTexts& texts) {
     switch (mode) {
     case 0:
-        return texts[61];
+        return texts[msg::WithoutComplaintsShortText];
     case 1:
-        return texts[62];
+        return texts[msg::WithComplaintsShortText];
     default:
         return QString();
     }
@@ -82,7 +82,7 @@ QString schmerzModeText(quint8 mode, const WorkingTexts& texts) {
 
 } // namespace
 
-bool SaveMeasurementBlobs(DbTable& measurements, const MeasurementRecord& record,
+bool saveMeasurementBlobs(DbTable& measurements, const MeasurementRecord& record,
                           const DeviceConfiguration& configuration, const RiskSummary& summary,
                           const DeviceIdentity& identity) {
     const QByteArray result(reinterpret_cast<const char*>(summary.bytes.data()),
@@ -94,7 +94,7 @@ bool SaveMeasurementBlobs(DbTable& measurements, const MeasurementRecord& record
            measurements.setValue(QStringLiteral("VersMessErgeb"), RiskSummaryVersion);
 }
 
-bool LoadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record,
+bool loadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record,
                           DeviceConfiguration& configuration, RiskSummary& summary,
                           DeviceIdentity& identity) {
     record = {};
@@ -115,13 +115,13 @@ bool LoadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record
     return true;
 }
 
-bool AppendMeasurementRow(DbTable& measurements, const MeasurementRecord& record,
+bool appendMeasurementRow(DbTable& measurements, const MeasurementRecord& record,
                           const QString& note, const MeasurementOwner& owner,
                           const WorkingTexts& texts) {
     const bool posted =
         measurements.append() && measurements.setValue(QStringLiteral("PatID"), owner.patientId) &&
         measurements.setValue(QStringLiteral("UntersucherID"), owner.examinerId) &&
-        SaveMeasurementBlobs(measurements, record, owner.configuration, ComputeRiskSummary(record),
+        saveMeasurementBlobs(measurements, record, owner.configuration, computeRiskSummary(record),
                              owner.identity) &&
         measurements.setValue(QStringLiteral("Datum"),
                               measurementstart::storedDateTime(record.Start)) &&
@@ -137,7 +137,7 @@ bool AppendMeasurementRow(DbTable& measurements, const MeasurementRecord& record
     return posted;
 }
 
-std::optional<bool> MeasurementStartExists(const TForm_DatBank& db, double start) {
+std::optional<bool> measurementStartExists(const Database& db, double start) {
     // The same stored form as the rows' own, so that equal starts compare equal.
     const std::optional<QVariant> stored =
         fieldvalues::toStored(FieldKind::DateTime, measurementstart::storedDateTime(start));

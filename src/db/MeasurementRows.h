@@ -9,7 +9,7 @@
 namespace myovera {
 
 class DbTable;
-class TForm_DatBank;
+class Database;
 class WorkingTexts;
 
 // Rows of TabMessung: one stored measurement with the device's records as
@@ -21,13 +21,13 @@ constexpr int RiskSummaryVersion = 10;
 
 // The blobs of the row being appended or edited: MessDat, Konfig (9 bytes),
 // Info (10 bytes), MessErgeb (4 bytes) and VersMessErgeb.
-bool SaveMeasurementBlobs(DbTable& measurements, const MeasurementRecord& record,
+bool saveMeasurementBlobs(DbTable& measurements, const MeasurementRecord& record,
                           const DeviceConfiguration& configuration, const RiskSummary& summary,
                           const DeviceIdentity& identity);
 
 // The blobs of the current row. Missing bytes read as 0; a row of an older
 // version reads with a "too short" summary.
-bool LoadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record,
+bool loadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record,
                           DeviceConfiguration& configuration, RiskSummary& summary,
                           DeviceIdentity& identity);
 
@@ -42,12 +42,12 @@ struct MeasurementOwner {
 // Appends and posts the row of one measurement with its risk summary,
 // start, note and the mode texts of the current language. A failing row is
 // cancelled.
-bool AppendMeasurementRow(DbTable& measurements, const MeasurementRecord& record,
+bool appendMeasurementRow(DbTable& measurements, const MeasurementRecord& record,
                           const QString& note, const MeasurementOwner& owner,
                           const WorkingTexts& texts);
 
 // Whether any measurement, of whatever patient, has exactly this start.
 // Nothing when the database could not be asked.
-std::optional<bool> MeasurementStartExists(const TForm_DatBank& db, double start);
+std::optional<bool> measurementStartExists(const Database& db, double start);
 
 } // namespace myovera

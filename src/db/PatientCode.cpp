@@ -29,7 +29,7 @@ std::optional<PatientCode> patientCode(const QString& surname, const QString& fo
     return code;
 }
 
-bool ComputePatientCode(const DbTable& patients, PatientCode& code) {
+bool computePatientCode(const DbTable& patients, PatientCode& code) {
     if (patients.state() == DbTable::State::Inactive || patients.atEnd())
         return false;
     const std::optional<PatientCode> computed = patientCode(
@@ -41,7 +41,7 @@ bool ComputePatientCode(const DbTable& patients, PatientCode& code) {
     return true;
 }
 
-bool FindPatientByCode(DbTable& patients, const PatientCode& code) {
+bool findPatientByCode(DbTable& patients, const PatientCode& code) {
     const TableDefinition& def = patients.definition();
     const QList<int> fields{def.fieldIndex(u"Nachname"), def.fieldIndex(u"Vorname"),
                             def.fieldIndex(u"Geburtstag")};

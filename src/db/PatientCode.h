@@ -25,10 +25,10 @@ std::optional<PatientCode> patientCode(const QString& surname, const QString& fo
 
 // The current patient's code; false when there is no current patient or
 // its birthday is empty, and code is then left alone.
-bool ComputePatientCode(const DbTable& patients, PatientCode& code);
+bool computePatientCode(const DbTable& patients, PatientCode& code);
 
 // Makes the first patient in surname order with this code current. Without
 // a match the table is left behind its last row and the result is false.
-bool FindPatientByCode(DbTable& patients, const PatientCode& code);
+bool findPatientByCode(DbTable& patients, const PatientCode& code);
 
 } // namespace myovera

@@ -1,7 +1,7 @@
 #include "Patients.h"
 
+#include "Database.h"
 #include "DbTransaction.h"
-#include "Unit_DatBank.h"
 
 #include <QDate>
 
@@ -24,7 +24,7 @@ bool mandatoryFieldsFilled(const MandatoryPatientFields& fields) {
            filledDate(fields.geburtstag) && filledText(fields.geschlecht);
 }
 
-bool deleteCurrentPatient(TForm_DatBank& db) {
+bool deleteCurrentPatient(Database& db) {
     DbTable& patients = *db.ADOTable_Pat;
     const QVariant patient = patients.currentKey();
     if (!patient.isValid())

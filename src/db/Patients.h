@@ -6,7 +6,7 @@
 namespace myovera {
 
 class DbTable;
-class TForm_DatBank;
+class Database;
 
 // The patient's mandatory values: surname, forename, birthday, gender.
 struct MandatoryPatientFields {
@@ -22,7 +22,7 @@ bool mandatoryFieldsFilled(const MandatoryPatientFields& fields);
 
 // Deletes the current patient together with its measurements and reports,
 // all or nothing.
-bool deleteCurrentPatient(TForm_DatBank& db);
+bool deleteCurrentPatient(Database& db);
 
 // The examiner chosen last (by exact name) becomes current, else the first.
 void selectExaminerAtStart(DbTable& examiners, const QString& lastUser);

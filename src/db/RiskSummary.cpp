@@ -41,7 +41,7 @@ float predictionAtEightHours(const MeasurementRecord& record, int count) {
 
 } // namespace
 
-RiskSummary ComputeRiskSummary(const MeasurementRecord& record) {
+RiskSummary computeRiskSummary(const MeasurementRecord& record) {
     const int count = std::min<int>(record.Count, MeasurementRecord::MaxSamples);
     RiskSummary summary;
     if (count < ShortestCount)

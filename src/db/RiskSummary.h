@@ -24,6 +24,6 @@ struct RiskSummary {
     bool operator==(const RiskSummary&) const = default;
 };
 
-RiskSummary ComputeRiskSummary(const MeasurementRecord& record);
+RiskSummary computeRiskSummary(const MeasurementRecord& record);
 
 } // namespace myovera

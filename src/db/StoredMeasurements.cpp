@@ -36,7 +36,7 @@ void takeHeader(StoredMeasurements& split, int m, int offset, const StoredDataIm
 
 } // namespace
 
-StoredMeasurements SplitStoredImage(const StoredDataImage& image) {
+StoredMeasurements splitStoredImage(const StoredDataImage& image) {
     StoredMeasurements split;
     const auto& end = image.EndIndex;
     if (end[0] == 0)

@@ -20,6 +20,6 @@ struct StoredMeasurements {
 // Cuts the stored-data image into its measurements: each is a 4-byte header
 // (day, month and year - 2008, hour, minute) followed by its sample bytes,
 // and EndIndex[k] is the offset of measurement k's last byte (0 ends the list).
-StoredMeasurements SplitStoredImage(const StoredDataImage& image);
+StoredMeasurements splitStoredImage(const StoredDataImage& image);
 
 } // namespace myovera

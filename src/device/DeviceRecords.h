@@ -5,14 +5,18 @@
 
 namespace myovera {
 
+// The device's operating state while a measurement runs.
+inline constexpr quint8 OperatingStateMeasuring = 3;
+
 // What the device tells about itself in its identity packet.
 struct DeviceIdentity {
     std::array<quint8, 3> SerialNumber{};
     quint8 FirmwareVersion = 0; // high nibble major, low nibble minor
     quint8 BrandCode = 0;       // see DeviceBrand.h
-    quint8 OperatingState = 0;  // 3: a measurement is running
+    quint8 OperatingState = 0;  // OperatingStateMeasuring while a measurement runs
     quint8 Application = 0;     // 1 shoulder, 2 forearm
 
+    bool isMeasuring() const { return OperatingState == OperatingStateMeasuring; }
     bool operator==(const DeviceIdentity&) const = default;
 };
 

@@ -21,8 +21,6 @@ constexpr int SpectrumEveryTicks = 2;
 constexpr int FigureEveryTicks = 10; // figure updates every 2 s keep the link alive
 constexpr int StaticEveryTicks = 50; // six static samples a minute
 
-constexpr quint8 MeasuringState = 3;
-
 QByteArray withBadChecksum(QByteArray packet) {
     // The checksum sits before the stop byte; flipping bit 2 keeps it below
     // 0xFF for every packet kind, so the packet still has its full length.
@@ -57,7 +55,7 @@ DeviceIdentity DeviceSimulator::identity() const {
     identity.SerialNumber = serial_;
     identity.FirmwareVersion = firmware_;
     identity.BrandCode = brand_;
-    identity.OperatingState = measuring_ ? MeasuringState : 0;
+    identity.OperatingState = measuring_ ? OperatingStateMeasuring : 0;
     identity.Application = configuration_.MeasMode;
     return identity;
 }

@@ -9,10 +9,14 @@ namespace myovera::encoding {
 
 // An 8-bit value in two bytes: the low two bits of a are bits 7-6, the high
 // six bits of b are bits 5-0.
-constexpr quint8 value8(quint8 a, quint8 b) { return quint8(((a << 8) | b) >> 2); }
+constexpr quint8 value8(quint8 a, quint8 b) {
+    return quint8(((a << 8) | b) >> 2);
+}
 
 // A 14-bit value in two bytes: a holds bits 13-6, the high six bits of b 5-0.
-constexpr quint16 value14(quint8 a, quint8 b) { return quint16(((a << 8) | b) >> 2); }
+constexpr quint16 value14(quint8 a, quint8 b) {
+    return quint16(((a << 8) | b) >> 2);
+}
 
 // The two bytes that carry an 8-bit value (what the device sends).
 constexpr std::pair<quint8, quint8> encode8(quint8 value) {

@@ -8,8 +8,7 @@ namespace {
 
 // Translation files compiled into the program, in language index order.
 constexpr std::array<const char*, LanguageCount> TranslationFiles = {
-    ":/i18n/myovera_de.qm", ":/i18n/myovera_en.qm", ":/i18n/myovera_nl.qm",
-    ":/i18n/myovera_fr.qm"};
+    ":/i18n/myovera_de.qm", ":/i18n/myovera_en.qm", ":/i18n/myovera_nl.qm", ":/i18n/myovera_fr.qm"};
 
 QByteArray messageId(int row, bool compactForm) {
     return QStringLiteral("M%1%2")
@@ -54,7 +53,7 @@ LanguageIndex MessageCatalogue::languageFromIndex(int index) {
     return static_cast<LanguageIndex>(index);
 }
 
-const QString& WorkingTexts::operator[](int row) const {
+const QString& WorkingTexts::operator[](msg::Id row) const {
     if (row < 0 || row >= MessageRowCount)
         return emptyText();
     return texts_[size_t(row)];

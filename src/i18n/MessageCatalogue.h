@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageId.h"
+
 #include <QString>
 #include <array>
 
@@ -7,7 +9,7 @@ namespace myovera {
 
 enum class LanguageIndex : quint8 { German = 0, English = 1, Dutch = 2, French = 3 };
 
-constexpr int MessageRowCount = 291; // rows 0 .. 290; numbers that are not used stay empty
+constexpr int MessageRowCount = 292; // rows 0 .. 291; numbers that are not used stay empty
 constexpr int LanguageCount = 4;
 
 // The program's texts in German, English, Dutch and French, read once from the
@@ -30,11 +32,11 @@ private:
     std::array<std::array<QString, LanguageCount>, MessageRowCount> rows_;
 };
 
-// The current language's texts (message N is row N). Empty until a language
+// The current language's texts, by row. Empty until a language
 // is applied.
 class WorkingTexts {
 public:
-    const QString& operator[](int row) const;
+    const QString& operator[](msg::Id row) const;
     void fill(const MessageCatalogue& catalogue, LanguageIndex language);
     void clear();
 

@@ -104,7 +104,7 @@ TrendArrow trendArrow(int u, const QColor& colour) {
     return arrow;
 }
 
-FigureDescription BiofeedbackFigure::DrawFigure(int staticValue, quint8 trendByte,
+FigureDescription BiofeedbackFigure::drawFigure(int staticValue, quint8 trendByte,
                                                 bool powerSaving) {
     staticValue_ = staticValue;
     trendByte_ = trendByte;

@@ -64,11 +64,11 @@ class BiofeedbackFigure {
 public:
     // Remembers the values, pushes the trend byte (repaints included) and
     // describes the figure; no arrow while power saving is on.
-    FigureDescription DrawFigure(int staticValue, quint8 trendByte, bool powerSaving);
+    FigureDescription drawFigure(int staticValue, quint8 trendByte, bool powerSaving);
 
     int staticValue() const { return staticValue_; }
     quint8 trendByte() const { return trendByte_; }
-    bool TrendArrowShown() const { return trendArrowShown_; }
+    bool trendArrowShown() const { return trendArrowShown_; }
 
 private:
     int staticValue_ = 0;

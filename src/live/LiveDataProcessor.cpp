@@ -101,6 +101,14 @@ void LiveDataProcessor::checkTrend(LiveUpdate& update, int ringLength) {
 
 void LiveDataProcessor::resetTrend() {
     trend_.reset();
+    clearWarning();
+}
+
+void LiveDataProcessor::allowWarningCheck() {
+    warnings_.WarningCheckDue = true;
+}
+
+void LiveDataProcessor::clearWarning() {
     warnings_.WarningActive = false;
     warnings_.WarningCheckDue = false;
 }

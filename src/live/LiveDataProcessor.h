@@ -49,7 +49,7 @@ struct LiveUpdate {
     // DrawFigure, if the biofeedback window is showing and the program is
     // not minimised.
     std::optional<FigureInput> figure;
-    // AddDynamicSample (EA(rel)), and clear the trend paint box.
+    // addDynamicSample (EA(rel)), and clear the trend paint box.
     std::optional<quint16> dynamicChartValue;
     // Message 241: Alarm, self-closing after 10 s, close button, no grey-out.
     bool overload = false;
@@ -72,6 +72,11 @@ public:
     // Empties the trend ring and clears WarningActive and WarningCheckDue
     // (static chart reset, disconnect, end of the live display).
     void resetTrend();
+    // The warning was dealt with (its window closed, the program minimised):
+    // no warning stands and the next check waits for Timer_Warnung.
+    void clearWarning();
+    // Timer_Warnung fired: the next trend check may warn.
+    void allowWarningCheck();
 
     const TrendRing& trendRing() const { return trend_; }
 

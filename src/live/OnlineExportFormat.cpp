@@ -39,15 +39,23 @@ QString longTimeFormat(const QLocale& locale) {
 
 QStringList onlineExportHeader(const WorkingTexts& texts, const QDateTime& created,
                                const QLocale& locale) {
-    QStringList lines{QString(), QString(50, u'-'), QString(), QString(),
-                      QString(), texts[159],        texts[66]};
-    lines << texts[50] + QLatin1String(": ") +
+    QStringList lines{QString(),
+                      QString(50, u'-'),
+                      QString(),
+                      QString(),
+                      QString(),
+                      texts[msg::BrandTagline],
+                      texts[msg::ExportFileTitle]};
+    lines << texts[msg::CreatedColumnTitle] + QLatin1String(": ") +
                  locale.toString(created.date(), shortDateFormat(locale)) + u' ' +
                  locale.toString(created.time(), longTimeFormat(locale));
     lines << QString();
     QStringList titles;
-    for (int row = 67; row <= 73; ++row)
-        titles << texts[row];
+    for (msg::Id column :
+         {msg::ExportColumnHours, msg::ExportColumnMinutes, msg::ExportColumnSeconds,
+          msg::ExportColumnMilliseconds, msg::ExportColumnAmplitude,
+          msg::ExportColumnRelativeActivation, msg::ExportColumnMedianFrequency})
+        titles << texts[column];
     lines << titles.join(Tab);
     return lines;
 }

@@ -56,7 +56,8 @@ void AudioTone::play(int frequencyHz, int durationMs) {
     pending_.resize(start + samples * qsizetype(sizeof(qint16)));
     auto* out = reinterpret_cast<qint16*>(pending_.data() + start);
     for (int i = 0; i < samples; ++i) {
-        const double ramp = std::min({1.0, double(i) / FadeSamples, double(samples - i) / FadeSamples});
+        const double ramp =
+            std::min({1.0, double(i) / FadeSamples, double(samples - i) / FadeSamples});
         out[i] = qint16(Amplitude * ramp * qSin(2.0 * M_PI * frequencyHz * i / SampleRate));
     }
     feed();
@@ -69,7 +70,9 @@ void AudioTone::pause(int durationMs) {
     feed();
 }
 
-void AudioTone::beep() { play(880, 120); }
+void AudioTone::beep() {
+    play(880, 120);
+}
 
 void AudioTone::feed() {
     if (!sink_ || !output_)

@@ -29,9 +29,13 @@ private:
 
 } // namespace
 
-SystemClock::SystemClock() { elapsed_.start(); }
+SystemClock::SystemClock() {
+    elapsed_.start();
+}
 
-qint64 SystemClock::tickMs() const { return elapsed_.elapsed(); }
+qint64 SystemClock::tickMs() const {
+    return elapsed_.elapsed();
+}
 
 void SystemClock::waitMs(int ms, bool pump) {
     if (ms <= 0)

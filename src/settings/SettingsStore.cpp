@@ -8,7 +8,9 @@ namespace {
 constexpr int MiniWindowWidth = 195;
 constexpr int MiniWindowHeight = 170;
 
-QString portValueName(int n) { return QStringLiteral("LastWorkingCPort%1").arg(n); }
+QString portValueName(int n) {
+    return QStringLiteral("LastWorkingCPort%1").arg(n);
+}
 } // namespace
 
 MiniWindowPos MiniWindowPos::fittedTo(QSize screen) const {
@@ -46,13 +48,17 @@ bool SettingsStore::writeLanguage(quint8 index) {
     return write(QStringLiteral("Language"), int(index));
 }
 
-QString SettingsStore::readDatabasePath() const { return readString(QStringLiteral("Database")); }
+QString SettingsStore::readDatabasePath() const {
+    return readString(QStringLiteral("Database"));
+}
 
 bool SettingsStore::writeDatabasePath(const QString& path) {
     return write(QStringLiteral("Database"), path);
 }
 
-QString SettingsStore::readLastUser() const { return readString(QStringLiteral("LastUser")); }
+QString SettingsStore::readLastUser() const {
+    return readString(QStringLiteral("LastUser"));
+}
 
 bool SettingsStore::writeLastUser(const QString& name) {
     return write(QStringLiteral("LastUser"), name);

@@ -11,22 +11,27 @@ QString lineEnds(int count) {
     return QString(count, QLatin1Char('\n'));
 }
 
-// A setting with two values: firstValue has firstMessage, the next value the
-// message after it. Other values give no line.
-QString settingLine(const WorkingTexts& texts, quint8 value, quint8 firstValue, int firstMessage) {
+// A setting with two values: firstValue reads firstText, the next value
+// secondText. Other values give no line.
+QString settingLine(const WorkingTexts& texts, quint8 value, quint8 firstValue, msg::Id firstText,
+                    msg::Id secondText) {
     if (value != firstValue && value != firstValue + 1)
         return {};
-    return QChar(0x00A4) + QStringLiteral(" ") + texts[firstMessage + value - firstValue];
+    return QChar(0x00A4) + QStringLiteral(" ") +
+           texts[value == firstValue ? firstText : secondText];
 }
 
 } // namespace
 
-QString ConfigurationSummary(SummaryForm form, const WorkingTexts& texts,
+QString configurationSummary(SummaryForm form, const WorkingTexts& texts,
                              const DeviceIdentity& identity,
                              const DeviceConfiguration& configuration) {
-    const QString application = settingLine(texts, identity.Application, 1, 79);
-    const QString discomfort = settingLine(texts, configuration.SchmerzMode, 0, 82);
-    const QString storage = settingLine(texts, configuration.DataStorage, 0, 98);
+    const QString application = settingLine(texts, identity.Application, 1,
+                                            msg::ShoulderApplication, msg::ForearmApplication);
+    const QString discomfort = settingLine(texts, configuration.SchmerzMode, 0,
+                                           msg::NormalSensitivity, msg::HigherSensitivity);
+    const QString storage = settingLine(texts, configuration.DataStorage, 0,
+                                        msg::WithoutDataStorage, msg::WithDataStorage);
 
     QString summary;
     auto append = [&summary](const QString& line, int ends) {
@@ -35,18 +40,18 @@ QString ConfigurationSummary(SummaryForm form, const WorkingTexts& texts,
     };
     switch (form) {
     case SummaryForm::Configuration:
-        summary = texts[89] + lineEnds(2);
+        summary = texts[msg::ConfigurationLeadText] + lineEnds(2);
         append(application, 2);
         append(discomfort, 2);
         append(storage, 2);
         break;
     case SummaryForm::PreparedForStorage:
-        summary = texts[90] + lineEnds(2);
+        summary = texts[msg::StorageConfigurationLeadText] + lineEnds(2);
         append(application, 2);
         append(discomfort, 0);
         break;
     case SummaryForm::Question:
-        summary = texts[94] + lineEnds(1);
+        summary = texts[msg::DeviceConfigurationQuestion] + lineEnds(1);
         append(application, 1);
         append(discomfort, 1);
         append(storage, 1);

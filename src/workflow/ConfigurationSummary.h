@@ -17,7 +17,7 @@ enum class SummaryForm {
 
 // A lead text and one line per setting (application, discomfort, data
 // storage), each line starting with the currency sign and a space.
-QString ConfigurationSummary(SummaryForm form, const WorkingTexts& texts,
+QString configurationSummary(SummaryForm form, const WorkingTexts& texts,
                              const DeviceIdentity& identity,
                              const DeviceConfiguration& configuration);
 

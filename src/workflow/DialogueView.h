@@ -9,9 +9,9 @@ namespace myovera {
 // The dialogue containers of the main window, as the workflow engine sees
 // them. The engine never reaches into the window's widgets.
 enum class DialogueContainer {
-    Question,       // Panel_3RBContainer
-    Choice,         // Panel_3CBContainer
-    Instruction,    // Panel_ContainerPCProgStart
+    Question,          // Panel_3RBContainer
+    Choice,            // Panel_3CBContainer
+    Instruction,       // Panel_ContainerPCProgStart
     PortChooser,       // Panel_BTComChooseType
     Options,           // Panel_Options
     DeviceInformation, // Panel_Container_MVInfo
@@ -19,8 +19,8 @@ enum class DialogueContainer {
     PatientChoice,     // Panel_ContainerPatAuswahl
     // Panel_ContainerMesszuord
     MeasurementAssignment,
-    CalibrationCheck,  // Panel_ContainerKalibTest
-    LiveDiagrams,      // PDJXPPageControl_Diag
+    CalibrationCheck, // Panel_ContainerKalibTest
+    LiveDiagrams,     // PDJXPPageControl_Diag
 };
 
 // How the user wants to connect in the port chooser.

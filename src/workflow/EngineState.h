@@ -16,8 +16,8 @@ enum TaskBase : quint8 {
 
 // The workflow engine's own variables.
 struct EngineState {
-    quint8 CurrentState = 0; // state on display; 0 before the first show
-    quint8 CurrentTask = 0;  // base number of the current task
+    quint8 CurrentState = 0;  // state on display; 0 before the first show
+    quint8 CurrentTask = 0;   // base number of the current task
     bool TaskSettled = false; // when set, StartTask changes task without asking
 };
 

@@ -3,14 +3,17 @@
 #include "ConfigurationSummary.h"
 #include "EngineState.h"
 #include "PortChooser.h"
-#include "Unit_StateMachines.h"
+#include "StateIds.h"
+#include "WorkflowEngine.h"
 #include "device/DeviceRecords.h"
 #include "device/LinkState.h"
 #include "i18n/MessageCatalogue.h"
 
 namespace myovera {
 
-GuidedTask::GuidedTask(TForm_StateMachines& engine) : Task(engine), steps_(engine, 3) {}
+using namespace state::guided;
+
+GuidedTask::GuidedTask(WorkflowEngine& engine) : Task(engine), steps_(engine, ChoosePort) {}
 
 quint8 GuidedTask::base() const {
     return GuidedTaskBase;
@@ -19,38 +22,42 @@ quint8 GuidedTask::base() const {
 bool GuidedTask::showState(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
     switch (state) {
-    case 1: // welcome
-        engine_.showQuestionState(1, texts[77], {texts[92], texts[93]}, false);
+    case Welcome: // welcome
+        engine_.showQuestionState(Welcome, texts[msg::PreparationWelcomeText],
+                                  {texts[msg::ConnectDeviceAnswer], texts[msg::GoToOptionsAnswer]},
+                                  false);
         return true;
-    case 2:
-        engine_.showQuestionState(2, texts[114], {texts[115], texts[116]}, false);
+    case ConnectedDeviceQuestion:
+        engine_.showQuestionState(
+            ConnectedDeviceQuestion, texts[msg::DeviceAlreadyConnectedQuestion],
+            {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]}, false);
         return true;
-    case 3:
-        engine_.portChooser().show(3);
+    case ChoosePort:
+        engine_.portChooser().show(ChoosePort);
         return true;
-    case 4:
-        steps_.showApplicationQuestion(4);
+    case Application:
+        steps_.showApplicationQuestion(Application);
         return true;
-    case 5:
-        steps_.showSensitivityQuestion(5);
+    case Sensitivity:
+        steps_.showSensitivityQuestion(Sensitivity);
         return true;
-    case 6:
-        steps_.showPlacement(6);
+    case Placement:
+        steps_.showPlacement(Placement);
         return true;
-    case 7:
-        steps_.showPosture(7);
+    case Posture:
+        steps_.showPosture(Posture);
         return true;
-    case 8:
-        steps_.showCalibrationCheck(8);
+    case Calibration:
+        steps_.showCalibrationCheck(Calibration);
         return true;
-    case 9:
-        steps_.showRunningConfiguration(9);
+    case RunningConfiguration:
+        steps_.showRunningConfiguration(RunningConfiguration);
         return true;
-    case 10:
+    case PreparedForStorage:
         showPreparedForStorage();
         return true;
-    case 11:
-        steps_.showContinueQuestion(11);
+    case ContinueQuestion:
+        steps_.showContinueQuestion(ContinueQuestion);
         return true;
     default:
         return false;
@@ -59,53 +66,54 @@ bool GuidedTask::showState(quint8 state) {
 
 void GuidedTask::advance(bool forward) {
     switch (engine_.state().CurrentState) {
-    case 1:
+    case Welcome:
         advanceFromWelcome();
         break;
-    case 2:
+    case ConnectedDeviceQuestion:
         advanceFromConnectionQuestion();
         break;
-    case 3:
+    case ChoosePort:
         if (engine_.portChooser().connect())
             continueWithConnectedDevice();
         break;
-    case 4:
+    case Application:
         if (forward)
             steps_.takeApplication();
-        engine_.ShowState(forward ? 5 : 3);
+        engine_.showState(forward ? Sensitivity : ChoosePort);
         break;
-    case 5:
+    case Sensitivity:
         if (forward)
             configure();
         else
-            engine_.ShowState(4);
+            engine_.showState(Application);
         break;
-    case 6:
+    case Placement:
         if (forward)
-            engine_.ShowState(7);
+            engine_.showState(Posture);
         else // a device with data storage keeps its configuration
-            engine_.ShowState(storageOn() ? 3 : 4);
+            engine_.showState(storageOn() ? ChoosePort : Application);
         break;
-    case 7:
+    case Posture:
         if (forward)
-            steps_.calibrate(8);
+            steps_.calibrate(Calibration);
         else
-            engine_.ShowState(6);
+            engine_.showState(Placement);
         break;
-    case 8:
+    case Calibration:
         if (forward)
             steps_.startLiveDisplay();
         else
-            engine_.ShowState(7);
+            engine_.showState(Posture);
         break;
-    case 9:
+    case RunningConfiguration:
         steps_.showDataOfRunningMeasurement();
         break;
-    case 10:
-        engine_.ShowState(forward ? 11 : 3);
+    case PreparedForStorage:
+        engine_.showState(forward ? ContinueQuestion : ChoosePort);
         break;
-    case 11:
-        steps_.answerContinuation(!forward, 6, storageOn() ? 6 : 4); // the left button is "Yes"
+    case ContinueQuestion:
+        steps_.answerContinuation(
+            !forward, Placement, storageOn() ? Placement : Application); // the left button is "Yes"
         break;
     default:
         break;
@@ -114,8 +122,8 @@ void GuidedTask::advance(bool forward) {
 
 void GuidedTask::showPreparedForStorage() {
     const WorkflowContext& context = engine_.context();
-    engine_.showInstructionState(10,
-                                 ConfigurationSummary(SummaryForm::PreparedForStorage,
+    engine_.showInstructionState(PreparedForStorage,
+                                 configurationSummary(SummaryForm::PreparedForStorage,
                                                       context.texts, context.identity,
                                                       context.configuration),
                                  QPixmap(), true);
@@ -124,12 +132,13 @@ void GuidedTask::showPreparedForStorage() {
 void GuidedTask::advanceFromWelcome() {
     switch (engine_.view().chosenAnswer()) {
     case 1:
-        engine_.ShowState(engine_.context().linkState.DeviceConnected ? 2 : 3);
+        engine_.showState(engine_.context().linkState.DeviceConnected ? ConnectedDeviceQuestion
+                                                                      : ChoosePort);
         break;
     case 2:
-        engine_.state().TaskSettled = true;
+        engine_.settleTask();
         engine_.view().setTaskBarVisible(true);
-        engine_.StartTask(OptionsTaskBase);
+        engine_.startTask(OptionsTaskBase);
         break;
     default:
         break;
@@ -142,7 +151,7 @@ void GuidedTask::advanceFromConnectionQuestion() {
         continueWithConnectedDevice();
         break;
     case 2:
-        engine_.ShowState(3);
+        engine_.showState(ChoosePort);
         break;
     default:
         break;
@@ -151,10 +160,10 @@ void GuidedTask::advanceFromConnectionQuestion() {
 
 void GuidedTask::continueWithConnectedDevice() {
     if (engine_.askShowRunningMeasurement()) {
-        engine_.ShowState(9);
+        engine_.showState(RunningConfiguration);
         return;
     }
-    engine_.ShowState(storageOn() ? 10 : 11);
+    engine_.showState(storageOn() ? PreparedForStorage : ContinueQuestion);
 }
 
 bool GuidedTask::storageOn() const {
@@ -164,7 +173,7 @@ bool GuidedTask::storageOn() const {
 void GuidedTask::configure() {
     steps_.requestWithoutStorage(); // this edition keeps no patients to store data for
     if (steps_.configure())
-        engine_.ShowState(6);
+        engine_.showState(Placement);
 }
 
 } // namespace myovera

@@ -8,7 +8,7 @@ namespace myovera {
 // The compact edition's guided preparation of a measurement (states 1 to 11).
 class GuidedTask final : public Task {
 public:
-    explicit GuidedTask(TForm_StateMachines& engine);
+    explicit GuidedTask(WorkflowEngine& engine);
 
     quint8 base() const override;
     bool showState(quint8 state) override;

@@ -11,7 +11,7 @@ public:
     virtual ~LiveDisplayControl() = default;
 
     // ResetLiveChart: empties the chart and lets it take samples again.
-    virtual void ResetLiveChart(Chart chart) = 0;
+    virtual void resetLiveChart(Chart chart) = 0;
     // The static page with static output: the display switch off,
     // CmdLiveStatic sent once, the static page active.
     virtual void selectStaticOutput() = 0;
@@ -24,6 +24,8 @@ public:
     virtual void showBiofeedbackWindow(bool fadeOutMainWindow) = 0;
     // "Clear Diagram": the chart of the page on display.
     virtual void clearDiagramOnDisplay() = 0;
+    // Whether both charts take samples.
+    virtual void setChartsTakingSamples(bool taking) = 0;
     // Sets the display switch without running its click handling.
     virtual void setDynamicDisplayChecked(bool checked) = 0;
 };

@@ -3,21 +3,19 @@
 #include "EngineState.h"
 #include "LiveDisplayControl.h"
 #include "PortChooser.h"
-#include "Unit_StateMachines.h"
+#include "StateIds.h"
 #include "UserDialogs.h"
+#include "WorkflowEngine.h"
 #include "device/DeviceRecords.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
-#include "live/LiveChartFlags.h"
 #include "platform/ProgramTimer.h"
 
 namespace myovera {
 
-namespace {
-constexpr quint8 Measuring = 3;
-}
+using namespace state::live;
 
-LiveTask::LiveTask(TForm_StateMachines& engine) : Task(engine), steps_(engine, 42) {}
+LiveTask::LiveTask(WorkflowEngine& engine) : Task(engine), steps_(engine, ChoosePort) {}
 
 quint8 LiveTask::base() const {
     return LiveTaskBase;
@@ -30,17 +28,19 @@ LiveDisplayControl& LiveTask::live() const {
 bool LiveTask::showState(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
     switch (state) {
-    case 41:
-        engine_.showQuestionState(41, texts[114], {texts[115], texts[116]}, false);
+    case ConnectedDeviceQuestion:
+        engine_.showQuestionState(
+            ConnectedDeviceQuestion, texts[msg::DeviceAlreadyConnectedQuestion],
+            {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]}, false);
         return true;
-    case 42:
-        engine_.portChooser().show(42);
+    case ChoosePort:
+        engine_.portChooser().show(ChoosePort);
         return true;
-    case 43:
+    case LiveDiagrams:
         showLiveDisplay();
         return true;
-    case 44:
-        steps_.showRunningConfiguration(44);
+    case RunningConfiguration:
+        steps_.showRunningConfiguration(RunningConfiguration);
         return true;
     default:
         return false;
@@ -49,18 +49,18 @@ bool LiveTask::showState(quint8 state) {
 
 void LiveTask::advance(bool forward) {
     switch (engine_.state().CurrentState) {
-    case 41:
+    case ConnectedDeviceQuestion:
         advanceFromConnectionQuestion();
         break;
-    case 42:
+    case ChoosePort:
         connect();
         break;
-    case 43:
+    case LiveDiagrams:
         if (!forward)
             live().clearDiagramOnDisplay();
         break;
-    case 44:
-        engine_.ShowState(43);
+    case RunningConfiguration:
+        engine_.showState(LiveDiagrams);
         live().setDynamicDisplayChecked(true);
         break;
     default:
@@ -70,29 +70,28 @@ void LiveTask::advance(bool forward) {
 
 void LiveTask::showLiveDisplay() {
     const WorkflowContext& context = engine_.context();
-    EngineState& state = engine_.state();
-    state.CurrentState = 43;
-    engine_.HideDialoguePanels();
+    engine_.enterState(LiveDiagrams);
+    engine_.hideDialoguePanels();
     live().showDiagrams(context.identity.Application);
-    engine_.SetBottomButtons(engine_.texts()[27], true, true, QString(), false, false);
-    live().showBiofeedbackWindow(state.CurrentTask == GuidedTaskBase);
-    context.charts.StaticChartActive = true;
-    context.charts.DynamicChartActive = true;
+    engine_.setBottomButtons(engine_.texts()[msg::ClearDiagramButton], true, true, QString(), false,
+                             false);
+    live().showBiofeedbackWindow(engine_.state().CurrentTask == GuidedTaskBase);
+    live().setChartsTakingSamples(true);
     context.device.timer1Sec().start();
-    state.CurrentTask = LiveTaskBase;
-    state.TaskSettled = true;
+    engine_.enterTask(LiveTaskBase);
+    engine_.settleTask();
 }
 
 void LiveTask::advanceFromConnectionQuestion() {
     switch (engine_.view().chosenAnswer()) {
     case 1:
-        if (engine_.context().identity.OperatingState == Measuring)
-            engine_.ShowState(43);
+        if (engine_.context().identity.isMeasuring())
+            engine_.showState(LiveDiagrams);
         else
             offerMeasurement();
         break;
     case 2:
-        engine_.ShowState(42);
+        engine_.showState(ChoosePort);
         break;
     default:
         break;
@@ -101,13 +100,13 @@ void LiveTask::advanceFromConnectionQuestion() {
 
 void LiveTask::connect() {
     const bool connected = engine_.portChooser().connect([this] {
-        live().ResetLiveChart(LiveDisplayControl::StaticChart);
-        live().ResetLiveChart(LiveDisplayControl::DynamicChart);
+        live().resetLiveChart(LiveDisplayControl::StaticChart);
+        live().resetLiveChart(LiveDisplayControl::DynamicChart);
     });
     if (!connected)
         return;
-    if (engine_.context().identity.OperatingState == Measuring)
-        engine_.ShowState(44);
+    if (engine_.context().identity.isMeasuring())
+        engine_.showState(RunningConfiguration);
     else
         offerMeasurement();
 }
@@ -115,20 +114,20 @@ void LiveTask::connect() {
 void LiveTask::offerMeasurement() {
     const WorkflowContext& context = engine_.context();
     const WorkingTexts& texts = context.texts;
-    if (context.dialogs.askQuestion(texts[259], texts[257], texts[258]) != 1) {
-        engine_.ShowState(42);
+    if (context.dialogs.askQuestion(texts[msg::NotMeasuringQuestion], texts[msg::YesButton],
+                                    texts[msg::NoButton]) != 1) {
+        engine_.showState(ChoosePort);
         return;
     }
-    EngineState& state = engine_.state();
     if (context.compactEdition) {
         // The guided road decides by the answer selected now.
-        state.CurrentTask = GuidedTaskBase;
-        state.CurrentState = 2;
+        engine_.enterTask(GuidedTaskBase);
+        engine_.enterState(state::guided::ConnectedDeviceQuestion);
         engine_.bottomRightClicked();
         return;
     }
-    state.CurrentTask = MeasurementTaskBase;
-    engine_.ShowState(24);
+    engine_.enterTask(MeasurementTaskBase);
+    engine_.showState(state::measurement::StoredConfiguration);
 }
 
 } // namespace myovera

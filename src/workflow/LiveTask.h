@@ -12,7 +12,7 @@ class LiveDisplayControl;
 // ends in the live display, state 43, where the preparation tasks end too.
 class LiveTask final : public Task {
 public:
-    explicit LiveTask(TForm_StateMachines& engine);
+    explicit LiveTask(WorkflowEngine& engine);
 
     quint8 base() const override;
     bool showState(quint8 state) override;

@@ -4,16 +4,19 @@
 #include "EngineState.h"
 #include "ExaminerChoice.h"
 #include "PortChooser.h"
-#include "Unit_StateMachines.h"
+#include "StateIds.h"
 #include "UserDialogs.h"
+#include "WorkflowEngine.h"
 #include "device/DeviceRecords.h"
 #include "i18n/MessageCatalogue.h"
 #include "settings/SettingsStore.h"
 
 namespace myovera {
 
-MeasurementTask::MeasurementTask(TForm_StateMachines& engine)
-    : Task(engine), steps_(engine, 22), stored_(engine) {}
+using namespace state::measurement;
+
+MeasurementTask::MeasurementTask(WorkflowEngine& engine)
+    : Task(engine), steps_(engine, ChoosePort), stored_(engine) {}
 
 quint8 MeasurementTask::base() const {
     return MeasurementTaskBase;
@@ -22,58 +25,60 @@ quint8 MeasurementTask::base() const {
 bool MeasurementTask::showState(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
     switch (state) {
-    case 21:
-        engine_.showQuestionState(21, texts[114], {texts[115], texts[116]}, false);
+    case ConnectedDeviceQuestion:
+        engine_.showQuestionState(
+            ConnectedDeviceQuestion, texts[msg::DeviceAlreadyConnectedQuestion],
+            {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]}, false);
         return true;
-    case 22:
-        engine_.portChooser().show(22);
+    case ChoosePort:
+        engine_.portChooser().show(ChoosePort);
         return true;
-    case 23:
-        steps_.showRunningConfiguration(23);
+    case RunningConfiguration:
+        steps_.showRunningConfiguration(RunningConfiguration);
         return true;
-    case 24:
+    case StoredConfiguration:
         showStoredConfiguration();
         return true;
-    case 25:
+    case StorageQuestion:
         showStorageQuestion();
         return true;
-    case 26:
-        steps_.showPlacement(26);
+    case Placement:
+        steps_.showPlacement(Placement);
         return true;
-    case 27:
-        steps_.showPosture(27);
+    case Posture:
+        steps_.showPosture(Posture);
         return true;
-    case 28:
-        steps_.showCalibrationCheck(28);
+    case Calibration:
+        steps_.showCalibrationCheck(Calibration);
         return true;
-    case 29:
-        steps_.showContinueQuestion(29);
+    case ContinueQuestion:
+        steps_.showContinueQuestion(ContinueQuestion);
         return true;
-    case 30:
+    case StoredDataPatient:
         showStoredDataPatient();
         return true;
-    case 31:
-        steps_.showApplicationQuestion(31);
+    case Application:
+        steps_.showApplicationQuestion(Application);
         return true;
-    case 32:
-        showPatientChoice(32, 105);
+    case ChooseStoragePatient:
+        showPatientChoice(ChooseStoragePatient, msg::StoragePatientPrompt);
         return true;
-    case 36:
-        stored_.showAssignment(36, 22);
+    case StoredDataAssignment:
+        stored_.showAssignment(StoredDataAssignment, ChoosePort);
         return true;
-    case 37:
-        showPatientChoice(37, 110);
+    case ChooseStoredDataPatient:
+        showPatientChoice(ChooseStoredDataPatient, msg::AssignPatientPrompt);
         return true;
-    case 38:
-        stored_.showStored(38);
+    case StoredDataStored:
+        stored_.showStored(StoredDataStored);
         return true;
-    case 33:
-        steps_.showSensitivityQuestion(33);
+    case Sensitivity:
+        steps_.showSensitivityQuestion(Sensitivity);
         return true;
-    case 34:
+    case ConfigurationEnded:
         showConfigurationEnded();
         return true;
-    case 35:
+    case ChooseExaminer:
         showExaminerChoice();
         return true;
     default:
@@ -83,79 +88,80 @@ bool MeasurementTask::showState(quint8 state) {
 
 void MeasurementTask::advance(bool forward) {
     switch (engine_.state().CurrentState) {
-    case 21:
+    case ConnectedDeviceQuestion:
         advanceFromConnectionQuestion();
         break;
-    case 22:
+    case ChoosePort:
         if (forward && engine_.portChooser().connect())
-            engine_.ShowState(engine_.askShowRunningMeasurement() ? 23 : 24);
+            engine_.showState(engine_.askShowRunningMeasurement() ? RunningConfiguration
+                                                                  : StoredConfiguration);
         break;
-    case 23:
+    case RunningConfiguration:
         steps_.showDataOfRunningMeasurement();
         break;
-    case 24:
+    case StoredConfiguration:
         if (forward)
             advanceFromStoredConfiguration();
         else
-            engine_.ShowState(22);
+            engine_.showState(ChoosePort);
         break;
-    case 25:
+    case StorageQuestion:
         if (forward)
             advanceFromStorageQuestion();
         else
-            engine_.ShowState(22);
+            engine_.showState(ChoosePort);
         break;
-    case 26:
-        engine_.ShowState(forward ? 27 : 22);
+    case Placement:
+        engine_.showState(forward ? Posture : ChoosePort);
         break;
-    case 27:
+    case Posture:
         if (forward)
-            steps_.calibrate(28);
+            steps_.calibrate(Calibration);
         else
-            engine_.ShowState(26);
+            engine_.showState(Placement);
         break;
-    case 28:
+    case Calibration:
         if (forward)
             steps_.startLiveDisplay();
         else
-            engine_.ShowState(27);
+            engine_.showState(Posture);
         break;
-    case 29:
-        steps_.answerContinuation(!forward, 26, 26); // the left button is "Yes"
+    case ContinueQuestion:
+        steps_.answerContinuation(!forward, Placement, Placement); // the left button is "Yes"
         break;
-    case 30:
+    case StoredDataPatient:
         advanceFromStoredDataPatient(forward);
         break;
-    case 32:
+    case ChooseStoragePatient:
         if (forward)
             patientChosenForStorage();
         else
-            engine_.ShowState(25);
+            engine_.showState(StorageQuestion);
         break;
-    case 36:
+    case StoredDataAssignment:
         if (forward)
-            stored_.storeAssigned(38);
+            stored_.storeAssigned(StoredDataStored);
         else
-            engine_.ShowState(30);
+            engine_.showState(StoredDataPatient);
         break;
-    case 37:
-        engine_.ShowState(forward ? 36 : 30);
+    case ChooseStoredDataPatient:
+        engine_.showState(forward ? StoredDataAssignment : StoredDataPatient);
         break;
-    case 38:
-        engine_.ShowState(25);
+    case StoredDataStored:
+        engine_.showState(StorageQuestion);
         break;
-    case 31:
+    case Application:
         if (forward)
             steps_.takeApplication();
-        engine_.ShowState(forward ? 33 : 25);
+        engine_.showState(forward ? Sensitivity : StorageQuestion);
         break;
-    case 33:
+    case Sensitivity:
         if (forward)
             configure();
         else
-            engine_.ShowState(31);
+            engine_.showState(Application);
         break;
-    case 35:
+    case ChooseExaminer:
         if (forward)
             examinerChosen();
         break;
@@ -168,43 +174,63 @@ void MeasurementTask::showStoredConfiguration() {
     const WorkflowContext& context = engine_.context();
     const WorkingTexts& texts = context.texts;
     engine_.showQuestionState(
-        24,
-        ConfigurationSummary(SummaryForm::Question, texts, context.identity, context.configuration),
-        {texts[95], texts[96]}, true);
+        StoredConfiguration,
+        configurationSummary(SummaryForm::Question, texts, context.identity, context.configuration),
+        {texts[msg::ConfigureDeviceAnswer], texts[msg::StartWithConfigurationAnswer]}, true);
 }
 
 void MeasurementTask::showStorageQuestion() {
     const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(25, texts[97], {texts[98], texts[99]}, true);
+    engine_.showQuestionState(StorageQuestion, texts[msg::DataStorageQuestion],
+                              {texts[msg::WithoutDataStorage], texts[msg::WithDataStorage]}, true);
     steps_.forgetContinuation();
 }
 
 void MeasurementTask::showConfigurationEnded() {
-    engine_.state().CurrentState = 34;
-    engine_.HideDialoguePanels();
+    engine_.enterState(ConfigurationEnded);
+    engine_.hideDialoguePanels();
     engine_.view().hideBottomBar();
-    engine_.state().TaskSettled = true;
+    engine_.settleTask();
 }
 
 void MeasurementTask::showExaminerChoice() {
     const WorkflowContext& context = engine_.context();
     ExaminerChoice* examiners = context.examiners;
     if (examiners) {
-        examiners->setExaminerLeadText(engine_.texts()[106]);
+        examiners->setExaminerLeadText(engine_.texts()[msg::ExaminerPrompt]);
         examiners->selectLastExaminer(context.settings.readLastUser());
     }
-    engine_.showContainerState(35, DialogueContainer::ExaminerChoice);
-    engine_.SetBottomButtons(QString(), false, false, engine_.texts()[19], true,
+    engine_.showContainerState(ChooseExaminer, DialogueContainer::ExaminerChoice);
+    engine_.setBottomButtons(QString(), false, false, engine_.texts()[msg::NextButton], true,
                              examiners && examiners->hasExaminers());
+}
+
+void MeasurementTask::selectionChanged(Selection selection, bool available) {
+    const quint8 state = engine_.state().CurrentState;
+    bool shown = false;
+    switch (selection) {
+    case Selection::Examiners:
+        shown = state == ChooseExaminer;
+        break;
+    case Selection::Patients:
+        shown = state == ChooseStoragePatient || state == ChooseStoredDataPatient;
+        break;
+    case Selection::ReadOutMeasurements:
+        shown = state == StoredDataAssignment;
+        break;
+    }
+    if (shown)
+        engine_.view().setRightButtonEnabled(available);
 }
 
 void MeasurementTask::advanceFromConnectionQuestion() {
     switch (engine_.view().chosenAnswer()) {
     case 1:
-        engine_.ShowState(engine_.askShowRunningMeasurement() ? 23 : 24);
+        engine_.showState(engine_.askShowRunningMeasurement() ? RunningConfiguration
+                                                              : StoredConfiguration);
         break;
     case 2:
-        engine_.ShowState(22);
+        engine_.showState(ChoosePort);
         break;
     default:
         break;
@@ -217,18 +243,19 @@ void MeasurementTask::advanceFromStoredConfiguration() {
     case 1: {
         const DeviceConfiguration& configuration = context.configuration;
         if (configuration.DataStorage != 1 || configuration.ReadOut == 1) {
-            engine_.ShowState(25);
+            engine_.showState(StorageQuestion);
             break;
         }
         // A new configuration could lose measurements not read out yet.
         const WorkingTexts& texts = context.texts;
         const bool readOutFirst =
-            context.dialogs.askQuestion(texts[260], texts[258], texts[257]) == 2;
-        engine_.ShowState(readOutFirst ? 30 : 25);
+            context.dialogs.askQuestion(texts[msg::ReadOutBeforeConfigQuestion],
+                                        texts[msg::NoButton], texts[msg::YesButton]) == 2;
+        engine_.showState(readOutFirst ? StoredDataPatient : StorageQuestion);
         break;
     }
     case 2:
-        engine_.ShowState(29);
+        engine_.showState(ContinueQuestion);
         break;
     default:
         break;
@@ -239,10 +266,10 @@ void MeasurementTask::advanceFromStorageQuestion() {
     switch (engine_.view().chosenAnswer()) {
     case 1:
         steps_.requestWithoutStorage();
-        engine_.ShowState(31);
+        engine_.showState(Application);
         break;
     case 2:
-        engine_.ShowState(32);
+        engine_.showState(ChooseStoragePatient);
         break;
     default:
         break;
@@ -254,18 +281,20 @@ void MeasurementTask::configure() {
         return;
     const WorkingTexts& texts = engine_.texts();
     const bool endHere =
-        engine_.context().dialogs.askQuestion(texts[261], texts[262], texts[263]) == 1;
-    engine_.ShowState(endHere ? 34 : 26);
+        engine_.context().dialogs.askQuestion(texts[msg::ConfigurationDoneQuestion],
+                                              texts[msg::EndConfigurationAnswer],
+                                              texts[msg::StartMeasurementNowAnswer]) == 1;
+    engine_.showState(endHere ? ConfigurationEnded : Placement);
 }
 
 void MeasurementTask::examinerChosen() {
     const WorkflowContext& context = engine_.context();
     if (context.examiners)
         context.settings.writeLastUser(context.examiners->currentExaminer());
-    engine_.HideDialoguePanels();
+    engine_.hideDialoguePanels();
     engine_.view().hideBottomBar();
     engine_.view().setTaskBarVisible(true);
-    engine_.state().TaskSettled = true;
+    engine_.settleTask();
 }
 
 } // namespace myovera

@@ -10,11 +10,12 @@ namespace myovera {
 // including the examiner choice it starts with.
 class MeasurementTask final : public Task {
 public:
-    explicit MeasurementTask(TForm_StateMachines& engine);
+    explicit MeasurementTask(WorkflowEngine& engine);
 
     quint8 base() const override;
     bool showState(quint8 state) override;
     void advance(bool forward) override;
+    void selectionChanged(Selection selection, bool available) override;
 
 private:
     void showStoredConfiguration();
@@ -29,7 +30,7 @@ private:
     // States with the patient table (MeasurementTaskPatients.cpp).
     void showStoredDataPatient();
     void advanceFromStoredDataPatient(bool forward);
-    void showPatientChoice(quint8 state, int leadMessage);
+    void showPatientChoice(quint8 state, msg::Id leadMessage);
     void patientChosenForStorage();
 
     PreparationSteps steps_;

@@ -3,12 +3,15 @@
 #include "EngineState.h"
 #include "MeasurementTask.h"
 #include "PatientChoice.h"
-#include "Unit_StateMachines.h"
+#include "StateIds.h"
 #include "UserDialogs.h"
+#include "WorkflowEngine.h"
 #include "device/DeviceRecords.h"
 #include "i18n/MessageCatalogue.h"
 
 namespace myovera {
+
+using namespace state::measurement;
 
 void MeasurementTask::showStoredDataPatient() {
     const WorkflowContext& context = engine_.context();
@@ -16,8 +19,11 @@ void MeasurementTask::showStoredDataPatient() {
     const std::optional<QString> patient =
         context.patients ? context.patients->findPatient(context.configuration.PatientCheck)
                          : std::nullopt;
-    const QString question = patient ? texts[101] + *patient : texts[102];
-    engine_.showQuestionState(30, question, {texts[103], texts[104]}, true);
+    const QString question = patient ? texts[msg::StoredDataPatientQuestion] + *patient
+                                     : texts[msg::StoredDataPatientMissingQuestion];
+    engine_.showQuestionState(
+        StoredDataPatient, question,
+        {texts[msg::AssignToShownPatientAnswer], texts[msg::AssignPatientManuallyAnswer]}, true);
     if (patient) {
         context.view.setAnswerState(1, true, true);
         context.view.setRightButtonEnabled(true);
@@ -28,27 +34,28 @@ void MeasurementTask::showStoredDataPatient() {
 
 void MeasurementTask::advanceFromStoredDataPatient(bool forward) {
     if (!forward) {
-        engine_.ShowState(22);
+        engine_.showState(ChoosePort);
         return;
     }
     switch (engine_.view().chosenAnswer()) {
     case 1:
-        engine_.ShowState(36);
+        engine_.showState(StoredDataAssignment);
         break;
     case 2:
-        engine_.ShowState(37);
+        engine_.showState(ChooseStoredDataPatient);
         break;
     default:
         break;
     }
 }
 
-void MeasurementTask::showPatientChoice(quint8 state, int leadMessage) {
+void MeasurementTask::showPatientChoice(quint8 state, msg::Id leadMessage) {
     const WorkflowContext& context = engine_.context();
     if (context.patients)
         context.patients->setPatientLeadText(engine_.texts()[leadMessage]);
     engine_.showContainerState(state, DialogueContainer::PatientChoice);
-    engine_.SetBottomButtons(engine_.texts()[21], true, true, engine_.texts()[19], true,
+    engine_.setBottomButtons(engine_.texts()[msg::BackButton], true, true,
+                             engine_.texts()[msg::NextButton], true,
                              context.patients && context.patients->hasPatients());
 }
 
@@ -57,7 +64,8 @@ void MeasurementTask::patientChosenForStorage() {
     const std::optional<PatientChoice::DeviceCode> code =
         context.patients ? context.patients->currentPatientCode() : std::nullopt;
     if (!code) {
-        context.dialogs.showMessage(engine_.texts()[100], 10, false, MessageKind::Alarm, true);
+        context.dialogs.showMessage(engine_.texts()[msg::DatabaseErrorAlarm], 10, false,
+                                    MessageKind::Alarm, true);
         steps_.requestWithoutStorage();
         return;
     }
@@ -66,7 +74,7 @@ void MeasurementTask::patientChosenForStorage() {
     request.PatientIdHigh = code->idHigh;
     request.PatientIdLow = code->idLow;
     request.PatientCheck = code->check;
-    engine_.ShowState(31);
+    engine_.showState(Application);
 }
 
 } // namespace myovera

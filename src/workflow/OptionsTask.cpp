@@ -2,7 +2,8 @@
 
 #include "EngineState.h"
 #include "PortChooser.h"
-#include "Unit_StateMachines.h"
+#include "StateIds.h"
+#include "WorkflowEngine.h"
 #include "device/DeviceBrand.h"
 #include "device/LinkState.h"
 #include "device/link/DeviceLink.h"
@@ -10,21 +11,23 @@
 
 namespace myovera {
 
+using namespace state::options;
+
 quint8 OptionsTask::base() const {
     return OptionsTaskBase;
 }
 
 bool OptionsTask::showState(quint8 state) {
     switch (state) {
-    case 81: // the options panel acts through its own buttons
-        engine_.showContainerState(81, DialogueContainer::Options);
+    case Panel: // the options panel acts through its own buttons
+        engine_.showContainerState(Panel, DialogueContainer::Options);
         engine_.view().hideBottomBar();
         return true;
-    case 82:
+    case DeviceInformation:
         showDeviceInformation();
         return true;
-    case 83:
-        engine_.portChooser().show(83);
+    case ChoosePort:
+        engine_.portChooser().show(ChoosePort);
         return true;
     default:
         return false;
@@ -32,8 +35,8 @@ bool OptionsTask::showState(quint8 state) {
 }
 
 void OptionsTask::advance(bool forward) {
-    if (engine_.state().CurrentState == 83 && forward && engine_.portChooser().connect())
-        engine_.ShowState(82);
+    if (engine_.state().CurrentState == ChoosePort && forward && engine_.portChooser().connect())
+        engine_.showState(DeviceInformation);
 }
 
 QStringList OptionsTask::deviceInformation(const DeviceIdentity& identity,
@@ -59,20 +62,21 @@ QStringList OptionsTask::deviceInformation(const DeviceIdentity& identity,
 }
 
 void OptionsTask::showDeviceInformation() {
-    engine_.state().CurrentState = 82;
+    engine_.enterState(DeviceInformation);
     const WorkflowContext& context = engine_.context();
     if (!context.linkState.DeviceConnected) {
-        engine_.ShowState(83);
+        engine_.showState(ChoosePort);
         return;
     }
     context.device.requestDeviceInfo();
     if (!context.device.answers().IdentityReceived) {
-        engine_.ShowState(83);
+        engine_.showState(ChoosePort);
         return;
     }
-    context.view.setDeviceInformation(
-        deviceInformation(context.identity, engine_.texts()[186], engine_.texts()[187]));
-    engine_.showContainerState(82, DialogueContainer::DeviceInformation);
+    context.view.setDeviceInformation(deviceInformation(context.identity,
+                                                        engine_.texts()[msg::SerialNumberLine],
+                                                        engine_.texts()[msg::FirmwareVersionLine]));
+    engine_.showContainerState(DeviceInformation, DialogueContainer::DeviceInformation);
     context.view.hideBottomBar();
 }
 

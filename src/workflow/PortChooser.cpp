@@ -1,8 +1,8 @@
 #include "PortChooser.h"
 
 #include "ConnectionWindow.h"
-#include "Unit_StateMachines.h"
 #include "UserDialogs.h"
+#include "WorkflowEngine.h"
 #include "device/DeviceBrand.h"
 #include "device/LinkState.h"
 #include "device/PortNames.h"
@@ -15,7 +15,7 @@
 
 namespace myovera {
 
-PortChooser::PortChooser(TForm_StateMachines& engine)
+PortChooser::PortChooser(WorkflowEngine& engine)
     : QObject(&engine), engine_(engine),
       Timer_ComSelection(engine.context().clock.createTimer(this, 500)) {
     Timer_ComSelection->setObjectName(QStringLiteral("Timer_ComSelection"));
@@ -23,11 +23,12 @@ PortChooser::PortChooser(TForm_StateMachines& engine)
 }
 
 void PortChooser::show(quint8 state) {
-    engine_.state().CurrentState = state;
+    engine_.enterState(state);
     engine_.context().device.timer1Sec().stop();
     reset();
     engine_.showContainerState(state, DialogueContainer::PortChooser);
-    engine_.SetBottomButtons(QString(), false, false, engine_.texts()[19], true, false);
+    engine_.setBottomButtons(QString(), false, false, engine_.texts()[msg::NextButton], true,
+                             false);
 }
 
 void PortChooser::reset() {
@@ -63,8 +64,8 @@ void PortChooser::entrySelected(const QString& entry) {
     chosenPort_ = DeviceLink::portNameOfEntry(entry);
     if (!isSerialPortName(chosenPort_)) {
         engine_.context().tone.beep();
-        engine_.context().dialogs.showMessage(engine_.texts()[175], 0, true, MessageKind::Caution,
-                                              true);
+        engine_.context().dialogs.showMessage(engine_.texts()[msg::InvalidPortNotice], 0, true,
+                                              MessageKind::Caution, true);
     }
     engine_.view().setRightButtonEnabled(true);
 }
@@ -72,7 +73,6 @@ void PortChooser::entrySelected(const QString& entry) {
 bool PortChooser::connect(const std::function<void()>& connected) {
     const WorkflowContext& context = engine_.context();
     DeviceLink& device = context.device;
-    context.linkState.DeviceConnected = false;
     context.connectionWindow.showSearching();
 
     bool found = false;
@@ -93,12 +93,12 @@ bool PortChooser::connect(const std::function<void()>& connected) {
         return false;
     }
     Timer_ComSelection->stop();
-    context.linkState.DeviceConnected = true;
     if (connected)
         connected();
     if (!isOwnBrand(context.identity.BrandCode)) {
-        context.dialogs.showMessageAndWait(engine_.texts()[35], MessageKind::Alarm);
-        engine_.ShowState(engine_.state().CurrentState);
+        context.dialogs.showMessageAndWait(engine_.texts()[msg::ForeignDeviceAlarm],
+                                           MessageKind::Alarm);
+        engine_.showState(engine_.state().CurrentState);
         return false;
     }
     return true;

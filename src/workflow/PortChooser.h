@@ -6,7 +6,7 @@
 
 namespace myovera {
 
-class TForm_StateMachines;
+class WorkflowEngine;
 class ProgramTimer;
 
 // The port chooser shared by the tasks' connection states: its controls,
@@ -14,7 +14,7 @@ class ProgramTimer;
 class PortChooser final : public QObject {
     Q_OBJECT
 public:
-    explicit PortChooser(TForm_StateMachines& engine);
+    explicit PortChooser(WorkflowEngine& engine);
 
     // Lays out the chooser as the given state.
     void show(quint8 state);
@@ -36,7 +36,7 @@ public:
 private:
     void refreshList(); // Timer_ComSelection
 
-    TForm_StateMachines& engine_;
+    WorkflowEngine& engine_;
     ProgramTimer* Timer_ComSelection;
     QStringList shownEntries_;
     QString chosenPort_;

@@ -3,7 +3,8 @@
 #include "ConfigurationSummary.h"
 #include "EngineState.h"
 #include "LiveDisplayControl.h"
-#include "Unit_StateMachines.h"
+#include "StateIds.h"
+#include "WorkflowEngine.h"
 #include "device/DeviceRecords.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
@@ -15,13 +16,13 @@ namespace {
 constexpr int DynamicOutput = 2;
 
 void clearDiagrams(LiveDisplayControl& live) {
-    live.ResetLiveChart(LiveDisplayControl::StaticChart);
-    live.ResetLiveChart(LiveDisplayControl::DynamicChart);
+    live.resetLiveChart(LiveDisplayControl::StaticChart);
+    live.resetLiveChart(LiveDisplayControl::DynamicChart);
 }
 
 } // namespace
 
-PreparationSteps::PreparationSteps(TForm_StateMachines& engine, quint8 portChooserState)
+PreparationSteps::PreparationSteps(WorkflowEngine& engine, quint8 portChooserState)
     : engine_(engine), portChooserState_(portChooserState) {}
 
 void PreparationSteps::requestWithoutStorage() {
@@ -34,38 +35,44 @@ void PreparationSteps::requestWithoutStorage() {
 
 void PreparationSteps::showApplicationQuestion(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(state, texts[78], {texts[79], texts[80]}, true);
+    engine_.showQuestionState(state, texts[msg::ApplicationQuestion],
+                              {texts[msg::ShoulderApplication], texts[msg::ForearmApplication]},
+                              true);
 }
 
 void PreparationSteps::showSensitivityQuestion(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(state, texts[81], {texts[82], texts[83]}, true);
+    engine_.showQuestionState(state, texts[msg::SensitivityQuestion],
+                              {texts[msg::NormalSensitivity], texts[msg::HigherSensitivity]}, true);
 }
 
 void PreparationSteps::showPlacement(quint8 state) {
-    showPictureStep(state, InstructionStep::Placement, engine_.context().identity.Application, 84,
-                    86, 19);
+    showPictureStep(state, InstructionStep::Placement, engine_.context().identity.Application,
+                    msg::ShoulderPlacementInstruction, msg::ForearmPlacementInstruction,
+                    msg::NextButton);
 }
 
 void PreparationSteps::showPosture(quint8 state) {
-    showPictureStep(state, InstructionStep::Posture, engine_.context().configuration.MeasMode, 85,
-                    87, 20);
+    showPictureStep(state, InstructionStep::Posture, engine_.context().configuration.MeasMode,
+                    msg::ShoulderPostureInstruction, msg::ForearmPostureInstruction,
+                    msg::StartCalibrationButton);
 }
 
 void PreparationSteps::showPictureStep(quint8 state, InstructionStep step, quint8 application,
-                                       int shoulderMessage, int forearmMessage, int nextMessage) {
+                                       msg::Id shoulderMessage, msg::Id forearmMessage,
+                                       msg::Id nextMessage) {
     const WorkingTexts& texts = engine_.texts();
     // Another application keeps the text and picture on display.
     if (application == 1 || application == 2)
         engine_.view().setInstruction(texts[application == 1 ? shoulderMessage : forearmMessage],
                                       instructionPicture(step, application));
-    presentInstruction(state, texts[21], texts[nextMessage]);
+    presentInstruction(state, texts[msg::BackButton], texts[nextMessage]);
 }
 
 void PreparationSteps::presentInstruction(quint8 state, const QString& leftCaption,
                                           const QString& rightCaption) {
     engine_.showContainerState(state, DialogueContainer::Instruction);
-    engine_.SetBottomButtons(leftCaption, true, true, rightCaption, true, true);
+    engine_.setBottomButtons(leftCaption, true, true, rightCaption, true, true);
 }
 
 void PreparationSteps::showCalibrationCheck(quint8 state) {
@@ -75,13 +82,14 @@ void PreparationSteps::showCalibrationCheck(quint8 state) {
     context.device.setLiveOutputMode(DynamicOutput);
     engine_.showContainerState(state, DialogueContainer::CalibrationCheck);
     const WorkingTexts& texts = engine_.texts();
-    engine_.SetBottomButtons(texts[21], true, true, texts[23], true, true);
+    engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::DoneButton], true,
+                             true);
 }
 
 void PreparationSteps::showRunningConfiguration(quint8 state) {
     const WorkflowContext& context = engine_.context();
     engine_.showInstructionState(state,
-                                 ConfigurationSummary(SummaryForm::Configuration, context.texts,
+                                 configurationSummary(SummaryForm::Configuration, context.texts,
                                                       context.identity, context.configuration),
                                  QPixmap(), false);
     context.liveDisplay->selectStaticOutput();
@@ -89,9 +97,10 @@ void PreparationSteps::showRunningConfiguration(quint8 state) {
 
 void PreparationSteps::showContinueQuestion(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
-    engine_.view().setInstruction(texts[91], QPixmap());
+    engine_.view().setInstruction(texts[msg::ContinueMeasurementQuestion], QPixmap());
     ContinuePrevious = false;
-    presentInstruction(state, texts[257], texts[258]); // left "Yes", right "No"
+    presentInstruction(state, texts[msg::YesButton],
+                       texts[msg::NoButton]); // left "Yes", right "No"
 }
 
 void PreparationSteps::takeApplication() {
@@ -104,7 +113,7 @@ bool PreparationSteps::configure() {
     context.device.sendConfiguration(request_);
     const AnswerFlags& answers = context.device.answers();
     if (!answers.ConfigAnswered) {
-        engine_.ShowState(portChooserState_);
+        engine_.showState(portChooserState_);
         return false;
     }
     if (!answers.ConfigAccepted)
@@ -118,35 +127,35 @@ void PreparationSteps::calibrate(quint8 checkState) {
     device.startCalibration(ContinuePrevious);
     const AnswerFlags& answers = device.answers();
     if (!answers.CalibrationStarted || !answers.CalibrationEnded)
-        engine_.ShowState(portChooserState_);
+        engine_.showState(portChooserState_);
     else if (answers.CalibrationValid)
-        engine_.ShowState(checkState);
+        engine_.showState(checkState);
     // Without a valid signal the posture stays, so the user can calibrate again.
 }
 
 void PreparationSteps::answerContinuation(bool yes, quint8 placementState, quint8 declinedState) {
     if (!yes) {
         ContinuePrevious = false;
-        engine_.ShowState(declinedState);
+        engine_.showState(declinedState);
         return;
     }
     DeviceLink& device = engine_.context().device;
     device.continueMeasurement();
     ContinuePrevious = device.answers().ContinueConfirmed;
-    engine_.ShowState(ContinuePrevious ? placementState : portChooserState_);
+    engine_.showState(ContinuePrevious ? placementState : portChooserState_);
 }
 
 void PreparationSteps::startLiveDisplay() {
     LiveDisplayControl& live = *engine_.context().liveDisplay;
     live.selectStaticOutput();
     clearDiagrams(live);
-    engine_.ShowState(43);
+    engine_.showState(state::live::LiveDiagrams);
 }
 
 void PreparationSteps::showDataOfRunningMeasurement() {
     clearDiagrams(*engine_.context().liveDisplay);
-    engine_.state().CurrentTask = LiveTaskBase;
-    engine_.ShowState(43);
+    engine_.enterTask(LiveTaskBase);
+    engine_.showState(state::live::LiveDiagrams);
 }
 
 } // namespace myovera

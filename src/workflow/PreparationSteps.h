@@ -2,12 +2,13 @@
 
 #include "InstructionPictures.h"
 #include "device/CommandFrames.h"
+#include "i18n/MessageId.h"
 
 #include <QString>
 
 namespace myovera {
 
-class TForm_StateMachines;
+class WorkflowEngine;
 
 // The steps the guided and the measurement task share: the application and
 // sensitivity questions and the configuration they send, the electrode
@@ -17,7 +18,7 @@ class TForm_StateMachines;
 class PreparationSteps {
 public:
     // portChooserState: where the task goes when the device does not answer.
-    PreparationSteps(TForm_StateMachines& engine, quint8 portChooserState);
+    PreparationSteps(WorkflowEngine& engine, quint8 portChooserState);
 
     // What the next SendConfiguration asks the device to hold.
     ConfigurationRequest& request() { return request_; }
@@ -57,10 +58,10 @@ public:
 
 private:
     void showPictureStep(quint8 state, InstructionStep step, quint8 application,
-                         int shoulderMessage, int forearmMessage, int nextMessage);
+                         msg::Id shoulderMessage, msg::Id forearmMessage, msg::Id nextMessage);
     void presentInstruction(quint8 state, const QString& leftCaption, const QString& rightCaption);
 
-    TForm_StateMachines& engine_;
+    WorkflowEngine& engine_;
     quint8 portChooserState_;
     ConfigurationRequest request_;
     bool ContinuePrevious = false;

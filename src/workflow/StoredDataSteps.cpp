@@ -1,8 +1,8 @@
 #include "StoredDataSteps.h"
 
 #include "MeasurementAssignment.h"
-#include "Unit_StateMachines.h"
 #include "UserDialogs.h"
+#include "WorkflowEngine.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
 
@@ -26,25 +26,28 @@ void StoredDataSteps::showAssignment(quint8 state, quint8 portChooserState) {
         confirmed = device.answers().StoredReceiptConfirmed;
     }
     if (!confirmed) {
-        context.dialogs.showMessage(texts[238], 10, false, MessageKind::Alarm, true);
-        engine_.ShowState(portChooserState);
+        context.dialogs.showMessage(texts[msg::StoredDataReadErrorAlarm], 10, false,
+                                    MessageKind::Alarm, true);
+        engine_.showState(portChooserState);
         return;
     }
     context.dialogs.closeMessage();
     context.assignment->showStoredMeasurements(device.storedImage());
     engine_.showContainerState(state, DialogueContainer::MeasurementAssignment);
-    engine_.SetBottomButtons(texts[21], true, true, texts[19], true, false);
+    engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
+                             false);
 }
 
 void StoredDataSteps::storeAssigned(quint8 doneState) {
     const WorkflowContext& context = engine_.context();
     if (context.assignment &&
         context.assignment->storeCheckedMeasurements(context.configuration, context.identity))
-        engine_.ShowState(doneState);
+        engine_.showState(doneState);
 }
 
 void StoredDataSteps::showStored(quint8 state) {
-    engine_.showInstructionState(state, engine_.texts()[113], QPixmap(), false);
+    engine_.showInstructionState(state, engine_.texts()[msg::MeasurementsStoredMessage], QPixmap(),
+                                 false);
 }
 
 } // namespace myovera

@@ -4,14 +4,14 @@
 
 namespace myovera {
 
-class TForm_StateMachines;
+class WorkflowEngine;
 
 // Reading the measurements stored on the device and storing those the user
 // assigns to the current patient: the measurement task's states 36 and 38,
 // which the analysis task shows again as its own.
 class StoredDataSteps {
 public:
-    explicit StoredDataSteps(TForm_StateMachines& engine) : engine_(engine) {}
+    explicit StoredDataSteps(WorkflowEngine& engine) : engine_(engine) {}
 
     // Reads the stored data (up to three exchanges) and lists their
     // measurements; Back and Next, Next waiting for a checked measurement.
@@ -24,7 +24,7 @@ public:
     void showStored(quint8 state);
 
 private:
-    TForm_StateMachines& engine_;
+    WorkflowEngine& engine_;
 };
 
 } // namespace myovera

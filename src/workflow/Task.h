@@ -4,13 +4,16 @@
 
 namespace myovera {
 
-class TForm_StateMachines;
+class WorkflowEngine;
+
+// The database selections whose contents decide whether Next is enabled.
+enum class Selection { Examiners, Patients, ReadOutMeasurements };
 
 // One task of the workflow: the states it displays and what its two bottom
 // buttons do.
 class Task {
 public:
-    explicit Task(TForm_StateMachines& engine) : engine_(engine) {}
+    explicit Task(WorkflowEngine& engine) : engine_(engine) {}
     virtual ~Task() = default;
 
     virtual quint8 base() const = 0;
@@ -19,9 +22,12 @@ public:
     virtual bool showState(quint8 state) = 0;
     // AdvanceTask: forward is the right button, backward the left one.
     virtual void advance(bool forward) = 0;
+    // A selection now has rows (or checked items), or no longer has any.
+    // Tasks whose states show that selection enable Next accordingly.
+    virtual void selectionChanged(Selection, bool /*available*/) {}
 
 protected:
-    TForm_StateMachines& engine_;
+    WorkflowEngine& engine_;
 };
 
 } // namespace myovera

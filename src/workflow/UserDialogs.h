@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/windows/Unit_Message.h"
+#include "i18n/MessageKind.h"
 
 #include <QString>
 

@@ -1,18 +1,21 @@
 // The main window driven through its controls: task buttons, hint area,
 // question and choice states, the bottom bar and language changes.
+#include "app/MainWindow.h"
 #include "app/OptionsPanel.h"
 #include "app/Program.h"
 #include "app/TaskBar.h"
-#include "app/Unit_Main.h"
-#include "i18n/ui/Unit_Language_Control.h"
+#include "i18n/ui/LanguageChooser.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
+#include "ui/controls/LedSpeedButton.h"
 #include "ui/windows/GreyOut.h"
-#include "ui/windows/Unit_Dialog.h"
-#include "ui/windows/Unit_Message.h"
-#include "ui/windows/Unit_Warnung.h"
-#include "workflow/Unit_StateMachines.h"
+#include "ui/windows/MessageWindow.h"
+#include "ui/windows/QuestionWindow.h"
+#include "ui/windows/WarningWindow.h"
+#include "workflow/StateIds.h"
+#include "workflow/WorkflowEngine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +33,7 @@ namespace {
 // Answers the next question window; records its text.
 void answerNextQuestion(bool left, QString* asked = nullptr) {
     whenModalOpens([left, asked](QWidget* modal) {
-        auto* dialog = qobject_cast<TForm_Dialog*>(modal);
+        auto* dialog = qobject_cast<QuestionWindow*>(modal);
         QVERIFY(dialog);
         if (asked)
             *asked = dialog->PDJLabel_Diag2ButtFrage->text();
@@ -38,16 +41,16 @@ void answerNextQuestion(bool left, QString* asked = nullptr) {
     });
 }
 
-void clickNext(TForm_Main& main) {
-    QTest::mouseClick(main.PDJXPButt_BottomRight, Qt::LeftButton);
+void clickNext(MainWindow& main) {
+    QTest::mouseClick(child<QPushButton>(main, "PDJXPButt_BottomRight"), Qt::LeftButton);
 }
 
 // Compact edition on its welcome state, "direct to the options window" taken:
 // the task bar is showing and the options task settled.
 void goToOptionsFromWelcome(TestProgram& program) {
     program.show();
-    TForm_Main& main = program->mainWindow();
-    clickIndicator(main.panels.PDJXPRadioButt_3RB_Antw2);
+    MainWindow& main = program->mainWindow();
+    MainWindowDriver(main).answer(2);
     clickNext(main);
 }
 
@@ -57,6 +60,10 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
+    void everyNamedControlIsThere_data();
+    void everyNamedControlIsThere();
+    void englishCaptionsReadAsWritten_data();
+    void englishCaptionsReadAsWritten();
     void questionStateEnablesNextOnlyAfterAnAnswer();
     void choiceBoxClickEnablesNextEvenWhenUnchecking();
     void programmaticCheckDoesNotEnableNext();
@@ -77,58 +84,176 @@ private Q_SLOTS:
     void taskCaptionsFitTheirButtonsInEveryLanguage();
 };
 
+void MainWindowTest::everyNamedControlIsThere_data() {
+    QTest::addColumn<Edition::Kind>("edition");
+    QTest::newRow("workstation") << Edition::Workstation;
+    QTest::newRow("compact") << Edition::Compact;
+}
+
+// The names the tests, our tools and the accessibility tree find the main
+// window's controls by.
+void MainWindowTest::everyNamedControlIsThere() {
+    QFETCH(Edition::Kind, edition);
+    TestProgram program(edition);
+    program.show();
+    MainWindow& main = program->mainWindow();
+    QCOMPARE(main.objectName(), QStringLiteral("TForm_Main"));
+    const char* const names[] = {"Shape_HintergrundKopf",
+                                 "Panel_Kopf",
+                                 "Image_Logo_Velmo",
+                                 "Image_Logo_Korvant",
+                                 "PDJLabel_Version",
+                                 "PDJLabel_VerbMV",
+                                 "Panel_ContainerHinweis",
+                                 "PDJLabel_AufgabenHinweis",
+                                 "Timer_MousePos",
+                                 "Panel_ContainerButt",
+                                 "PDJXPButt_Aufgabe1",
+                                 "PDJXPButt_Aufgabe2",
+                                 "PDJXPButt_Aufgabe3",
+                                 "PDJXPButt_Aufgabe4",
+                                 "Panel_3RBContainer",
+                                 "PDJLabel_3RB_Frage",
+                                 "PDJXPRadioButt_3RB_Antw1",
+                                 "PDJXPRadioButt_3RB_Antw2",
+                                 "PDJXPRadioButt_3RB_Antw3",
+                                 "Panel_3CBContainer",
+                                 "PDJLabel_3CB_Frage",
+                                 "PDJXPCheckBox_3CB_Antw1",
+                                 "PDJXPCheckBox_3CB_Antw2",
+                                 "PDJXPCheckBox_3CB_Antw3",
+                                 "Panel_ContainerPCProgStart",
+                                 "PDJLabel_PCProgStart",
+                                 "Image_PCProgStart",
+                                 "Panel_BTComChooseType",
+                                 "PDJLabel_BTComChooseType",
+                                 "PDJXPRadioButt_BTComAuto",
+                                 "PDJXPRadioButt_BTComMan",
+                                 "PDJXPComboBox_BTComPort",
+                                 "Panel_Container_MVInfo",
+                                 "Memo_MVInfo",
+                                 "Panel_ContainerKalibTest",
+                                 "PDJLabel_KalibTest",
+                                 "GradProgressBar_KalibRetest",
+                                 "Panel_Options",
+                                 "PDJXPButt_Handbuch",
+                                 "PDJXPButt_Sprache",
+                                 "PDJXPButt_MV_Info",
+                                 "PDJXPButt_DatabaseDir",
+                                 "PDJXPButt_CopyDataBase",
+                                 "PDJXPPageControl_Diag",
+                                 "PDJXPTabSheet_Stat",
+                                 "PDJXPTabSheet_Dyn",
+                                 "Chart_Stat",
+                                 "Chart_Dyn",
+                                 "PDJXPCheckBox_DynAnzeige",
+                                 "Panel_Datenempfang",
+                                 "Panel_BottomButtons",
+                                 "PDJXPButt_BottomLeft",
+                                 "PDJXPButt_BottomRight",
+                                 "Chart_Spectrum",
+                                 "PaintBox_TrendAbs",
+                                 "ThSpeedButt_OnlineDatSave"};
+    for (const char* name : names)
+        QVERIFY2(main.findChild<QObject*>(QLatin1String(name)), name);
+    if (edition == Edition::Workstation) {
+        for (const char* name : {"Panel_ContainerUntersucherAuswahl", "PDJXPDBGrid_Untersucher",
+                                 "Panel_ContainerPatAuswahl", "PDJXPDBGrid_PatAuswahl",
+                                 "Panel_ContainerMesszuord", "PDJXPCheckListBox_MessungZuord"})
+            QVERIFY2(main.findChild<QObject*>(QLatin1String(name)), name);
+    }
+}
+
+void MainWindowTest::englishCaptionsReadAsWritten_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("title") << QByteArray("TForm_Main") << "Myovera - Control Window";
+    QTest::newRow("task 1") << QByteArray("PDJXPButt_Aufgabe1") << "Prepare/start measurement";
+    QTest::newRow("task 2") << QByteArray("PDJXPButt_Aufgabe2")
+                            << "Show data of current measurement";
+    QTest::newRow("task 3") << QByteArray("PDJXPButt_Aufgabe3") << "Analyse data and create report";
+    QTest::newRow("task 4") << QByteArray("PDJXPButt_Aufgabe4") << "Options / Help";
+    QTest::newRow("automatic search")
+        << QByteArray("PDJXPRadioButt_BTComAuto_Caption") << "automatic search";
+    QTest::newRow("manual search")
+        << QByteArray("PDJXPRadioButt_BTComMan_Caption") << "manual search on Com-Port:";
+    QTest::newRow("export") << QByteArray("ThSpeedButt_OnlineDatSave") << "Export online data";
+}
+
+// A wrong row number behind a caption shows as another text here.
+void MainWindowTest::englishCaptionsReadAsWritten() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, english);
+    TestProgram program(Edition::Workstation);
+    program.show();
+    MainWindow& main = program->mainWindow();
+    QObject* control = name == "TForm_Main" ? &main : child<QObject>(main, name.constData());
+    QString shown;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        shown = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        shown = label->text();
+    else if (auto* speedButton = qobject_cast<LedSpeedButton*>(control))
+        shown = speedButton->caption();
+    else
+        shown = static_cast<QWidget*>(control)->windowTitle();
+    QCOMPARE(shown.simplified(), english);
+}
+
 void MainWindowTest::questionStateEnablesNextOnlyAfterAnAnswer() {
     TestProgram program(Edition::Compact);
     program.show();
-    TForm_Main& main = program->mainWindow();
-    QVERIFY(main.panels.PDJXPRadioButt_3RB_Antw1->isVisible());
-    QVERIFY(main.panels.PDJXPRadioButt_3RB_Antw2->isVisible());
-    QVERIFY(main.panels.PDJXPRadioButt_3RB_Antw3->isHidden());
-    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled());
-    QCOMPARE(main.PDJXPButt_BottomRight->text(), program->texts()[19]);
+    MainWindow& main = program->mainWindow();
+    QVERIFY(child<QRadioButton>(main, "PDJXPRadioButt_3RB_Antw1")->isVisible());
+    QVERIFY(child<QRadioButton>(main, "PDJXPRadioButt_3RB_Antw2")->isVisible());
+    QVERIFY(child<QRadioButton>(main, "PDJXPRadioButt_3RB_Antw3")->isHidden());
+    QVERIFY(!child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled());
+    QCOMPARE(child<QPushButton>(main, "PDJXPButt_BottomRight")->text(),
+             program->texts()[msg::NextButton]);
 
-    clickIndicator(main.panels.PDJXPRadioButt_3RB_Antw1);
-    QVERIFY(main.PDJXPButt_BottomRight->isEnabled());
+    MainWindowDriver(main).answer(1);
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled());
 
     // Showing the state again resets the answers.
-    program->engine().ShowState(1);
+    program->engine().showState(state::guided::Welcome);
     QCOMPARE(main.chosenAnswer(), 0);
-    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(!child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled());
 }
 
 void MainWindowTest::choiceBoxClickEnablesNextEvenWhenUnchecking() {
     TestProgram program(Edition::Compact);
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     program->engine().showChoiceState(61, QStringLiteral("Which diagrams?"),
                                       {QStringLiteral("one"), QStringLiteral("two")}, true);
-    QVERIFY(main.panels.Panel_3CBContainer->isVisible());
-    QVERIFY(main.panels.Panel_3RBContainer->isHidden());
-    QVERIFY(main.panels.PDJXPCheckBox_3CB_Antw3->isHidden());
-    QVERIFY(main.PDJXPButt_BottomLeft->isEnabled());
+    QVERIFY(child<QFrame>(main, "Panel_3CBContainer")->isVisible());
+    QVERIFY(child<QFrame>(main, "Panel_3RBContainer")->isHidden());
+    QVERIFY(child<QCheckBox>(main, "PDJXPCheckBox_3CB_Antw3")->isHidden());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_BottomLeft")->isEnabled());
 
-    main.panels.PDJXPCheckBox_3CB_Antw1->setChecked(true); // set by code: no click handling
-    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled());
-    clickIndicator(main.panels.PDJXPCheckBox_3CB_Antw1); // unchecks it
+    child<QCheckBox>(main, "PDJXPCheckBox_3CB_Antw1")
+        ->setChecked(true); // set by code: no click handling
+    QVERIFY(!child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled());
+    clickIndicator(child<QCheckBox>(main, "PDJXPCheckBox_3CB_Antw1")); // unchecks it
     QCOMPARE(main.checkedBoxes(), QList<bool>({false, false, false}));
-    QVERIFY(main.PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled());
 }
 
 void MainWindowTest::programmaticCheckDoesNotEnableNext() {
     TestProgram program(Edition::Compact);
     program.show();
-    TForm_Main& main = program->mainWindow();
-    main.panels.PDJXPRadioButt_3RB_Antw2->setChecked(true);
+    MainWindow& main = program->mainWindow();
+    child<QRadioButton>(main, "PDJXPRadioButt_3RB_Antw2")->setChecked(true);
     QCOMPARE(main.chosenAnswer(), 2);
-    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(!child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled());
 }
 
 void MainWindowTest::bottomBarSitsUnderTheVisibleContainer() {
     TestProgram program(Edition::Compact);
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     auto check = [&](QWidget* container) {
-        const QRect bar = main.Panel_BottomButtons->geometry();
+        const QRect bar = child<QFrame>(main, "Panel_BottomButtons")->geometry();
         QVERIFY(container->isVisible());
         QVERIFY(bar.top() > container->geometry().bottom());
         QVERIFY(bar.top() - container->geometry().bottom() <= 10);
@@ -136,39 +261,40 @@ void MainWindowTest::bottomBarSitsUnderTheVisibleContainer() {
         QVERIFY(main.height() > bar.bottom());
         QVERIFY(main.height() - bar.bottom() <= 10);
     };
-    check(main.panels.Panel_3RBContainer);
+    check(child<QFrame>(main, "Panel_3RBContainer"));
     const int welcomeHeight = main.height();
 
     // A short instruction: the window shrinks and the bar follows.
     program->engine().showInstructionState(38, QStringLiteral("Stored."), QPixmap(), false);
-    check(main.panels.Panel_ContainerPCProgStart);
+    check(child<QFrame>(main, "Panel_ContainerPCProgStart"));
     QVERIFY(main.height() < welcomeHeight);
-    QVERIFY(main.PDJXPButt_BottomRight->isEnabled());
-    QVERIFY(main.panels.Image_PCProgStart->isHidden());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled());
+    QVERIFY(child<QLabel>(main, "Image_PCProgStart")->isHidden());
 }
 
 void MainWindowTest::welcomeSecondAnswerLeadsToTheOptions() {
     TestProgram program(Edition::Compact);
     goToOptionsFromWelcome(program);
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     QCOMPARE(program->engineState().CurrentTask, 80);
     QCOMPARE(program->engineState().CurrentState, 81);
     QVERIFY(program->engineState().TaskSettled);
-    QVERIFY(main.Panel_ContainerButt->isVisible());
-    QVERIFY(main.Panel_Options->isVisible());
-    QVERIFY(main.Panel_BottomButtons->isHidden());
-    QVERIFY(main.Panel_Options->PDJXPButt_DatabaseDir->isHidden());
-    QVERIFY(main.Panel_Options->PDJXPButt_CopyDataBase->isHidden());
+    QVERIFY(child<TaskBar>(main, "Panel_ContainerButt")->isVisible());
+    QVERIFY(child<OptionsPanel>(main, "Panel_Options")->isVisible());
+    QVERIFY(child<QFrame>(main, "Panel_BottomButtons")->isHidden());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_DatabaseDir")->isHidden());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_CopyDataBase")->isHidden());
 }
 
 void MainWindowTest::unknownStateChangesNothing() {
     TestProgram program(Edition::Compact);
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     const QSize size = main.size();
-    program->engine().ShowState(200);
+    constexpr quint8 NoTaskKnowsThisState = 200;
+    program->engine().showState(NoTaskKnowsThisState);
     QCOMPARE(program->engineState().CurrentState, 1);
-    QVERIFY(main.panels.Panel_3RBContainer->isVisible());
+    QVERIFY(child<QFrame>(main, "Panel_3RBContainer")->isVisible());
     QCOMPARE(main.size(), size);
 }
 
@@ -189,16 +315,17 @@ void MainWindowTest::taskButtonsAskOnlyForUnsettledTasks() {
     QFETCH(int, highlighted);
     TestProgram program(Edition::Compact);
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     main.setTaskBarVisible(true);
-    program->engineState().TaskSettled = settled;
+    if (settled)
+        program->engine().settleTask();
     QString asked;
     if (!settled)
         answerNextQuestion(answerYes, &asked);
-    QTest::mouseClick(main.Panel_ContainerButt->PDJXPButt_Aufgabe4, Qt::LeftButton);
-    QCOMPARE(asked, settled ? QString() : program->texts()[25]);
+    QTest::mouseClick(child<QPushButton>(main, "PDJXPButt_Aufgabe4"), Qt::LeftButton);
+    QCOMPARE(asked, settled ? QString() : program->texts()[msg::ChangeTaskQuestion]);
     QCOMPARE(program->engineState().CurrentTask, expectedTask);
-    QCOMPARE(main.Panel_ContainerButt->highlighted(), highlighted);
+    QCOMPARE(child<TaskBar>(main, "Panel_ContainerButt")->highlighted(), highlighted);
     QCOMPARE(program->engineState().CurrentState, expectedTask == 80 ? 81 : 1);
 }
 
@@ -206,31 +333,31 @@ void MainWindowTest::restartingTheSameTaskAsksMessage26() {
     TestProgram program(Edition::Workstation);
     program.addExaminer(QStringLiteral("Anna Berg"));
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     clickNext(main); // examiner chosen: task bar, settled
-    QTest::mouseClick(main.Panel_ContainerButt->PDJXPButt_Aufgabe1, Qt::LeftButton);
-    QCOMPARE(main.Panel_ContainerButt->highlighted(), 1);
+    QTest::mouseClick(child<QPushButton>(main, "PDJXPButt_Aufgabe1"), Qt::LeftButton);
+    QCOMPARE(child<TaskBar>(main, "Panel_ContainerButt")->highlighted(), 1);
     QVERIFY(!program->engineState().TaskSettled);
 
     QString asked;
     answerNextQuestion(false, &asked);
-    QTest::mouseClick(main.Panel_ContainerButt->PDJXPButt_Aufgabe1, Qt::LeftButton);
-    QCOMPARE(asked, program->texts()[26]);
+    QTest::mouseClick(child<QPushButton>(main, "PDJXPButt_Aufgabe1"), Qt::LeftButton);
+    QCOMPARE(asked, program->texts()[msg::RestartTaskQuestion]);
     answerNextQuestion(false, &asked);
-    QTest::mouseClick(main.Panel_ContainerButt->PDJXPButt_Aufgabe4, Qt::LeftButton);
-    QCOMPARE(asked, program->texts()[25]);
-    QCOMPARE(main.Panel_ContainerButt->highlighted(), 1);
+    QTest::mouseClick(child<QPushButton>(main, "PDJXPButt_Aufgabe4"), Qt::LeftButton);
+    QCOMPARE(asked, program->texts()[msg::ChangeTaskQuestion]);
+    QCOMPARE(child<TaskBar>(main, "Panel_ContainerButt")->highlighted(), 1);
     QCOMPARE(program->engineState().CurrentTask, 20);
 }
 
 void MainWindowTest::configurationEndedShowsNothingAndSettles() {
     TestProgram program(Edition::Workstation);
     program.show();
-    TForm_Main& main = program->mainWindow();
-    program->engine().ShowState(34);
+    MainWindow& main = program->mainWindow();
+    program->engine().showState(state::measurement::ConfigurationEnded);
     QCOMPARE(program->engineState().CurrentState, 34);
     QVERIFY(program->engineState().TaskSettled);
-    QVERIFY(main.Panel_BottomButtons->isHidden());
+    QVERIFY(child<QFrame>(main, "Panel_BottomButtons")->isHidden());
     const QList<QFrame*> containers = main.findChildren<QFrame*>(
         QRegularExpression(QStringLiteral("^Panel_(3RB|3CB|Container|Options)")));
     for (QFrame* container : containers)
@@ -241,20 +368,22 @@ void MainWindowTest::examinerChosenRevealsTheTaskBar() {
     TestProgram program(Edition::Workstation);
     program.settings->setValue(QStringLiteral("LastUser"), QString::fromUtf8("Dr. Jörg O'Neil"));
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     auto* lead = main.findChild<QLabel*>(QStringLiteral("PDJLabel_UntersucherAuswahl"));
-    QCOMPARE(lead->text(), program->texts()[106]);
+    QCOMPARE(lead->text(), program->texts()[msg::ExaminerPrompt]);
     QCOMPARE(main.focusWidget(),
              main.findChild<QWidget*>(QStringLiteral("PDJXPDBGrid_Untersucher")));
-    QVERIFY(!main.PDJXPButt_BottomRight->isEnabled()); // nobody to choose yet
+    QVERIFY(
+        !child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled()); // nobody to choose yet
 
     program.addExaminer(QStringLiteral("Anna Berg"));
     program.addExaminer(QString::fromUtf8("Dr. Jörg O'Neil"));
-    QVERIFY(main.PDJXPButt_BottomRight->isEnabled());
-    program->engine().ShowState(35); // the last examiner is preselected
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_BottomRight")->isEnabled());
+    program->engine().showState(
+        state::measurement::ChooseExaminer); // the last examiner is preselected
     clickNext(main);
-    QVERIFY(main.Panel_ContainerButt->isVisible());
-    QVERIFY(main.Panel_BottomButtons->isHidden());
+    QVERIFY(child<TaskBar>(main, "Panel_ContainerButt")->isVisible());
+    QVERIFY(child<QFrame>(main, "Panel_BottomButtons")->isHidden());
     QVERIFY(program->engineState().TaskSettled);
     QCOMPARE(program->settings().readLastUser(), QString::fromUtf8("Dr. Jörg O'Neil"));
 }
@@ -262,15 +391,16 @@ void MainWindowTest::examinerChosenRevealsTheTaskBar() {
 void MainWindowTest::hintFollowsThePointer() {
     TestProgram program(Edition::Workstation);
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     main.setTaskBarVisible(true);
     QPoint pointer = main.frameGeometry().topLeft() + QPoint(20, 100);
     main.setPointerSource([&] { return pointer; });
 
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(main.Panel_ContainerButt->PDJXPButt_Aufgabe3, &enter);
+    QApplication::sendEvent(child<QPushButton>(main, "PDJXPButt_Aufgabe3"), &enter);
     QVERIFY(main.hintVisible());
-    QCOMPARE(main.PDJLabel_AufgabenHinweis->text(), program->texts()[39]);
+    QCOMPARE(child<QLabel>(main, "PDJLabel_AufgabenHinweis")->text(),
+             program->texts()[msg::TaskButton3Hint]);
 
     program.clock.advance(500); // still over the task bar
     QVERIFY(main.hintVisible());
@@ -278,7 +408,7 @@ void MainWindowTest::hintFollowsThePointer() {
     program.clock.advance(500);
     QVERIFY(!main.hintVisible());
 
-    QApplication::sendEvent(main.Panel_ContainerButt->PDJXPButt_Aufgabe1, &enter);
+    QApplication::sendEvent(child<QPushButton>(main, "PDJXPButt_Aufgabe1"), &enter);
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), QPointF(300, 300), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&main, &move);
@@ -301,11 +431,11 @@ void MainWindowTest::hintRectangleStartsAtTheOuterWindowPosition() {
     QFETCH(bool, kept);
     TestProgram program(Edition::Workstation);
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     main.setTaskBarVisible(true);
     main.setPointerSource([&] { return main.frameGeometry().topLeft() + offset; });
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(main.Panel_ContainerButt->PDJXPButt_Aufgabe2, &enter);
+    QApplication::sendEvent(child<QPushButton>(main, "PDJXPButt_Aufgabe2"), &enter);
     main.checkPointerLeftTaskBar();
     QCOMPARE(main.hintVisible(), kept);
 }
@@ -313,52 +443,58 @@ void MainWindowTest::hintRectangleStartsAtTheOuterWindowPosition() {
 void MainWindowTest::languageChangeRetranslatesTheOpenWindows() {
     TestProgram program(Edition::Workstation, 0);
     program.show();
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     program->showMessage(QStringLiteral("x"), 0, false, MessageKind::Info, true);
-    TForm_Message& message = program->messageWindow();
+    MessageWindow& message = program->messageWindow();
     auto* close = message.findChild<QPushButton*>(QStringLiteral("PDJXPButt_Close"));
     QCOMPARE(close->text(), QString::fromUtf8("Schließen"));
-    QCOMPARE(main.Panel_ContainerButt->caption(4), QStringLiteral("Optionen / Hilfe"));
+    QCOMPARE(child<TaskBar>(main, "Panel_ContainerButt")->caption(4),
+             QStringLiteral("Optionen / Hilfe"));
 
-    program->ApplyLanguage(3);
+    program->applyLanguage(3);
     QCOMPARE(close->text(), QStringLiteral("fermer"));
-    QCOMPARE(main.Panel_ContainerButt->caption(4), QStringLiteral("options / support"));
-    QVERIFY(main.PDJLabel_VerbMV->text().startsWith(QString::fromUtf8("Myovera connecté: ")));
-    QCOMPARE(main.Panel_Options->PDJXPButt_Sprache->text(),
+    QCOMPARE(child<TaskBar>(main, "Panel_ContainerButt")->caption(4),
+             QStringLiteral("options / support"));
+    QVERIFY(child<QLabel>(main, "PDJLabel_VerbMV")
+                ->text()
+                .startsWith(QString::fromUtf8("Myovera connecté: ")));
+    QCOMPARE(child<QPushButton>(main, "PDJXPButt_Sprache")->text(),
              QString::fromUtf8("sélection de langues"));
     QCOMPARE(main.windowTitle(), QString::fromUtf8("Myovera - fenêtre de commande"));
 
     // With a device, the label carries its serial number.
     program->link().DeviceConnected = true;
     program->identity().SerialNumber = {0x0A, 0x01, 0xFF};
-    program->ApplyLanguage(1);
-    QCOMPARE(main.PDJLabel_VerbMV->text(), QStringLiteral("connected Myovera:  - 0Ax01FF"));
+    program->applyLanguage(1);
+    QCOMPARE(child<QLabel>(main, "PDJLabel_VerbMV")->text(),
+             QStringLiteral("connected Myovera:  - 0Ax01FF"));
 
     // Any index above 3 is German.
-    program->ApplyLanguage(7);
+    program->applyLanguage(7);
     QCOMPARE(program->language(), LanguageIndex::German);
-    QCOMPARE(main.Panel_ContainerButt->caption(1), QStringLiteral("Messung vorbereiten/starten"));
+    QCOMPARE(child<TaskBar>(main, "Panel_ContainerButt")->caption(1),
+             QStringLiteral("Messung vorbereiten/starten"));
 }
 
 void MainWindowTest::languageButtonDimsTheMainWindowWhileChoosing() {
     TestProgram program(Edition::Compact);
     goToOptionsFromWelcome(program);
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     bool dimmedWhileOpen = false;
     whenModalOpens([&](QWidget* modal) {
-        auto* chooser = qobject_cast<TForm_Language_Control*>(modal);
+        auto* chooser = qobject_cast<LanguageChooser*>(modal);
         QVERIFY(chooser);
         dimmedWhileOpen = program->greyOut().overlayVisible() && !main.isEnabled();
         chooser->PDJXPComboBox_Language->setCurrentText(QStringLiteral("nederlands"));
         chooser->SpeedButton_Apply->click();
     });
-    main.Panel_Options->PDJXPButt_Sprache->click();
+    child<QPushButton>(main, "PDJXPButt_Sprache")->click();
     QVERIFY(dimmedWhileOpen);
     QVERIFY(!program->greyOut().overlayVisible());
     QVERIFY(main.isEnabled());
     QCOMPARE(program->language(), LanguageIndex::Dutch);
     QCOMPARE(program.settings->value(QStringLiteral("Language")).toInt(), 2);
-    QCOMPARE(main.Panel_Options->PDJXPButt_Sprache->text(), QStringLiteral("Taal keuze"));
+    QCOMPARE(child<QPushButton>(main, "PDJXPButt_Sprache")->text(), QStringLiteral("Taal keuze"));
 }
 
 namespace {
@@ -382,20 +518,20 @@ QMap<QString, QString> allCaptions(Program& program) {
 void MainWindowTest::unknownLanguageIndexShowsExactlyTheGermanTexts() {
     TestProgram program(Edition::Workstation, 2);
     program.show();
-    program->ApplyLanguage(0);
+    program->applyLanguage(0);
     const auto german = allCaptions(*program);
-    program->ApplyLanguage(2);
+    program->applyLanguage(2);
     QVERIFY(allCaptions(*program) != german);
-    program->ApplyLanguage(7);
+    program->applyLanguage(7);
     QCOMPARE(allCaptions(*program), german);
 }
 
 void MainWindowTest::taskCaptionsFitTheirButtonsInEveryLanguage() {
     TestProgram program(Edition::Workstation);
     program.show();
-    TaskBar& bar = *program->mainWindow().Panel_ContainerButt;
+    TaskBar& bar = *child<TaskBar>(program->mainWindow(), "Panel_ContainerButt");
     for (int language = 0; language < 4; ++language) {
-        program->ApplyLanguage(language);
+        program->applyLanguage(language);
         for (int number = 1; number <= 4; ++number) {
             QPushButton* button = bar.button(number);
             button->ensurePolished();

@@ -1,17 +1,19 @@
 // Start-up of both editions, the language at start, the close request and F1.
-#include "app/Program.h"
-#include "app/Unit_Main.h"
+#include "app/MainWindow.h"
 #include "app/ManualOpener.h"
 #include "app/OptionsPanel.h"
-#include "i18n/ui/Unit_Language_Control.h"
+#include "app/Program.h"
+#include "i18n/ui/LanguageChooser.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
-#include "ui/windows/Unit_Dialog.h"
+#include "ui/windows/QuestionWindow.h"
+#include "workflow/WorkflowEngine.h"
 
+#include "app/TaskBar.h"
 #include <QComboBox>
 #include <QLabel>
-#include "app/TaskBar.h"
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,12 +26,14 @@ using namespace myovera::test;
 namespace {
 
 using Request = RecordingTone::Request;
-const QList<Request> ClosingTones = {{Request::Play, 660, 250}, {Request::Pause, 0, 40},
-                                     {Request::Play, 554, 250}, {Request::Pause, 0, 40},
+const QList<Request> ClosingTones = {{Request::Play, 660, 250},
+                                     {Request::Pause, 0, 40},
+                                     {Request::Play, 554, 250},
+                                     {Request::Pause, 0, 40},
                                      {Request::Play, 440, 350}};
 
 void clickQuestionAnswer(QWidget* modal, bool left) {
-    auto* dialog = qobject_cast<TForm_Dialog*>(modal);
+    auto* dialog = qobject_cast<QuestionWindow*>(modal);
     QVERIFY(dialog);
     QTest::mouseClick(left ? dialog->PDJXPButt_Diag2Butt_AWLi : dialog->PDJXPButt_Diag2Butt_AWRe,
                       Qt::LeftButton);
@@ -75,20 +79,20 @@ void StartupAndClose::firstScreenOfEachEdition() {
     QFETCH(int, state);
     QFETCH(QString, container);
     TestProgram program{Edition::Kind(edition)};
-    TForm_Main& main = program->mainWindow();
+    MainWindow& main = program->mainWindow();
     QCOMPARE(program->engineState().CurrentState, 0);
     program.show();
 
     QCOMPARE(program->engineState().CurrentTask, task);
     QCOMPARE(program->engineState().CurrentState, state);
-    QVERIFY(main.Panel_ContainerButt->isHidden());
+    QVERIFY(child<TaskBar>(main, "Panel_ContainerButt")->isHidden());
     QVERIFY(main.findChild<QWidget*>(container)->isVisible());
-    QVERIFY(main.PDJXPButt_BottomRight->isVisible());
-    QVERIFY(main.PDJXPButt_BottomLeft->isHidden());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_BottomRight")->isVisible());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_BottomLeft")->isHidden());
 
     // A later show (after the biofeedback window hid the main window) changes nothing.
     main.hide();
-    program->engineState().CurrentState = 99;
+    program->engine().enterState(99);
     main.show();
     QCOMPARE(program->engineState().CurrentState, 99);
 }
@@ -100,8 +104,7 @@ void StartupAndClose::languageAtStart_data() {
     QTest::addColumn<int>("expectedLanguage");
     QTest::addColumn<QString>("storedAfter"); // empty: not stored
     QTest::newRow("stored Dutch") << QVariant(2) << "" << false << 2 << "2";
-    QTest::newRow("stored 7 means German and stays 7") << QVariant(7) << "" << false << 0
-                                                       << "7";
+    QTest::newRow("stored 7 means German and stays 7") << QVariant(7) << "" << false << 0 << "7";
     QTest::newRow("nothing stored: choose nederlands")
         << QVariant() << "nederlands" << true << 2 << "2";
     QTest::newRow("nothing stored: français is 3")
@@ -124,7 +127,7 @@ void StartupAndClose::languageAtStart() {
     bool chooserShown = false;
     if (!chooserEntry.isEmpty()) {
         whenModalOpens([&](QWidget* modal) {
-            auto* chooser = qobject_cast<TForm_Language_Control*>(modal);
+            auto* chooser = qobject_cast<LanguageChooser*>(modal);
             QVERIFY(chooser);
             chooserShown = true;
             QCOMPARE(chooser->PDJXPComboBox_Language->currentIndex(), -1);
@@ -160,10 +163,10 @@ void StartupAndClose::closeRequestAsksInWorkstationAndAlwaysBeeps() {
     QString question;
     if (asked) {
         whenModalOpens([&](QWidget* modal) {
-            auto* dialog = qobject_cast<TForm_Dialog*>(modal);
+            auto* dialog = qobject_cast<QuestionWindow*>(modal);
             question = dialog->PDJLabel_Diag2ButtFrage->text();
-            QCOMPARE(dialog->PDJXPButt_Diag2Butt_AWLi->text(), program->texts()[257]);
-            QCOMPARE(dialog->PDJXPButt_Diag2Butt_AWRe->text(), program->texts()[258]);
+            QCOMPARE(dialog->PDJXPButt_Diag2Butt_AWLi->text(), program->texts()[msg::YesButton]);
+            QCOMPARE(dialog->PDJXPButt_Diag2Butt_AWRe->text(), program->texts()[msg::NoButton]);
             clickQuestionAnswer(modal, answerYes);
         });
     }
@@ -171,19 +174,20 @@ void StartupAndClose::closeRequestAsksInWorkstationAndAlwaysBeeps() {
     QCOMPARE(closed, closes);
     QCOMPARE(program->mainWindow().isVisible(), !closes);
     if (asked)
-        QCOMPARE(question, program->texts()[24]);
+        QCOMPARE(question, program->texts()[msg::CloseProgramQuestion]);
     QCOMPARE(program.tone.requests.mid(program.tone.requests.size() - 5), ClosingTones);
 }
 
 void StartupAndClose::f1AndManualButtonOpenTheLanguagesManual() {
     TestProgram program(Edition::Workstation, 0);
     program.show();
-    const QString german = program.directory.filePath(program->texts()[31]);
-    QTest::keyClick(program->mainWindow().PDJXPButt_BottomRight, Qt::Key_F1);
-    program->ApplyLanguage(3);
-    program->mainWindow().Panel_Options->PDJXPButt_Handbuch->click();
-    QCOMPARE(program.shell.openedDocuments,
-             QStringList({german, program.directory.filePath(program->texts()[31])}));
+    const QString german = program.directory.filePath(program->texts()[msg::ManualFileName]);
+    QTest::keyClick(child<QPushButton>(program->mainWindow(), "PDJXPButt_BottomRight"), Qt::Key_F1);
+    program->applyLanguage(3);
+    child<QPushButton>(program->mainWindow(), "PDJXPButt_Handbuch")->click();
+    QCOMPARE(
+        program.shell.openedDocuments,
+        QStringList({german, program.directory.filePath(program->texts()[msg::ManualFileName])}));
     QVERIFY(german != program.shell.openedDocuments.last());
 }
 
@@ -210,7 +214,7 @@ void StartupAndClose::missingManualOffersDetails() {
         clickMessageBoxButton(modal, wantDetails ? QMessageBox::Yes : QMessageBox::No);
     });
     QTest::keyClick(&program->mainWindow(), Qt::Key_F1);
-    QStringList expected{program->texts()[17]};
+    QStringList expected{program->texts()[msg::ManualNotFoundWarning]};
     if (wantDetails)
         expected << QStringLiteral("The specified file was not found.");
     QCOMPARE(shown, expected);

@@ -1,7 +1,7 @@
 // The LED speed button: LED geometry, property limits, Down and group
 // semantics under real clicks, and what the painted face shows.
 #include "support/QuietPlatformWarnings.h"
-#include "ui/controls/TKorvantSpeedButton.h"
+#include "ui/controls/LedSpeedButton.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,7 +15,7 @@ namespace {
 // 188 x 24, group 1, all up allowed, centred caption, LED radius 10.
 struct ButtonRig {
     QWidget window;
-    TKorvantSpeedButton* button = new TKorvantSpeedButton(&window);
+    LedSpeedButton* button = new LedSpeedButton(&window);
 
     ButtonRig() {
         window.resize(400, 100);
@@ -27,7 +27,7 @@ struct ButtonRig {
         button->setGroupIndex(1);
         button->setAllowAllUp(true);
         button->setMargin(-1);
-        button->setLedRadius10_16(10);
+        button->setLedRadius(10);
         button->setCaption(QStringLiteral("Export online data"));
         window.show();
     }
@@ -36,7 +36,7 @@ struct ButtonRig {
     QImage face() { return window.grab(button->geometry()).toImage(); }
 };
 
-void click(TKorvantSpeedButton* button) {
+void click(LedSpeedButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, {90, 12});
 }
 
@@ -91,113 +91,109 @@ void LedSpeedButtonTest::ledGeometry() {
 }
 
 void LedSpeedButtonTest::propertyLimits() {
-    TKorvantSpeedButton button;
+    LedSpeedButton button;
     QCOMPARE(button.size(), QSize(22, 23));
-    button.setLedRadius10_16(30);
-    QCOMPARE(button.LedRadius10_16(), 16);
-    button.setLedRadius10_16(5);
-    QCOMPARE(button.LedRadius10_16(), 10);
+    button.setLedRadius(30);
+    QCOMPARE(button.ledRadius(), 16);
+    button.setLedRadius(5);
+    QCOMPARE(button.ledRadius(), 10);
     button.setMargin(-2);
-    QCOMPARE(button.Margin(), 25);
+    QCOMPARE(button.margin(), 25);
     button.setMargin(-1);
-    QCOMPARE(button.Margin(), -1);
-    button.setNumGlyphs(9);
-    QCOMPARE(button.NumGlyphs(), 4);
-    button.setNumGlyphs(0);
-    QCOMPARE(button.NumGlyphs(), 1);
+    QCOMPARE(button.margin(), -1);
 }
 
 void LedSpeedButtonTest::clicksToggleDownAndTheLed() {
     ButtonRig rig;
-    QSignalSpy clicked(rig.button, &TKorvantSpeedButton::clicked);
+    QSignalSpy clicked(rig.button, &LedSpeedButton::clicked);
     const QPoint lamp(20, 12 - 5); // between the grey core and the grey rim
 
     click(rig.button);
-    QVERIFY(rig.button->Down());
-    QCOMPARE(rig.button->state(), TKorvantSpeedButton::State::Exclusive);
+    QVERIFY(rig.button->isDown());
+    QCOMPARE(rig.button->state(), LedSpeedButton::State::Exclusive);
     QCOMPARE(rig.face().pixelColor(lamp), QColor(0, 255, 0));
     QCOMPARE(rig.button->currentLedColour(), QColor(0, 255, 0));
 
     click(rig.button);
-    QVERIFY(!rig.button->Down());
+    QVERIFY(!rig.button->isDown());
     QCOMPARE(rig.face().pixelColor(lamp), QColor(49, 72, 50));
     QCOMPARE(clicked.count(), 2);
 }
 
 void LedSpeedButtonTest::oneButtonOfAGroupIsDown() {
     ButtonRig rig;
-    auto* other = new TKorvantSpeedButton(&rig.window);
+    auto* other = new LedSpeedButton(&rig.window);
     other->setGeometry(10, 50, 188, 24);
     other->show();
     other->setGroupIndex(1);
     rig.button->setAllowAllUp(false);
-    QVERIFY(!other->AllowAllUp()); // the group follows the last change
+    QVERIFY(!other->allowAllUp()); // the group follows the last change
 
     click(rig.button);
-    QVERIFY(rig.button->Down());
+    QVERIFY(rig.button->isDown());
     click(other);
-    QVERIFY(other->Down());
-    QVERIFY(!rig.button->Down());
-    QCOMPARE(rig.button->state(), TKorvantSpeedButton::State::Up);
+    QVERIFY(other->isDown());
+    QVERIFY(!rig.button->isDown());
+    QCOMPARE(rig.button->state(), LedSpeedButton::State::Up);
 
     click(other); // without AllowAllUp a down button stays down
-    QVERIFY(other->Down());
+    QVERIFY(other->isDown());
     other->setDown(false);
-    QVERIFY(other->Down());
+    QVERIFY(other->isDown());
 
     rig.button->setAllowAllUp(true);
-    QVERIFY(other->AllowAllUp());
+    QVERIFY(other->allowAllUp());
     click(other);
-    QVERIFY(!other->Down());
+    QVERIFY(!other->isDown());
 
     // Another group is left alone.
-    auto* stranger = new TKorvantSpeedButton(&rig.window);
+    auto* stranger = new LedSpeedButton(&rig.window);
     stranger->setGroupIndex(2);
     stranger->setDown(true);
     rig.button->setDown(true);
-    QVERIFY(stranger->Down());
+    QVERIFY(stranger->isDown());
 }
 
 void LedSpeedButtonTest::plainButtonNeverStaysDown() {
     ButtonRig rig;
     rig.button->setGroupIndex(0);
-    QSignalSpy clicked(rig.button, &TKorvantSpeedButton::clicked);
+    QSignalSpy clicked(rig.button, &LedSpeedButton::clicked);
     click(rig.button);
     QCOMPARE(clicked.count(), 1);
-    QVERIFY(!rig.button->Down());
-    QCOMPARE(rig.button->state(), TKorvantSpeedButton::State::Up);
+    QVERIFY(!rig.button->isDown());
+    QCOMPARE(rig.button->state(), LedSpeedButton::State::Up);
     rig.button->setDown(true);
-    QVERIFY(!rig.button->Down());
+    QVERIFY(!rig.button->isDown());
 }
 
 void LedSpeedButtonTest::releaseOutsideIsNoClick() {
     ButtonRig rig;
-    QSignalSpy clicked(rig.button, &TKorvantSpeedButton::clicked);
+    QSignalSpy clicked(rig.button, &LedSpeedButton::clicked);
     QTest::mousePress(rig.button, Qt::LeftButton, {}, {90, 12});
-    QCOMPARE(rig.button->state(), TKorvantSpeedButton::State::Pressed);
+    QCOMPARE(rig.button->state(), LedSpeedButton::State::Pressed);
     QTest::mouseMove(rig.button, {90, 60});
-    QCOMPARE(rig.button->state(), TKorvantSpeedButton::State::Up);
+    QCOMPARE(rig.button->state(), LedSpeedButton::State::Up);
     QTest::mouseRelease(rig.button, Qt::LeftButton, {}, {90, 60});
     QCOMPARE(clicked.count(), 0);
-    QVERIFY(!rig.button->Down());
+    QVERIFY(!rig.button->isDown());
 
     // The same while down: it stays down.
     click(rig.button);
     QTest::mousePress(rig.button, Qt::LeftButton, {}, {90, 12});
     QTest::mouseRelease(rig.button, Qt::LeftButton, {}, {300, 12});
-    QVERIFY(rig.button->Down());
-    QCOMPARE(rig.button->state(), TKorvantSpeedButton::State::Exclusive);
+    QVERIFY(rig.button->isDown());
+    QCOMPARE(rig.button->state(), LedSpeedButton::State::Exclusive);
     QCOMPARE(clicked.count(), 1);
 }
 
 void LedSpeedButtonTest::doubleClickOnlyWhileDown() {
     ButtonRig rig;
-    QSignalSpy doubleClicked(rig.button, &TKorvantSpeedButton::doubleClicked);
+    QSignalSpy doubleClicked(rig.button, &LedSpeedButton::doubleClicked);
     QTest::mouseDClick(rig.button, Qt::LeftButton, {}, {90, 12});
     QCOMPARE(doubleClicked.count(), 0);
 
     click(rig.button);
-    QVERIFY(rig.button->Down());
+    QVERIFY(rig.button->isDown());
     QTest::mouseDClick(rig.button, Qt::LeftButton, {}, {90, 12});
     QCOMPARE(doubleClicked.count(), 1);
 }
@@ -225,7 +221,7 @@ void LedSpeedButtonTest::disabledButtonIsGreyWithoutBevelOrLed() {
     rig.button->setDown(true);
     rig.button->setEnabled(false);
     const QImage face = rig.face();
-    QCOMPARE(rig.button->state(), TKorvantSpeedButton::State::Disabled);
+    QCOMPARE(rig.button->state(), LedSpeedButton::State::Disabled);
     const QColor top = face.pixelColor(50, 0);
     QCOMPARE(top.red(), top.green()); // grey gradient, no white bevel
     QVERIFY(top != QColor(Qt::white));
@@ -235,7 +231,7 @@ void LedSpeedButtonTest::disabledButtonIsGreyWithoutBevelOrLed() {
 
     rig.button->setEnabled(true);
     rig.face();
-    QCOMPARE(rig.button->state(), TKorvantSpeedButton::State::Exclusive);
+    QCOMPARE(rig.button->state(), LedSpeedButton::State::Exclusive);
 }
 
 QTEST_MAIN(LedSpeedButtonTest)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "db/Database.h"
 #include "db/DatabaseUserInterface.h"
 #include "db/Schema.h"
-#include "db/Unit_DatBank.h"
 #include "i18n/MessageCatalogue.h"
 
 #include <QDate>
@@ -21,7 +21,7 @@ namespace myovera::test {
 struct TempDatabase {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Myovera_V_1_0.db"));
-    TForm_DatBank db;
+    Database db;
 
     TempDatabase() {
         QString error;
@@ -33,7 +33,7 @@ struct TempDatabase {
 };
 
 // Appends and posts a patient; returns its PatID (0 on failure).
-inline qint64 addPatient(TForm_DatBank& db, const QString& surname, const QString& forename,
+inline qint64 addPatient(Database& db, const QString& surname, const QString& forename,
                          QDate birthday = QDate(1970, 1, 1),
                          const QString& gender = QStringLiteral("male")) {
     DbTable& patients = *db.ADOTable_Pat;
@@ -45,7 +45,7 @@ inline qint64 addPatient(TForm_DatBank& db, const QString& surname, const QStrin
     return patients.integer(QStringLiteral("PatID")).value_or(0);
 }
 
-inline qint64 addExaminer(TForm_DatBank& db, const QString& name) {
+inline qint64 addExaminer(Database& db, const QString& name) {
     DbTable& examiners = *db.ADOTable_Untersucher;
     if (!examiners.append() || !examiners.setValue(QStringLiteral("Name"), name) ||
         !examiners.post())
@@ -54,7 +54,7 @@ inline qint64 addExaminer(TForm_DatBank& db, const QString& name) {
 }
 
 // Appends a measurement of the current patient.
-inline bool addMeasurement(TForm_DatBank& db, const QDateTime& start) {
+inline bool addMeasurement(Database& db, const QDateTime& start) {
     DbTable& measurements = *db.ADOTable_Messung;
     return measurements.append() && measurements.setValue(QStringLiteral("Datum"), start) &&
            measurements.post();
@@ -115,7 +115,7 @@ class ScriptedDatabaseUi final : public DatabaseUserInterface {
 public:
     struct Message {
         QString text;
-        NoticeKind kind;
+        MessageKind kind;
         bool greyOut;
     };
 
@@ -130,7 +130,7 @@ public:
     bool prepared = false;
     int ended = 0;
 
-    void showMessageAndWait(const QString& text, NoticeKind kind, bool greyOut) override {
+    void showMessageAndWait(const QString& text, MessageKind kind, bool greyOut) override {
         messages.append({text, kind, greyOut});
     }
     QString chooseDatabaseFile(const QString& initialDirectory) override {
@@ -153,7 +153,8 @@ public:
         for (const Message& m : messages) {
             int number = -1;
             for (int row = 0; row < MessageRowCount && number < 0; ++row) {
-                if (!englishTexts()[row].isEmpty() && englishTexts()[row] == m.text)
+                if (!englishTexts()[msg::Id(row)].isEmpty() &&
+                    englishTexts()[msg::Id(row)] == m.text)
                     number = row;
             }
             numbers.append(number);

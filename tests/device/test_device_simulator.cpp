@@ -130,7 +130,7 @@ void DeviceSimulatorTest::informationRequestGetsIdentityAndConfiguration() {
     QCOMPARE(rig.kinds, (QList<InfoKind>{InfoKind::Identity, InfoKind::Configuration}));
     QVERIFY(rig.flags.IdentityReceived && rig.flags.ProbeAnswered);
     QVERIFY(rig.identity == rig.device.identity());
-    QCOMPARE(rig.identity.OperatingState, quint8(3));
+    QCOMPARE(rig.identity.OperatingState, OperatingStateMeasuring);
     QCOMPARE(rig.identity.SerialNumber, (std::array<quint8, 3>{0x0A, 0x01, 0xFF}));
     QVERIFY(rig.configuration == rig.device.configuration());
     QVERIFY(isOwnBrand(rig.identity.BrandCode));

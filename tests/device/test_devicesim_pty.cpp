@@ -2,11 +2,11 @@
 // program's real serial port gets its identity from there.
 #include "device/CommandFrames.h"
 #include "device/DeviceBrand.h"
+#include "device/DeviceSimulator.h"
 #include "device/InfoPacket.h"
 #include "device/PacketSplitters.h"
-#include "device/DeviceSimulator.h"
+#include "device/PtyDeviceServer.h"
 #include "device/QtSerialPort.h"
-#include "platform/PtyDeviceServer.h"
 #include "platform/SystemClock.h"
 
 #include <QDeadlineTimer>

@@ -72,7 +72,7 @@ void InfoPacketTest::identityFillsIdentityAndThreeConfigurationFields() {
     records.apply(QByteArray::fromHex("FE5A1F018403000000480028006C00B00235FF"));
 
     QCOMPARE(records.identity.Application, quint8(2));
-    QCOMPARE(records.identity.OperatingState, quint8(3));
+    QCOMPARE(records.identity.OperatingState, OperatingStateMeasuring);
     QCOMPARE(records.identity.FirmwareVersion, quint8(0x12));
     QCOMPARE(records.identity.SerialNumber, (std::array<quint8, 3>{0x0A, 0x1B, 0x2C}));
     QCOMPARE(records.identity.BrandCode, quint8(0x02));

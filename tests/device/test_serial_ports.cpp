@@ -2,9 +2,9 @@
 // real ports.
 #include "device/DeviceSimulator.h"
 #include "device/PortNames.h"
+#include "device/PtyDeviceServer.h"
 #include "device/QtSerialPort.h"
 #include "device/SystemPortLister.h"
-#include "platform/PtyDeviceServer.h"
 #include "platform/SystemClock.h"
 
 #include <QFile>

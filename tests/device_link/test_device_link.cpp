@@ -23,7 +23,8 @@ namespace {
 // A simulated system with serial ports, devices behind some of them and the
 // link under test.
 struct Rig {
-    Rig() : settings(dir.filePath(QStringLiteral("s.conf")), QSettings::IniFormat), store(settings) {
+    Rig()
+        : settings(dir.filePath(QStringLiteral("s.conf")), QSettings::IniFormat), store(settings) {
         texts.fill(catalogue, LanguageIndex::English);
         link = std::make_unique<DeviceLink>(clock, store, ports, factory, texts,
                                             DeviceLink::Records{state, identity, configuration});
@@ -118,7 +119,7 @@ void DeviceLinkTest::rememberedPortIsTriedFirstAndNotRewritten() {
 void DeviceLinkTest::noPortsMeansMessage174() {
     Rig rig;
     QVERIFY(!rig.searchAutomatically());
-    QCOMPARE(rig.notices, QStringList{rig.texts[174]});
+    QCOMPARE(rig.notices, QStringList{rig.texts[msg::AutomaticSearchFailedError]});
     QVERIFY(!rig.state.DeviceConnected);
 }
 
@@ -154,10 +155,11 @@ void DeviceLinkTest::manualSearchResults_data() {
     QTest::addColumn<bool>("connected");
     QTest::addColumn<int>("message"); // 0: none
     QTest::newRow("device found") << "rfcomm0" << 0 << true << 0;
-    QTest::newRow("nobody answers") << "rfcomm0" << 1 << false << 172;
-    QTest::newRow("port not in the system") << "ttyUSB7" << 2 << false << 170;
-    QTest::newRow("empty name") << "" << 2 << false << 168;
-    QTest::newRow("no rights to open") << "rfcomm0" << 3 << false << 171;
+    QTest::newRow("nobody answers") << "rfcomm0" << 1 << false << int(msg::NoDeviceFoundError);
+    QTest::newRow("port not in the system")
+        << "ttyUSB7" << 2 << false << int(msg::PortMissingError);
+    QTest::newRow("empty name") << "" << 2 << false << int(msg::NoPortChosenError);
+    QTest::newRow("no rights to open") << "rfcomm0" << 3 << false << int(msg::PortOpenFailedError);
 }
 
 void DeviceLinkTest::manualSearchResults() {
@@ -178,7 +180,7 @@ void DeviceLinkTest::manualSearchResults() {
         QVERIFY(rig.notices.isEmpty());
         QCOMPARE(rig.remembered().first(), port);
     } else {
-        QCOMPARE(rig.notices.last(), rig.texts[message]);
+        QCOMPARE(rig.notices.last(), rig.texts[msg::Id(message)]);
         QCOMPARE(rig.remembered().first(), QString());
     }
     if (setup == 3)
@@ -190,12 +192,11 @@ void DeviceLinkTest::vanishedPortIsReported() {
     rig.ports.addPort(QStringLiteral("ttyS0"));
     rig.ports.addPort(QStringLiteral("rfcomm0"));
     rig.link->refreshPortList();
-    QCOMPARE(rig.link->portList(),
-             QStringList({"ttyS0= /dev/ttyS0", "rfcomm0= /dev/rfcomm0"}));
+    QCOMPARE(rig.link->portList(), QStringList({"ttyS0= /dev/ttyS0", "rfcomm0= /dev/rfcomm0"}));
     rig.ports.removePort(QStringLiteral("rfcomm0"));
     rig.link->refreshPortList();
     rig.link->refreshPortList(); // reported once per shrink
-    QCOMPARE(rig.notices, QStringList{rig.texts[167]});
+    QCOMPARE(rig.notices, QStringList{rig.texts[msg::SerialPortRemovedWarning]});
 }
 
 void DeviceLinkTest::configurationOutcomes_data() {
@@ -204,8 +205,8 @@ void DeviceLinkTest::configurationOutcomes_data() {
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("failure");
     QTest::newRow("accepted") << 0 << true << true << 0;
-    QTest::newRow("refused") << 1 << true << false << 220;
-    QTest::newRow("silent") << 2 << false << false << 219;
+    QTest::newRow("refused") << 1 << true << false << int(msg::ConfigurationRejectedError);
+    QTest::newRow("silent") << 2 << false << false << int(msg::ConfigurationNoAnswerError);
 }
 
 void DeviceLinkTest::configurationOutcomes() {
@@ -228,9 +229,9 @@ void DeviceLinkTest::configurationOutcomes() {
     rig.link->sendConfiguration(request);
     QCOMPARE(rig.link->answers().ConfigAnswered, answered);
     QCOMPARE(rig.link->answers().ConfigAccepted, accepted);
-    QCOMPARE(rig.notices.first(), rig.texts[218]);
+    QCOMPARE(rig.notices.first(), rig.texts[msg::ConfiguringWaitMessage]);
     if (failure)
-        QCOMPARE(rig.notices.last(), rig.texts[failure]);
+        QCOMPARE(rig.notices.last(), rig.texts[msg::Id(failure)]);
     else
         QCOMPARE(closed.count(), 1);
     QCOMPARE(configureFrames, behaviour == 2 ? 0 : 1);
@@ -241,8 +242,8 @@ void DeviceLinkTest::calibrationOutcomes_data() {
     QTest::addColumn<bool>("validSignal");
     QTest::addColumn<int>("failure");
     QTest::newRow("valid") << 8000 << true << 0;
-    QTest::newRow("no valid signal") << 8000 << false << 225;
-    QTest::newRow("no end within 31 s") << 60000 << true << 224;
+    QTest::newRow("no valid signal") << 8000 << false << int(msg::CalibrationNoSignalError);
+    QTest::newRow("no end within 31 s") << 60000 << true << int(msg::CalibrationNoEndError);
 }
 
 void DeviceLinkTest::calibrationOutcomes() {
@@ -259,9 +260,10 @@ void DeviceLinkTest::calibrationOutcomes() {
     QVERIFY(answers.CalibrationStarted);
     QCOMPARE(answers.CalibrationEnded, failure != 224);
     QCOMPARE(answers.CalibrationValid, failure == 0);
-    QCOMPARE(rig.notices.mid(0, 2), QStringList({rig.texts[221], rig.texts[223]}));
+    QCOMPARE(rig.notices.mid(0, 2), QStringList({rig.texts[msg::StartingCalibrationWaitMessage],
+                                                 rig.texts[msg::CalibratingWaitMessage]}));
     if (failure)
-        QCOMPARE(rig.notices.last(), rig.texts[failure]);
+        QCOMPARE(rig.notices.last(), rig.texts[msg::Id(failure)]);
     QVERIFY(rig.link->timer1Sec().isActive());
 }
 
@@ -279,7 +281,7 @@ void DeviceLinkTest::identityRequestAndContinuation() {
     device->setSilent(true);
     rig.link->requestDeviceInfo();
     QVERIFY(!rig.link->answers().IdentityReceived);
-    QCOMPARE(rig.notices.last(), rig.texts[227]);
+    QCOMPARE(rig.notices.last(), rig.texts[msg::DeviceInfoNoAnswerError]);
 }
 
 void DeviceLinkTest::storedDataReadOut_data() {
@@ -306,7 +308,7 @@ void DeviceLinkTest::storedDataReadOut() {
     QCOMPARE(answers.StoredReceiptConfirmed, !damaged);
     QCOMPARE(rig.link->storedImage(), damaged ? StoredDataImage() : image);
     QCOMPARE(device->configuration().ReadOut, damaged ? 0 : 1);
-    QCOMPARE(rig.notices, QStringList{rig.texts[237]});
+    QCOMPARE(rig.notices, QStringList{rig.texts[msg::ReadingStoredDataWaitMessage]});
 }
 
 void DeviceLinkTest::silentLinkGreysAfterTenSecondsAndRetriesEvery16() {

@@ -32,14 +32,13 @@ void MessageCatalogueTest::everyRowExistsInEveryLanguage() {
         ++rows;
         for (LanguageIndex language : AllLanguages) {
             const QString& text = catalogue.text(row, language);
-            QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("row %1, language %2")
-                                                     .arg(row)
-                                                     .arg(int(language))));
+            QVERIFY2(!text.isEmpty(),
+                     qPrintable(QStringLiteral("row %1, language %2").arg(row).arg(int(language))));
             QVERIFY2(!text.contains(QLatin1Char('\r')), qPrintable(QString::number(row)));
         }
     }
     // Rows the program reads everywhere must be there.
-    for (int row : {0, 3, 8, 11, 12, 19, 21, 24, 25, 26, 31, 77, 257, 258, 290})
+    for (int row : {0, 3, 8, 11, 12, 19, 21, 24, 25, 26, 31, 77, 257, 258, 290, 291})
         QVERIFY2(catalogue.hasRow(row), qPrintable(QString::number(row)));
     QVERIFY(rows > 250);
 }
@@ -48,16 +47,15 @@ void MessageCatalogueTest::givenTextsStandExactly_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("texts"); // German, English, Dutch, French
     auto row = [](int number, const char* de, const char* en, const char* nl, const char* fr) {
-        QTest::addRow("%d", number)
-            << number
-            << QStringList{QString::fromUtf8(de), QString::fromUtf8(en), QString::fromUtf8(nl),
-                           QString::fromUtf8(fr)};
+        QTest::addRow("%d", number) << number
+                                    << QStringList{QString::fromUtf8(de), QString::fromUtf8(en),
+                                                   QString::fromUtf8(nl), QString::fromUtf8(fr)};
     };
     // The rows whose texts are fixed in all four languages.
     row(0, "Myovera - Steuerfenster", "Myovera - Control Window", "Myovera  -  Besturingsscherm",
         "Myovera - fenêtre de commande");
-    row(3, "Messung vorbereiten/starten", "Prepare/start measurement", "Meting voorbereiden/starten",
-        "préparer/lancer mesurage");
+    row(3, "Messung vorbereiten/starten", "Prepare/start measurement",
+        "Meting voorbereiden/starten", "préparer/lancer mesurage");
     row(4, "Messwerte aus laufender Messung anzeigen", "Show data of current measurement",
         "Meetwaarden van de lopende meting bekijken", "montrer valeurs mesurées actuelles");
     row(5, "Messwerte auswerten und Berichte erstellen", "Analyse data and create report",
@@ -165,13 +163,13 @@ void MessageCatalogueTest::indexAboveThreeIsGerman() {
 void MessageCatalogueTest::workingTextsFollowTheAppliedLanguage() {
     const MessageCatalogue catalogue(MessageCatalogue::Edition::Workstation);
     WorkingTexts texts;
-    QCOMPARE(texts[257], QString());
+    QCOMPARE(texts[msg::YesButton], QString());
     texts.fill(catalogue, LanguageIndex::Dutch);
-    QCOMPARE(texts[257], QStringLiteral("Ja"));
-    QCOMPARE(texts[258], QStringLiteral("Nee"));
-    QCOMPARE(texts[291], QString()); // beyond the catalogue
+    QCOMPARE(texts[msg::YesButton], QStringLiteral("Ja"));
+    QCOMPARE(texts[msg::NoButton], QStringLiteral("Nee"));
+    QCOMPARE(texts[msg::Id(MessageRowCount)], QString()); // beyond the catalogue
     texts.clear();
-    QCOMPARE(texts[257], QString());
+    QCOMPARE(texts[msg::YesButton], QString());
 }
 
 QTEST_GUILESS_MAIN(MessageCatalogueTest)

@@ -153,25 +153,25 @@ void BiofeedbackFigureTest::arrowEnds() {
 
 void BiofeedbackFigureTest::everyDrawPushesTheTrendByte() {
     BiofeedbackFigure figure;
-    figure.DrawFigure(30, 0, false);
-    figure.DrawFigure(30, 0, false);
+    figure.drawFigure(30, 0, false);
+    figure.drawFigure(30, 0, false);
     // Repaints with the stored values: after three of them the arrow shows
     // that byte alone.
-    FigureDescription d = figure.DrawFigure(30, 90, false);
+    FigureDescription d = figure.drawFigure(30, 90, false);
     QCOMPARE(d.arrow->shaft, trendArrow(30, Qt::red).shaft);
-    d = figure.DrawFigure(figure.staticValue(), figure.trendByte(), false);
-    d = figure.DrawFigure(figure.staticValue(), figure.trendByte(), false);
+    d = figure.drawFigure(figure.staticValue(), figure.trendByte(), false);
+    d = figure.drawFigure(figure.staticValue(), figure.trendByte(), false);
     QCOMPARE(d.arrow->shaft, trendArrow(90, Qt::red).shaft);
     QCOMPARE(d.arrow->colour, myovera::arrowColour(myovera::faceColour(30), 90));
 }
 
 void BiofeedbackFigureTest::noArrowWhilePowerSaving() {
     BiofeedbackFigure figure;
-    QVERIFY(figure.DrawFigure(50, 45, false).arrow);
-    QVERIFY(figure.TrendArrowShown());
-    const FigureDescription d = figure.DrawFigure(50, 45, true);
+    QVERIFY(figure.drawFigure(50, 45, false).arrow);
+    QVERIFY(figure.trendArrowShown());
+    const FigureDescription d = figure.drawFigure(50, 45, true);
     QVERIFY(!d.arrow);
-    QVERIFY(!figure.TrendArrowShown());
+    QVERIFY(!figure.trendArrowShown());
     QCOMPARE(d.faceColour, QColor(255, 0, 0));
 }
 
@@ -187,7 +187,7 @@ void BiofeedbackFigureTest::paintingFollowsTheDescription() {
     QFETCH(int, staticValue);
     QFETCH(bool, powerSaving);
     BiofeedbackFigure figure;
-    const FigureDescription d = figure.DrawFigure(staticValue, 45, powerSaving);
+    const FigureDescription d = figure.drawFigure(staticValue, 45, powerSaving);
     QImage image(195, 170, QImage::Format_RGB32);
     image.fill(Qt::gray);
     QPainter painter(&image);

@@ -2,21 +2,22 @@
 
 // A program with a measuring simulated device, driven to the live display
 // the way a user gets there.
+#include "app/MainWindow.h"
 #include "app/TaskBar.h"
-#include "app/Unit_Main.h"
 #include "device/CommandFrames.h"
 #include "device/link/DeviceLink.h"
+#include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/DiagramPages.h"
 #include "live/ui/LiveBottomBar.h"
 #include "live/ui/LiveDisplay.h"
 #include "live/ui/ReceptionIndicator.h"
 #include "live/ui/SpectrumChart.h"
-#include "live/ui/Unit_Maennel.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuestionAnswering.h"
 #include "support/TestProgram.h"
-#include "ui/windows/Unit_Dialog.h"
-#include "workflow/Unit_StateMachines.h"
+#include "ui/windows/QuestionWindow.h"
+#include "workflow/WorkflowEngine.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -40,24 +41,24 @@ public:
         if (edition == Edition::Workstation) {
             next(); // examiner chosen
         } else {
-            clickIndicator(main().panels.PDJXPRadioButt_3RB_Antw2); // straight to the options
+            MainWindowDriver(main()).answer(2); // straight to the options
             next();
         }
     }
 
-    TForm_Main& main() { return program->mainWindow(); }
-    DiagramPages& pages() { return *main().PDJXPPageControl_Diag; }
-    LiveBottomBar& bottom() { return *main().liveBottomBar; }
-    TForm_Maennel& window() { return program->biofeedbackWindow(); }
+    MainWindow& main() { return program->mainWindow(); }
+    DiagramPages& pages() { return *child<DiagramPages>(main(), "PDJXPPageControl_Diag"); }
+    LiveBottomBar& bottom() { return main().liveBottomBar(); }
+    BiofeedbackWindow& window() { return program->biofeedbackWindow(); }
     LiveDisplay& live() { return program->liveDisplay(); }
     DeviceLink& link() { return program->deviceLink(); }
     const WorkingTexts& texts() { return program->texts(); }
     int state() { return program->engineState().CurrentState; }
 
-    void next() { main().PDJXPButt_BottomRight->click(); }
-    void liveTaskButton() { main().Panel_ContainerButt->PDJXPButt_Aufgabe2->click(); }
+    void next() { MainWindowDriver(main()).next(); }
+    void liveTaskButton() { MainWindowDriver(main()).taskButton(2); }
     void connectAutomatically() {
-        clickIndicator(main().panels.PDJXPRadioButt_BTComAuto);
+        MainWindowDriver(main()).automaticSearch();
         next();
     }
     // Task button 2 without a connection: port chooser, the device's

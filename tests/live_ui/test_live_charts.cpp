@@ -3,12 +3,12 @@
 // the reference lines under the trace, and the border that comes with the
 // pointer and goes seven seconds later.
 #include "i18n/MessageCatalogue.h"
+#include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/DiagramPages.h"
 #include "live/ui/DynamicChart.h"
 #include "live/ui/RedrawThrottle.h"
 #include "live/ui/StaticChart.h"
 #include "live/ui/SweepTrace.h"
-#include "live/ui/Unit_Maennel.h"
 #include "platform/VirtualClock.h"
 #include "support/QuietPlatformWarnings.h"
 
@@ -56,8 +56,8 @@ void LiveChartsTest::timeAxisFollowsTheSpanSinceTheFirstSample() {
     QFETCH(qint64, increment);
     StaticChart chart;
     const QTime start(9, 0, 0);
-    chart.AddStaticSample(start, 20);
-    chart.AddStaticSample(start.addSecs(lastSecond), 30);
+    chart.addStaticSample(start, 20);
+    chart.addStaticSample(start.addSecs(lastSecond), 30);
     QCOMPARE(chart.timeLabelFormat(), format);
     QCOMPARE(chart.timeIncrementMs(), increment);
 }
@@ -76,7 +76,7 @@ void LiveChartsTest::valueAxisGrowsOnceAValueExceeds75() {
     StaticChart chart;
     QTime time(9, 0, 0);
     for (int value : values) {
-        chart.AddStaticSample(time, value);
+        chart.addStaticSample(time, value);
         time = time.addSecs(10);
     }
     QCOMPARE(chart.valueAxisMaximum(), maximum);
@@ -121,13 +121,13 @@ void LiveChartsTest::dynamicChartDrawsAtMostOncePerFrame() {
     VirtualClock clock;
     DynamicChart chart(clock);
     for (int i = 0; i < 5; ++i)
-        chart.AddDynamicSample(100);
+        chart.addDynamicSample(100);
     QCOMPARE(chart.shownPointCount(), 0);
     clock.advance(1); // the first change after a quiet spell goes out at once
     QCOMPARE(chart.shownPointCount(), 5);
 
-    chart.AddDynamicSample(100);
-    chart.AddDynamicSample(100);
+    chart.addDynamicSample(100);
+    chart.addDynamicSample(100);
     clock.advance(1);
     QCOMPARE(chart.shownPointCount(), 5); // this frame is taken
     clock.advance(RedrawThrottle::FrameMs);
@@ -155,7 +155,7 @@ void LiveChartsTest::referenceLinesRunUnderTheTraceWhileItFills() {
     pages.setApplication(WorkingTexts(), application);
     DynamicChart& chart = *pages.Chart_Dyn;
     for (int i = 0; i < SweepTrace::Length + 300; ++i)
-        chart.AddDynamicSample(quint16(20 + i % 100));
+        chart.addDynamicSample(quint16(20 + i % 100));
     clock.advance(RedrawThrottle::FrameMs);
 
     const QList<QPointF> top = chart.topLine();
@@ -184,7 +184,7 @@ void LiveChartsTest::borderGoesSevenSecondsAfterTheLastMove() {
     QFETCH(bool, compact);
     QFETCH(int, borderHeight);
     VirtualClock clock;
-    TForm_Maennel window(clock, compact);
+    BiofeedbackWindow window(clock, compact);
     window.show();
     window.removeBorder();
     QVERIFY(!window.hasBorder());
@@ -209,7 +209,7 @@ void LiveChartsTest::borderGoesSevenSecondsAfterTheLastMove() {
     // Not while the program is minimised.
     window.setProgramMinimised(true);
     moveOver();
-    clock.advance(TForm_Maennel::BorderMs);
+    clock.advance(BiofeedbackWindow::BorderMs);
     QVERIFY(window.hasBorder());
 }
 

@@ -2,6 +2,7 @@
 // main window fades out after the guided preparation, and closing the
 // biofeedback window asks whether to end the program.
 #include "LiveRig.h"
+#include "support/MainWindowDriver.h"
 #include "support/QuietPlatformWarnings.h"
 
 #include <QLabel>
@@ -29,7 +30,7 @@ void walkTheGuidedRoad(LiveRig& rig) {
         case 1:
         case 4:
         case 5:
-            clickIndicator(rig.main().panels.PDJXPRadioButt_3RB_Antw1);
+            MainWindowDriver(rig.main()).answer(1);
             rig.next();
             break;
         case 3:
@@ -55,7 +56,7 @@ void LiveCompactTest::onlyTheGuidedTaskFadesOutTheMainWindow() {
     LiveRig rig(Edition::Compact);
     if (guided) {
         rig.device->setMeasuring(false);
-        rig.program->engine().StartTask(GuidedTaskBase);
+        rig.program->engine().startTask(GuidedTaskBase);
         walkTheGuidedRoad(rig);
     } else {
         rig.reachLiveDisplay();
@@ -67,7 +68,8 @@ void LiveCompactTest::onlyTheGuidedTaskFadesOutTheMainWindow() {
     QVERIFY(!(rig.main().windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(rig.window().isVisible());
     QVERIFY(rig.window().PDJXPButt_ShowMain->isVisibleTo(&rig.window()));
-    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[guided ? 244 : 245]);
+    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(),
+             rig.texts()[guided ? msg::ShowControlWindowButton : msg::HideControlWindowButton]);
 
     rig.run(20'000);
     QVERIFY(!rig.bottom().Chart_Spectrum->isVisible());
@@ -75,7 +77,8 @@ void LiveCompactTest::onlyTheGuidedTaskFadesOutTheMainWindow() {
 
     rig.window().PDJXPButt_ShowMain->click();
     QCOMPARE(rig.main().isVisible(), guided);
-    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[guided ? 245 : 244]);
+    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(),
+             rig.texts()[guided ? msg::HideControlWindowButton : msg::ShowControlWindowButton]);
 }
 
 void LiveCompactTest::closingTheBiofeedbackWindowAsksFirst_data() {
@@ -92,7 +95,7 @@ void LiveCompactTest::closingTheBiofeedbackWindowAsksFirst() {
     {
         const Answering answering(yes);
         rig.window().PDJXPButton_CloseProg->click();
-        QCOMPARE(answering.asked, QStringList{rig.texts()[24]});
+        QCOMPARE(answering.asked, QStringList{rig.texts()[msg::CloseProgramQuestion]});
     }
     QCOMPARE(rig.window().isVisible(), !yes);
     QCOMPARE(rig.main().isVisible(), !yes);

@@ -14,10 +14,11 @@
 #include "live/ui/StaticChart.h"
 #include "platform/ProgramTimer.h"
 #include "settings/SettingsStore.h"
+#include "support/MainWindowDriver.h"
 #include "support/QuietPlatformWarnings.h"
-#include "ui/controls/TKorvantSpeedButton.h"
-#include "ui/windows/Unit_Message.h"
-#include "ui/windows/Unit_Warnung.h"
+#include "ui/controls/LedSpeedButton.h"
+#include "ui/windows/MessageWindow.h"
+#include "ui/windows/WarningWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -84,7 +85,9 @@ void LiveDisplayTest::taskButtonTwoWithAMeasuringDeviceReachesTheLiveDisplay() {
     QCOMPARE(rig.state(), 42);
     rig.connectAutomatically();
     QCOMPARE(rig.state(), 44);
-    QVERIFY(rig.main().panels.PDJLabel_PCProgStart->text().startsWith(rig.texts()[89]));
+    QVERIFY(child<QLabel>(rig.main(), "PDJLabel_PCProgStart")
+                ->text()
+                .startsWith(rig.texts()[msg::ConfigurationLeadText]));
     rig.next();
 
     QCOMPARE(rig.state(), 43);
@@ -92,16 +95,17 @@ void LiveDisplayTest::taskButtonTwoWithAMeasuringDeviceReachesTheLiveDisplay() {
     QVERIFY(rig.program->engineState().TaskSettled);
     QVERIFY(rig.pages().isVisible());
     QVERIFY(!rig.pages().dynamicPageActive());
-    QCOMPARE(rig.pages().tabText(0), rig.texts()[176]);
+    QCOMPARE(rig.pages().tabText(0), rig.texts()[msg::ShoulderRiskTabCaption]);
     QVERIFY(rig.pages().PDJXPCheckBox_DynAnzeige->isChecked()); // state 44 checks it
     QVERIFY(rig.pages().Panel_Datenempfang->isVisible());
-    QCOMPARE(rig.main().PDJXPButt_BottomLeft->text(), rig.texts()[27]);
-    QVERIFY(!rig.main().PDJXPButt_BottomRight->isVisible());
+    QCOMPARE(child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->text(),
+             rig.texts()[msg::ClearDiagramButton]);
+    QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isVisible());
     QVERIFY(rig.main().isVisible()); // only the guided task hides it
     QVERIFY(rig.window().isVisible());
     QVERIFY(rig.window().isEnabled());
     QVERIFY(!rig.window().hasBorder());
-    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[245]);
+    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[msg::HideControlWindowButton]);
     QVERIFY(rig.link().timer1Sec().isActive());
 
     rig.run(30'000);
@@ -115,7 +119,7 @@ void LiveDisplayTest::taskButtonTwoWithAMeasuringDeviceReachesTheLiveDisplay() {
     // Connected already: the question of state 41 leads straight there.
     rig.liveTaskButton();
     QCOMPARE(rig.state(), 41);
-    clickIndicator(rig.main().panels.PDJXPRadioButt_3RB_Antw1);
+    MainWindowDriver(rig.main()).answer(1);
     rig.next();
     QCOMPARE(rig.state(), 43);
     QVERIFY(rig.pages().isVisible());
@@ -138,7 +142,7 @@ void LiveDisplayTest::idleDeviceOffersAMeasurement() {
     rig.liveTaskButton();
     const Answering answering(yes);
     rig.connectAutomatically();
-    QCOMPARE(answering.asked, QStringList{rig.texts()[259]});
+    QCOMPARE(answering.asked, QStringList{rig.texts()[msg::NotMeasuringQuestion]});
     QCOMPARE(rig.state(), state);
     QCOMPARE(int(rig.program->engineState().CurrentTask), task);
     QVERIFY(!rig.window().isVisible());
@@ -238,10 +242,10 @@ void LiveDisplayTest::risingTrendWarnsUntilTheWarningWindowClearsIt() {
     QVERIFY(warnings.WarningActive);
     QVERIFY(rig.program.tone.requests.contains({RecordingTone::Request::Play, 1500, 500}));
 
-    TForm_Warnung& warning = rig.program->warningWindow();
+    WarningWindow& warning = rig.program->warningWindow();
     QTest::mouseClick(&rig.window(), Qt::LeftButton, {}, QPoint(45, 65));
     QVERIFY(warning.isVisible());
-    QCOMPARE(warning.PDJLabel_Warnung->text(), rig.texts()[268]);
+    QCOMPARE(warning.PDJLabel_Warnung->text(), rig.texts()[msg::ShoulderRelaxHints]);
 
     (suppress ? warning.PDJXPButton_noWarnings : warning.PDJXPButt_Close)->click();
     QVERIFY(!warnings.WarningActive);
@@ -357,9 +361,9 @@ void LiveDisplayTest::looseElectrodesAlarmOnceInsteadOfPerPacket() {
     loose.status = 0x12; // dynamic sample, overload
     for (int packet = 0; packet < 20; ++packet)
         Q_EMIT rig.link().livePacket(devicepackets::live(loose));
-    TForm_Message& message = rig.program->messageWindow();
+    MessageWindow& message = rig.program->messageWindow();
     QVERIFY(message.isVisible());
-    QCOMPARE(message.Label_Message->text(), rig.texts()[241]);
+    QCOMPARE(message.Label_Message->text(), rig.texts()[msg::SignalOverloadAlarm]);
     QCOMPARE(alarmBeeps(), before + 1);
 }
 
@@ -382,7 +386,7 @@ void LiveDisplayTest::identityPacketDecidesWhetherTheLiveDisplayStays() {
     QCOMPARE(rig.window().isVisible(), measuring);
     QCOMPARE(rig.pages().isVisible(), measuring);
     QCOMPARE(rig.pages().Panel_Datenempfang->isVisible(), measuring);
-    QCOMPARE(rig.main().Panel_BottomButtons->isVisible(), measuring);
+    QCOMPARE(child<QFrame>(rig.main(), "Panel_BottomButtons")->isVisible(), measuring);
     QCOMPARE(rig.live().processor().trendRing().position() == 0, !measuring);
     QVERIFY(rig.main().isVisible());
 }
@@ -408,7 +412,7 @@ void LiveDisplayTest::clearDiagramClearsOnlyThePageOnDisplay() {
     const int dynamicPoints = int(trace.points().size());
     QVERIFY(staticPoints > 0 && dynamicPoints > 0);
 
-    rig.main().PDJXPButt_BottomLeft->click();
+    MainWindowDriver(rig.main()).back();
     QCOMPARE(staticChart.pointCount(), dynamicPage ? staticPoints : 0);
     QCOMPARE(int(trace.points().size()), dynamicPage ? 0 : dynamicPoints);
 }
@@ -417,7 +421,7 @@ void LiveDisplayTest::onlineExportWritesDynamicSamplesWhileTheButtonIsDown() {
     LiveRig rig;
     rig.reachLiveDisplay();
     rig.choosePage(true);
-    TKorvantSpeedButton& button = *rig.bottom().ThSpeedButt_OnlineDatSave;
+    LedSpeedButton& button = *rig.bottom().ThSpeedButt_OnlineDatSave;
     QVERIFY(button.isVisible());
     const QString file = rig.program.directory.filePath(QStringLiteral("online.txt"));
     int chosen = 0;
@@ -427,7 +431,7 @@ void LiveDisplayTest::onlineExportWritesDynamicSamplesWhileTheButtonIsDown() {
     });
 
     QTest::mouseClick(&button, Qt::LeftButton);
-    QVERIFY(button.Down());
+    QVERIFY(button.isDown());
     QVERIFY(rig.live().onlineExport().isActive());
     rig.run(2000);
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -441,14 +445,14 @@ void LiveDisplayTest::onlineExportWritesDynamicSamplesWhileTheButtonIsDown() {
     {
         const Answering sameFile(true);
         QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(sameFile.asked, QStringList{rig.texts()[75]});
+        QCOMPARE(sameFile.asked, QStringList{rig.texts()[msg::ExportReuseFileQuestion]});
     }
     QCOMPARE(chosen, 1);
     rig.run(2000);
     QVERIFY(int(exportLines(file).size()) > written);
-    rig.main().Panel_ContainerButt->PDJXPButt_Aufgabe4->click();
+    MainWindowDriver(rig.main()).taskButton(4);
     QVERIFY(!rig.live().onlineExport().isActive());
-    QVERIFY(!button.Down());
+    QVERIFY(!button.isDown());
     QVERIFY(!button.isVisible());
 }
 

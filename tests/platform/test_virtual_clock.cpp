@@ -20,8 +20,10 @@ void VirtualClockTest::timersFireInDueOrderWithTheClockAtTheirTime() {
     QStringList fired;
     ProgramTimer* slow = clock.createTimer(&owner, 1000);
     ProgramTimer* fast = clock.createTimer(&owner, 400);
-    QObject::connect(slow, &ProgramTimer::timeout, [&] { fired << QStringLiteral("slow@%1").arg(clock.tickMs()); });
-    QObject::connect(fast, &ProgramTimer::timeout, [&] { fired << QStringLiteral("fast@%1").arg(clock.tickMs()); });
+    QObject::connect(slow, &ProgramTimer::timeout,
+                     [&] { fired << QStringLiteral("slow@%1").arg(clock.tickMs()); });
+    QObject::connect(fast, &ProgramTimer::timeout,
+                     [&] { fired << QStringLiteral("fast@%1").arg(clock.tickMs()); });
     slow->start();
     fast->start();
     clock.advance(2000);

@@ -1,22 +1,23 @@
 // The measurement preparation of both editions against the simulated device:
 // the whole roads to the live display and their failure branches.
 #include "app/DialoguePanels.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/TaskBar.h"
-#include "app/Unit_Main.h"
 #include "device/CommandFrames.h"
 #include "device/link/DeviceLink.h"
 #include "live/RetestBar.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
-#include "support/QuietPlatformWarnings.h"
 #include "support/QuestionAnswering.h"
+#include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
-#include "ui/controls/GradProgressBar.h"
-#include "ui/windows/Unit_Dialog.h"
-#include "ui/windows/Unit_Message.h"
+#include "ui/controls/GradientProgressBar.h"
+#include "ui/windows/MessageWindow.h"
+#include "ui/windows/QuestionWindow.h"
 #include "workflow/ConfigurationSummary.h"
 #include "workflow/InstructionPictures.h"
-#include "workflow/Unit_StateMachines.h"
+#include "workflow/WorkflowEngine.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -45,23 +46,23 @@ public:
         program.show();
         if (edition == Edition::Workstation) {
             next(); // examiner chosen
-            main().Panel_ContainerButt->PDJXPButt_Aufgabe1->click();
+            MainWindowDriver(main()).taskButton(1);
         }
     }
 
-    TForm_Main& main() { return program->mainWindow(); }
+    MainWindow& main() { return program->mainWindow(); }
     const WorkingTexts& texts() { return program->texts(); }
     int state() { return program->engineState().CurrentState; }
     int task() { return program->engineState().CurrentTask; }
 
-    void next() { main().PDJXPButt_BottomRight->click(); }
-    void left() { main().PDJXPButt_BottomLeft->click(); }
+    void next() { MainWindowDriver(main()).next(); }
+    void left() { MainWindowDriver(main()).back(); }
     void choose(int answer) {
-        clickIndicator(main().panels.answers().at(answer - 1));
+        MainWindowDriver(main()).answer(answer);
         next();
     }
     void connectAutomatically() {
-        clickIndicator(main().panels.PDJXPRadioButt_BTComAuto);
+        MainWindowDriver(main()).automaticSearch();
         next();
     }
 
@@ -112,10 +113,12 @@ public:
     }
 
     QString bottomCaption(bool leftButton) {
-        return (leftButton ? main().PDJXPButt_BottomLeft : main().PDJXPButt_BottomRight)->text();
+        return (leftButton ? child<QPushButton>(main(), "PDJXPButt_BottomLeft")
+                           : child<QPushButton>(main(), "PDJXPButt_BottomRight"))
+            ->text();
     }
-    QString instruction() { return main().panels.PDJLabel_PCProgStart->text(); }
-    QImage picture() { return main().panels.Image_PCProgStart->pixmap().toImage(); }
+    QString instruction() { return child<QLabel>(main(), "PDJLabel_PCProgStart")->text(); }
+    QImage picture() { return child<QLabel>(main(), "Image_PCProgStart")->pixmap().toImage(); }
     QString message() { return program->messageWindow().Label_Message->text(); }
 
     TestProgram program;
@@ -160,8 +163,8 @@ private Q_SLOTS:
 void PreparationTasksTest::workstationRoadEndsInTheLiveDisplay() {
     Rig rig(Edition::Workstation);
     QCOMPARE(rig.walkTo(24), (Road{22, 24}));
-    QCOMPARE(rig.main().panels.PDJLabel_3RB_Frage->text(),
-             ConfigurationSummary(SummaryForm::Question, rig.texts(), rig.program->identity(),
+    QCOMPARE(child<QLabel>(rig.main(), "PDJLabel_3RB_Frage")->text(),
+             configurationSummary(SummaryForm::Question, rig.texts(), rig.program->identity(),
                                   rig.program->configuration()));
     QCOMPARE(rig.walkTo(33), (Road{24, 25, 31, 33}));
 
@@ -172,7 +175,7 @@ void PreparationTasksTest::workstationRoadEndsInTheLiveDisplay() {
     {
         const Answering startMeasurement(false);
         rig.choose(2);
-        QCOMPARE(startMeasurement.asked, QStringList{rig.texts()[261]});
+        QCOMPARE(startMeasurement.asked, QStringList{rig.texts()[msg::ConfigurationDoneQuestion]});
     }
     QCOMPARE(rig.state(), 26);
     const DeviceConfiguration& held = rig.device->configuration();
@@ -182,22 +185,23 @@ void PreparationTasksTest::workstationRoadEndsInTheLiveDisplay() {
     QCOMPARE(rig.program->configuration(), held);
     QCOMPARE(rig.program->identity().Application, 2);
 
-    QCOMPARE(rig.instruction(), rig.texts()[86]);
+    QCOMPARE(rig.instruction(), rig.texts()[msg::ForearmPlacementInstruction]);
     QCOMPARE(rig.picture(), instructionPicture(InstructionStep::Placement, 2).toImage());
     rig.next();
     QCOMPARE(rig.state(), 27);
-    QCOMPARE(rig.instruction(), rig.texts()[87]);
+    QCOMPARE(rig.instruction(), rig.texts()[msg::ForearmPostureInstruction]);
     QCOMPARE(rig.picture(), instructionPicture(InstructionStep::Posture, 2).toImage());
-    QCOMPARE(rig.bottomCaption(false), rig.texts()[20]);
+    QCOMPARE(rig.bottomCaption(false), rig.texts()[msg::StartCalibrationButton]);
 
     rig.next(); // the calibration
     QCOMPARE(rig.state(), 28);
-    QVERIFY(rig.main().panels.Panel_ContainerKalibTest->isVisible());
-    QCOMPARE(rig.main().panels.GradProgressBar_KalibRetest->position(), 0);
+    QVERIFY(child<QFrame>(rig.main(), "Panel_ContainerKalibTest")->isVisible());
+    QCOMPARE(child<GradientProgressBar>(rig.main(), "GradProgressBar_KalibRetest")->position(), 0);
     QCOMPARE(rig.program->deviceLink().liveOutputMode(), 2);
-    QCOMPARE(rig.bottomCaption(false), rig.texts()[23]);
+    QCOMPARE(rig.bottomCaption(false), rig.texts()[msg::DoneButton]);
     rig.program.clock.advance(3000); // the device's dynamic samples move the bar
-    const GradProgressBar& bar = *rig.main().panels.GradProgressBar_KalibRetest;
+    const GradientProgressBar& bar =
+        *child<GradientProgressBar>(rig.main(), "GradProgressBar_KalibRetest");
     QVERIFY(bar.position() > 0);
     QCOMPARE(bar.endColour(), retestColour(bar.position()));
 
@@ -219,10 +223,10 @@ void PreparationTasksTest::compactRoadEndsInTheLiveDisplay() {
 
     rig.left();
     QCOMPARE(rig.state(), 7);
-    QCOMPARE(rig.instruction(), rig.texts()[85]);
+    QCOMPARE(rig.instruction(), rig.texts()[msg::ShoulderPostureInstruction]);
     QCOMPARE(rig.picture(), instructionPicture(InstructionStep::Posture, 1).toImage());
     rig.left();
-    QCOMPARE(rig.instruction(), rig.texts()[84]);
+    QCOMPARE(rig.instruction(), rig.texts()[msg::ShoulderPlacementInstruction]);
     QCOMPARE(rig.picture(), instructionPicture(InstructionStep::Placement, 1).toImage());
 
     QCOMPARE(rig.walkTo(8), (Road{6, 7, 8}));
@@ -252,7 +256,7 @@ void PreparationTasksTest::refusedConfigurationKeepsTheQuestion() {
     const DeviceConfiguration before = rig.program->configuration();
     rig.choose(2);
     QCOMPARE(rig.state(), sensitivity);
-    QCOMPARE(rig.message(), rig.texts()[220]);
+    QCOMPARE(rig.message(), rig.texts()[msg::ConfigurationRejectedError]);
     QCOMPARE(rig.program->configuration(), before);
 
     rig.program->closeMessage();
@@ -265,10 +269,14 @@ void PreparationTasksTest::silentDeviceLeadsBackToThePortChooser_data() {
     QTest::addColumn<int>("silentIn");
     QTest::addColumn<int>("portChooser");
     QTest::addColumn<int>("failure");
-    QTest::newRow("compact, configuration") << Edition::Compact << 5 << 3 << 219;
-    QTest::newRow("compact, calibration") << Edition::Compact << 7 << 3 << 222;
-    QTest::newRow("workstation, configuration") << Edition::Workstation << 33 << 22 << 219;
-    QTest::newRow("workstation, calibration") << Edition::Workstation << 27 << 22 << 222;
+    QTest::newRow("compact, configuration")
+        << Edition::Compact << 5 << 3 << int(msg::ConfigurationNoAnswerError);
+    QTest::newRow("compact, calibration")
+        << Edition::Compact << 7 << 3 << int(msg::CalibrationStartNoAnswerError);
+    QTest::newRow("workstation, configuration")
+        << Edition::Workstation << 33 << 22 << int(msg::ConfigurationNoAnswerError);
+    QTest::newRow("workstation, calibration")
+        << Edition::Workstation << 27 << 22 << int(msg::CalibrationStartNoAnswerError);
 }
 
 void PreparationTasksTest::silentDeviceLeadsBackToThePortChooser() {
@@ -282,7 +290,7 @@ void PreparationTasksTest::silentDeviceLeadsBackToThePortChooser() {
     rig.device->setSilent(true);
     rig.step();
     QCOMPARE(rig.state(), portChooser);
-    QCOMPARE(rig.message(), rig.texts()[failure]);
+    QCOMPARE(rig.message(), rig.texts()[msg::Id(failure)]);
 }
 
 void PreparationTasksTest::invalidCalibrationKeepsThePosture_data() {
@@ -300,7 +308,7 @@ void PreparationTasksTest::invalidCalibrationKeepsThePosture() {
     rig.device->setCalibrationSignalValid(false);
     rig.next();
     QCOMPARE(rig.state(), posture);
-    QCOMPARE(rig.message(), rig.texts()[225]);
+    QCOMPARE(rig.message(), rig.texts()[msg::CalibrationNoSignalError]);
 
     rig.program->closeMessage(); // the user calibrates again
     rig.device->setCalibrationSignalValid(true);
@@ -340,8 +348,8 @@ void PreparationTasksTest::measuringDeviceOffersItsData() {
             const Answering startMeasurement(true);
             rig.step();
         }
-        rig.program->engineState().TaskSettled = true;
-        rig.program->engine().StartTask(compact ? GuidedTaskBase : MeasurementTaskBase);
+        rig.program->engine().settleTask();
+        rig.program->engine().startTask(compact ? GuidedTaskBase : MeasurementTaskBase);
         QCOMPARE(rig.state(), compact ? 2 : 21);
     } else if (compact) {
         rig.step(); // welcome
@@ -349,17 +357,17 @@ void PreparationTasksTest::measuringDeviceOffersItsData() {
     {
         const Answering answer(!showData);
         rig.step();
-        QCOMPARE(answer.asked, QStringList{rig.texts()[254]});
+        QCOMPARE(answer.asked, QStringList{rig.texts()[msg::AlreadyMeasuringQuestion]});
     }
     QCOMPARE(rig.state(), expected);
     if (!showData)
         return;
 
     QCOMPARE(rig.instruction(),
-             ConfigurationSummary(SummaryForm::Configuration, rig.texts(), rig.program->identity(),
+             configurationSummary(SummaryForm::Configuration, rig.texts(), rig.program->identity(),
                                   rig.program->configuration()));
-    QVERIFY(rig.main().panels.Image_PCProgStart->isHidden());
-    QVERIFY(rig.main().PDJXPButt_BottomLeft->isHidden());
+    QVERIFY(child<QLabel>(rig.main(), "Image_PCProgStart")->isHidden());
+    QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->isHidden());
     QCOMPARE(rig.program->deviceLink().liveOutputMode(), 1);
     QCOMPARE(rig.device->liveOutput(), DeviceSimulator::LiveOutput::Static);
     rig.next();
@@ -389,7 +397,8 @@ void PreparationTasksTest::unreadStoredDataAreOfferedFirst() {
     QCOMPARE(rig.state(), 24);
     const Answering answer(!readFirst); // "No" is the left answer
     rig.choose(1);
-    QCOMPARE(answer.asked, asks ? QStringList{rig.texts()[260]} : QStringList());
+    QCOMPARE(answer.asked,
+             asks ? QStringList{rig.texts()[msg::ReadOutBeforeConfigQuestion]} : QStringList());
     QCOMPARE(rig.state(), expected);
 }
 
@@ -410,7 +419,7 @@ void PreparationTasksTest::backFromPlacementFollowsDataStorage() {
         rig.device->setConfiguration(storedConfiguration(0));
     QCOMPARE(rig.walkTo(6), road);
     if (storage == 1) { // the device keeps its configuration
-        QCOMPARE(rig.instruction(), rig.texts()[86]);
+        QCOMPARE(rig.instruction(), rig.texts()[msg::ForearmPlacementInstruction]);
         QCOMPARE(rig.device->configuration(), storedConfiguration(0));
     }
     rig.left();
@@ -442,10 +451,10 @@ void PreparationTasksTest::leftButtonContinuesThePreviousMeasurement() {
         rig.walkTo(24);
         rig.choose(2); // "Start a measurement with the shown configuration"
     }
-    QCOMPARE(rig.instruction(), rig.texts()[91]);
-    QCOMPARE(rig.bottomCaption(true), rig.texts()[257]);
-    QCOMPARE(rig.bottomCaption(false), rig.texts()[258]);
-    QVERIFY(rig.main().PDJXPButt_BottomLeft->isEnabled());
+    QCOMPARE(rig.instruction(), rig.texts()[msg::ContinueMeasurementQuestion]);
+    QCOMPARE(rig.bottomCaption(true), rig.texts()[msg::YesButton]);
+    QCOMPARE(rig.bottomCaption(false), rig.texts()[msg::NoButton]);
+    QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->isEnabled());
 
     QSignalSpy commands(rig.device, &DeviceSimulator::commandReceived);
     if (!confirmed)

@@ -48,18 +48,20 @@ void SummaryAndPicturesTest::summary_data() {
     QTest::addColumn<QString>("lines"); // what follows the lead text
 
     QTest::newRow("running device: two line ends everywhere")
-        << SummaryForm::Configuration << 1 << 0 << 0 << 89
+        << SummaryForm::Configuration << 1 << 0 << 0 << int(msg::ConfigurationLeadText)
         << "\n\n" + Shoulder + "\n\n" + Normal + "\n\n" + NoStorage + "\n\n";
     QTest::newRow("prepared for storage: no storage line, last line open")
-        << SummaryForm::PreparedForStorage << 2 << 1 << 1 << 90
+        << SummaryForm::PreparedForStorage << 2 << 1 << 1 << int(msg::StorageConfigurationLeadText)
         << "\n\n" + Forearm + "\n\n" + Higher;
     QTest::newRow("question: one line end each")
-        << SummaryForm::Question << 2 << 1 << 1 << 94
+        << SummaryForm::Question << 2 << 1 << 1 << int(msg::DeviceConfigurationQuestion)
         << "\n" + Forearm + "\n" + Higher + "\n" + Storage + "\n";
     QTest::newRow("unknown application: no line")
-        << SummaryForm::Question << 0 << 0 << 1 << 94 << "\n" + Normal + "\n" + Storage + "\n";
+        << SummaryForm::Question << 0 << 0 << 1 << int(msg::DeviceConfigurationQuestion)
+        << "\n" + Normal + "\n" + Storage + "\n";
     QTest::newRow("values without a text: only the lead")
-        << SummaryForm::Configuration << 3 << 2 << 3 << 89 << QStringLiteral("\n\n");
+        << SummaryForm::Configuration << 3 << 2 << 3 << int(msg::ConfigurationLeadText)
+        << QStringLiteral("\n\n");
 }
 
 void SummaryAndPicturesTest::summary() {
@@ -75,7 +77,8 @@ void SummaryAndPicturesTest::summary() {
     configuration.MeasMode = 1; // the line follows the identity, not this
     configuration.SchmerzMode = quint8(discomfort);
     configuration.DataStorage = quint8(storage);
-    QCOMPARE(ConfigurationSummary(form, texts_, identity, configuration), texts_[lead] + lines);
+    QCOMPARE(configurationSummary(form, texts_, identity, configuration),
+             texts_[msg::Id(lead)] + lines);
 }
 
 void SummaryAndPicturesTest::pictures_data() {

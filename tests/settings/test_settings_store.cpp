@@ -54,7 +54,8 @@ void SettingsStoreTest::emptyStoreGivesDefaults() {
 
 void SettingsStoreTest::valuesRoundTripUnderTheirNames() {
     QVERIFY(store_->writeLanguage(3));
-    QVERIFY(store_->writeDatabasePath(QString::fromUtf8("/home/jörg/Praxis Daten/Myovera_V_1_0.db")));
+    QVERIFY(
+        store_->writeDatabasePath(QString::fromUtf8("/home/jörg/Praxis Daten/Myovera_V_1_0.db")));
     QVERIFY(store_->writeLastUser(QString::fromUtf8("Dr. Müller")));
     QVERIFY(store_->writeMiniWindowPos(300, 400));
     QVERIFY(store_->rememberWorkingPort(QStringLiteral("rfcomm0")));
@@ -66,7 +67,8 @@ void SettingsStoreTest::valuesRoundTripUnderTheirNames() {
     QCOMPARE(reread.value(QStringLiteral("LastUser")).toString(), QString::fromUtf8("Dr. Müller"));
     QCOMPARE(reread.value(QStringLiteral("WindowPos.Top")).toInt(), 300);
     QCOMPARE(reread.value(QStringLiteral("WindowPos.Left")).toInt(), 400);
-    QCOMPARE(reread.value(QStringLiteral("LastWorkingCPort1")).toString(), QStringLiteral("rfcomm0"));
+    QCOMPARE(reread.value(QStringLiteral("LastWorkingCPort1")).toString(),
+             QStringLiteral("rfcomm0"));
 }
 
 void SettingsStoreTest::languageThatIsNotANumberCountsAsMissing() {
@@ -111,9 +113,12 @@ void SettingsStoreTest::rememberedPortsRotate_data() {
     QTest::addColumn<QString>("found");
     QTest::addColumn<QStringList>("after");
     const QStringList list = {"COM3", "COM7", "COM9"};
-    QTest::newRow("second moves to the front") << list << "COM7" << QStringList{"COM7", "COM3", "COM9"};
-    QTest::newRow("third moves to the front") << list << "COM9" << QStringList{"COM9", "COM3", "COM7"};
-    QTest::newRow("new port pushes the oldest out") << list << "COM4" << QStringList{"COM4", "COM3", "COM7"};
+    QTest::newRow("second moves to the front")
+        << list << "COM7" << QStringList{"COM7", "COM3", "COM9"};
+    QTest::newRow("third moves to the front")
+        << list << "COM9" << QStringList{"COM9", "COM3", "COM7"};
+    QTest::newRow("new port pushes the oldest out")
+        << list << "COM4" << QStringList{"COM4", "COM3", "COM7"};
     QTest::newRow("newest stays") << list << "COM3" << list;
     QTest::newRow("names compare exactly") << list << "com3" << QStringList{"com3", "COM3", "COM7"};
     QTest::newRow("empty list fills from the front")

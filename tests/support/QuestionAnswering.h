@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/windows/Unit_Dialog.h"
+#include "ui/windows/QuestionWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +16,7 @@ class Answering {
 public:
     explicit Answering(bool left) {
         QObject::connect(&poll_, &QTimer::timeout, [this, left] {
-            auto* question = qobject_cast<TForm_Dialog*>(QApplication::activeModalWidget());
+            auto* question = qobject_cast<QuestionWindow*>(QApplication::activeModalWidget());
             if (!question)
                 return;
             asked << question->PDJLabel_Diag2ButtFrage->text();

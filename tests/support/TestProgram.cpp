@@ -1,9 +1,9 @@
 #include "TestProgram.h"
 
-#include "app/Unit_Main.h"
+#include "app/MainWindow.h"
 #include "app/WorkstationDatabase.h"
+#include "db/Database.h"
 #include "db/DbTable.h"
-#include "db/Unit_DatBank.h"
 
 #include <QApplication>
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "platform/VirtualClock.h"
 #include "support/RecordingTone.h"
 #include "ui/windows/GreyOut.h"
-#include "ui/windows/Unit_Dialog.h"
-#include "ui/windows/Unit_Message.h"
+#include "ui/windows/MessageWindow.h"
+#include "ui/windows/QuestionWindow.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -26,8 +26,8 @@ struct WindowsRig {
     QWidget mainWindow;
     QWidget biofeedbackWindow;
     GreyOut greyOut;
-    TForm_Message message{clock, tone, greyOut, &mainWindow};
-    TForm_Dialog question{greyOut, &mainWindow};
+    MessageWindow message{clock, tone, greyOut, &mainWindow};
+    QuestionWindow question{greyOut, &mainWindow};
 
     WindowsRig() {
         mainWindow.setGeometry(120, 80, 640, 480);

@@ -1,18 +1,20 @@
 // The measurement task's patient states on the workstation edition: a
 // configuration with data storage carries the chosen patient to the device,
 // and stored data find their patient again.
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/TaskBar.h"
-#include "app/Unit_Main.h"
 #include "app/WorkstationDatabase.h"
+#include "db/Database.h"
 #include "db/DbTable.h"
 #include "db/PatientCode.h"
-#include "db/Unit_DatBank.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
-#include "ui/windows/Unit_Dialog.h"
-#include "workflow/Unit_StateMachines.h"
+#include "ui/windows/QuestionWindow.h"
+#include "workflow/StateIds.h"
+#include "workflow/WorkflowEngine.h"
 
 #include <QDate>
 #include <QLabel>
@@ -39,16 +41,16 @@ struct PatientRig {
         patients.post();
         program.show();
         next(); // examiner chosen
-        main().Panel_ContainerButt->PDJXPButt_Aufgabe1->click();
-        clickIndicator(main().panels.PDJXPRadioButt_BTComAuto);
+        MainWindowDriver(main()).taskButton(1);
+        MainWindowDriver(main()).automaticSearch();
         next(); // connected: the device's configuration (24)
     }
 
-    TForm_Main& main() { return program->mainWindow(); }
+    MainWindow& main() { return program->mainWindow(); }
     int state() { return program->engineState().CurrentState; }
-    void next() { main().PDJXPButt_BottomRight->click(); }
+    void next() { MainWindowDriver(main()).next(); }
     void choose(int answer) {
-        clickIndicator(main().panels.answers().at(answer - 1));
+        MainWindowDriver(main()).answer(answer);
         next();
     }
 
@@ -75,19 +77,20 @@ void PatientStatesTest::dataStorageCarriesThePatientToTheDevice() {
     QCOMPARE(rig.state(), 32);
     QVERIFY(
         rig.main().findChild<QWidget*>(QStringLiteral("Panel_ContainerPatAuswahl"))->isVisible());
-    QVERIFY(rig.main().PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
     rig.next();
     QCOMPARE(rig.state(), 31);
     rig.choose(1); // shoulder
     QCOMPARE(rig.state(), 33);
     whenModalOpens([](QWidget* modal) {
-        qobject_cast<TForm_Dialog*>(modal)->PDJXPButt_Diag2Butt_AWLi->click(); // end configuration
+        qobject_cast<QuestionWindow*>(modal)
+            ->PDJXPButt_Diag2Butt_AWLi->click(); // end configuration
     });
     rig.choose(1);
     QCOMPARE(rig.state(), 34);
 
     PatientCode code;
-    QVERIFY(ComputePatientCode(*rig.program->database()->tables().ADOTable_Pat, code));
+    QVERIFY(computePatientCode(*rig.program->database()->tables().ADOTable_Pat, code));
     const DeviceConfiguration& held = rig.device->configuration();
     QCOMPARE(held.DataStorage, 1);
     QCOMPARE(held.PatientIdHigh, 0);
@@ -99,21 +102,23 @@ void PatientStatesTest::dataStorageCarriesThePatientToTheDevice() {
 void PatientStatesTest::storedDataFindTheirPatient() {
     PatientRig rig;
     PatientCode code;
-    QVERIFY(ComputePatientCode(*rig.program->database()->tables().ADOTable_Pat, code));
+    QVERIFY(computePatientCode(*rig.program->database()->tables().ADOTable_Pat, code));
     // The device was configured for her; unread data wait on it.
     rig.program->configuration().DataStorage = 1;
     rig.program->configuration().PatientCheck = {code.nameSum1, code.nameSum2, code.birthSum};
-    rig.program->engine().ShowState(30);
-    QVERIFY(rig.main().panels.PDJXPRadioButt_3RB_Antw1->isChecked());
-    QVERIFY(rig.main().PDJXPButt_BottomRight->isEnabled());
-    QVERIFY(
-        rig.main().panels.PDJLabel_3RB_Frage->text().contains(QString::fromUtf8("Anna Müller")));
+    rig.program->engine().showState(state::measurement::StoredDataPatient);
+    QVERIFY(child<QRadioButton>(rig.main(), "PDJXPRadioButt_3RB_Antw1")->isChecked());
+    QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
+    QVERIFY(child<QLabel>(rig.main(), "PDJLabel_3RB_Frage")
+                ->text()
+                .contains(QString::fromUtf8("Anna Müller")));
 
     rig.program->configuration().PatientCheck = {9, 9, 9};
-    rig.program->engine().ShowState(30);
-    QVERIFY(!rig.main().panels.PDJXPRadioButt_3RB_Antw1->isEnabled());
-    QVERIFY(!rig.main().PDJXPButt_BottomRight->isEnabled());
-    QCOMPARE(rig.main().panels.PDJLabel_3RB_Frage->text(), rig.program->texts()[102]);
+    rig.program->engine().showState(state::measurement::StoredDataPatient);
+    QVERIFY(!child<QRadioButton>(rig.main(), "PDJXPRadioButt_3RB_Antw1")->isEnabled());
+    QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
+    QCOMPARE(child<QLabel>(rig.main(), "PDJLabel_3RB_Frage")->text(),
+             rig.program->texts()[msg::StoredDataPatientMissingQuestion]);
     rig.choose(2);
     QCOMPARE(rig.state(), 37);
 }

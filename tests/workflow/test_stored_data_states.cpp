@@ -1,22 +1,23 @@
 // The measurement task's read-out road on the workstation edition: the data
 // stored on the device are read, listed, checked, completed and stored for
 // the patient they belong to.
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/TaskBar.h"
-#include "app/Unit_Main.h"
 #include "app/WorkstationDatabase.h"
+#include "db/Database.h"
 #include "db/DbTable.h"
 #include "db/MeasurementRecord.h"
 #include "db/PatientCode.h"
-#include "db/Unit_DatBank.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "device/DevicePacketBuilder.h"
+#include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuestionAnswering.h"
 #include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
-#include "ui/windows/Unit_Message.h"
-#include "workflow/Unit_StateMachines.h"
+#include "ui/windows/MessageWindow.h"
+#include "workflow/WorkflowEngine.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -56,13 +57,13 @@ struct ReadOutRig {
             tables().ADOTable_Untersucher->integer(QStringLiteral("UntersucherID")).value();
         patientId = addPatient(QString::fromUtf8("Müller"), QStringLiteral("Anna"));
         PatientCode code;
-        ComputePatientCode(*tables().ADOTable_Pat, code);
+        computePatientCode(*tables().ADOTable_Pat, code);
         device->setConfiguration(
             {1, 1, 1, 0, quint8(patientId), {code.nameSum1, code.nameSum2, code.birthSum}, 0});
         program.show();
         next(); // examiner chosen
-        main().Panel_ContainerButt->PDJXPButt_Aufgabe1->click();
-        clickIndicator(main().panels.PDJXPRadioButt_BTComAuto);
+        MainWindowDriver(main()).taskButton(1);
+        MainWindowDriver(main()).automaticSearch();
         next(); // connected: the device's configuration (24)
     }
 
@@ -80,9 +81,9 @@ struct ReadOutRig {
     // "Configurate", "Yes" to reading the stored data first, her data.
     void toPatientQuestion() {
         Answering readFirst(false);
-        clickIndicator(main().panels.PDJXPRadioButt_3RB_Antw1);
+        MainWindowDriver(main()).answer(1);
         next();
-        QCOMPARE(readFirst.asked, QStringList{texts()[260]});
+        QCOMPARE(readFirst.asked, QStringList{texts()[msg::ReadOutBeforeConfigQuestion]});
         QCOMPARE(state(), 30);
     }
     void toAssignment() {
@@ -90,14 +91,14 @@ struct ReadOutRig {
         next(); // the found patient
     }
 
-    TForm_Main& main() { return program->mainWindow(); }
-    TForm_DatBank& tables() { return program->database()->tables(); }
+    MainWindow& main() { return program->mainWindow(); }
+    Database& tables() { return program->database()->tables(); }
     MeasurementAssignmentPanel& panel() { return program->database()->assignmentPanel(); }
     QListWidget* list() { return panel().PDJXPCheckListBox_MessungZuord; }
     const WorkingTexts& texts() { return program->texts(); }
     int state() { return program->engineState().CurrentState; }
-    void next() { main().PDJXPButt_BottomRight->click(); }
-    void back() { main().PDJXPButt_BottomLeft->click(); }
+    void next() { MainWindowDriver(main()).next(); }
+    void back() { MainWindowDriver(main()).back(); }
 
     QStringList itemTexts() {
         QStringList items;
@@ -122,12 +123,13 @@ struct ReadOutRig {
     }
 
     QString messageText() {
-        TForm_Message& message = program->messageWindow();
+        MessageWindow& message = program->messageWindow();
         return message.isVisible() ? message.Label_Message->text() : QString();
     }
 
     QString measurementItem(int number, const QString& start) {
-        return QString::number(number) + QStringLiteral(". ") + texts()[108] + start;
+        return QString::number(number) + QStringLiteral(". ") + texts()[msg::MeasurementWord] +
+               start;
     }
 
     TestProgram program;
@@ -167,19 +169,20 @@ void StoredDataStatesTest::readOutStoresTheCheckedMeasurementsForTheFoundPatient
     QVERIFY(rig.panel().isVisible());
     QCOMPARE(rig.messageText(), QString());
     QCOMPARE(rig.device->configuration().ReadOut, 1); // the receipt was confirmed
-    QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(), rig.texts()[111]);
+    QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(),
+             rig.texts()[msg::ChooseReadOutMeasurementsPrompt]);
     QCOMPARE(rig.itemTexts(), QStringList({rig.measurementItem(1, " 24.02.2010 14:30:00"),
                                            rig.measurementItem(2, " xx.xx.xxxx xx:xx"),
                                            rig.measurementItem(3, " 25.02.2010 08:00:00")}));
-    QVERIFY(rig.main().PDJXPButt_BottomLeft->isEnabled());
-    QVERIFY(!rig.main().PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->isEnabled());
+    QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
     QVERIFY(!rig.panel().PDJXPEditDate_MessungZuord->isEnabled());
     QVERIFY(!rig.panel().PDJXPMemo_MessungZuord->isEnabled());
     QCOMPARE(rig.panel().PDJXPMaskEdit_MessungZuord->displayText(), QStringLiteral("  :  "));
 
     rig.clickItem(0, true);
     QVERIFY(rig.checked(0));
-    QVERIFY(rig.main().PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
     QVERIFY(rig.panel().PDJXPMemo_MessungZuord->isEnabled());
     QVERIFY(!rig.panel().PDJXPEditDate_MessungZuord->isEnabled()); // its start is known
     rig.panel().PDJXPMemo_MessungZuord->setPlainText(QStringLiteral("after work"));
@@ -190,8 +193,9 @@ void StoredDataStatesTest::readOutStoresTheCheckedMeasurementsForTheFoundPatient
     rig.next();
 
     QCOMPARE(rig.state(), 38);
-    QCOMPARE(rig.main().panels.PDJLabel_PCProgStart->text(), rig.texts()[113]);
-    QVERIFY(!rig.main().PDJXPButt_BottomLeft->isVisible());
+    QCOMPARE(child<QLabel>(rig.main(), "PDJLabel_PCProgStart")->text(),
+             rig.texts()[msg::MeasurementsStoredMessage]);
+    QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->isVisible());
     DbTable& rows = *rig.tables().ADOTable_Messung;
     QCOMPARE(rig.tables().ADOTable_Pat->integer(QStringLiteral("PatID")).value(), rig.patientId);
     QCOMPARE(rows.rowCount(), 2);
@@ -207,8 +211,9 @@ void StoredDataStatesTest::readOutStoresTheCheckedMeasurementsForTheFoundPatient
         QCOMPARE(rows.bytes(QStringLiteral("MessErgeb")), results[row]);
         QCOMPARE(rows.bytes(QStringLiteral("Konfig")).first(5),
                  QByteArray("\x01\x01\x01\x00\x01", 5));
-        QCOMPARE(rows.text(QStringLiteral("MeasMode")), rig.texts()[60]);
-        QCOMPARE(rows.text(QStringLiteral("SchmerzMode")), rig.texts()[62]);
+        QCOMPARE(rows.text(QStringLiteral("MeasMode")), rig.texts()[msg::ShoulderShortName]);
+        QCOMPARE(rows.text(QStringLiteral("SchmerzMode")),
+                 rig.texts()[msg::WithComplaintsShortText]);
     }
     QVERIFY(rows.moveTo(0));
     const MeasurementRecord first =
@@ -237,8 +242,8 @@ void StoredDataStatesTest::storedDataThatDoNotArriveLeadToThePortChooser() {
         rig.device->setBadChecksums(true);
     rig.next();
     QCOMPARE(rig.state(), 22);
-    QCOMPARE(rig.messageText(), rig.texts()[238]);
-    QVERIFY(rig.main().panels.Panel_BTComChooseType->isVisible());
+    QCOMPARE(rig.messageText(), rig.texts()[msg::StoredDataReadErrorAlarm]);
+    QVERIFY(child<QFrame>(rig.main(), "Panel_BTComChooseType")->isVisible());
     QVERIFY(!rig.panel().isVisible());
     QCOMPARE(rig.device->configuration().ReadOut, 0);
 }
@@ -247,10 +252,10 @@ void StoredDataStatesTest::deviceWithoutMeasurementsSaysSo() {
     ReadOutRig rig{StoredDataImage()};
     rig.toAssignment();
     QCOMPARE(rig.state(), 36);
-    QCOMPARE(rig.itemTexts(), QStringList{rig.texts()[107]});
+    QCOMPARE(rig.itemTexts(), QStringList{rig.texts()[msg::NoStoredMeasurementsItem]});
     QVERIFY(!rig.list()->isEnabled());
     QVERIFY(!(rig.list()->item(0)->flags() & Qt::ItemIsUserCheckable));
-    QVERIFY(!rig.main().PDJXPButt_BottomRight->isEnabled());
+    QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
     rig.next();
     QCOMPARE(rig.state(), 36);
     rig.back();
@@ -262,10 +267,11 @@ void StoredDataStatesTest::checkingAsksAboutMeasurementsThatMayBeStored_data() {
     QTest::addColumn<bool>("answerNo"); // "No" is the left button
     QTest::addColumn<int>("question");
 
-    QTest::newRow("start stored already, No") << 0 << true << 266;
-    QTest::newRow("start stored already, Yes") << 0 << false << 266;
-    QTest::newRow("no start, No") << 1 << true << 265;
-    QTest::newRow("no start, Yes") << 1 << false << 265;
+    QTest::newRow("start stored already, No") << 0 << true << int(msg::DuplicateStartTimeQuestion);
+    QTest::newRow("start stored already, Yes")
+        << 0 << false << int(msg::DuplicateStartTimeQuestion);
+    QTest::newRow("no start, No") << 1 << true << int(msg::NoStartTimeQuestion);
+    QTest::newRow("no start, Yes") << 1 << false << int(msg::NoStartTimeQuestion);
 }
 
 void StoredDataStatesTest::checkingAsksAboutMeasurementsThatMayBeStored() {
@@ -284,9 +290,9 @@ void StoredDataStatesTest::checkingAsksAboutMeasurementsThatMayBeStored() {
 
     Answering answering(answerNo);
     rig.clickItem(item, true);
-    QCOMPARE(answering.asked, QStringList{rig.texts()[question]});
+    QCOMPARE(answering.asked, QStringList{rig.texts()[msg::Id(question)]});
     QCOMPARE(rig.checked(item), !answerNo);
-    QCOMPARE(rig.main().PDJXPButt_BottomRight->isEnabled(), !answerNo);
+    QCOMPARE(child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled(), !answerNo);
 }
 
 void StoredDataStatesTest::completedStartIsMarkedAndStored() {
@@ -314,7 +320,8 @@ void StoredDataStatesTest::completedStartIsMarkedAndStored() {
     rig.clickItem(1, true);
     QVERIFY(answering.asked.isEmpty()); // its start is known now
     QCOMPARE(rig.itemTexts().at(1),
-             rig.measurementItem(2, rig.texts()[112] + QStringLiteral("05.03.2011 09:15:00")));
+             rig.measurementItem(2, rig.texts()[msg::ManualStartTimeMark] +
+                                        QStringLiteral("05.03.2011 09:15:00")));
     QCOMPARE(panel.PDJXPEditDate_MessungZuord->date(), QDate(2011, 3, 5));
     QCOMPARE(panel.PDJXPMaskEdit_MessungZuord->displayText(), QStringLiteral("09:15"));
     rig.next();
@@ -335,17 +342,18 @@ void StoredDataStatesTest::databaseErrorKeepsTheAssignment() {
     rig.tables().ADOTable_Messung->close();
     rig.next();
     QCOMPARE(rig.state(), 36);
-    QCOMPARE(rig.messageText(), rig.texts()[100]);
+    QCOMPARE(rig.messageText(), rig.texts()[msg::DatabaseErrorAlarm]);
     QVERIFY(rig.panel().isVisible());
 }
 
 void StoredDataStatesTest::languageChangeRetranslatesTheList() {
     ReadOutRig rig(threeMeasurements());
     rig.toAssignment();
-    rig.program->ApplyLanguage(0);
-    QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(), rig.texts()[111]);
+    rig.program->applyLanguage(0);
+    QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(),
+             rig.texts()[msg::ChooseReadOutMeasurementsPrompt]);
     QCOMPARE(rig.itemTexts().at(1), rig.measurementItem(2, " xx.xx.xxxx xx:xx"));
-    QVERIFY(rig.texts()[108] != QStringLiteral("Measurement"));
+    QVERIFY(rig.texts()[msg::MeasurementWord] != QStringLiteral("Measurement"));
 }
 
 QTEST_MAIN(StoredDataStatesTest)

@@ -3,7 +3,7 @@
 //   MYOVERA_EXTRA_PORTS=$(myovera-devicesim ...) myovera-workstation
 #include "device/DeviceBrand.h"
 #include "device/DeviceSimulator.h"
-#include "platform/PtyDeviceServer.h"
+#include "device/PtyDeviceServer.h"
 #include "platform/SystemClock.h"
 
 #include <QCommandLineParser>

@@ -2,28 +2,29 @@
 // Drives fresh programs of both editions on virtual time into their notable
 // states and saves every window of interest, in each of the four languages.
 // Run with QT_QPA_PLATFORM=offscreen.
+#include "app/MainWindow.h"
 #include "app/OptionsPanel.h"
 #include "app/Program.h"
 #include "app/TaskBar.h"
-#include "app/Unit_Main.h"
 #include "app/WorkstationDatabase.h"
+#include "db/Database.h"
 #include "db/DbTable.h"
 #include "db/PatientCode.h"
-#include "db/Unit_DatBank.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "device/DevicePacketBuilder.h"
 #include "device/DeviceSimulator.h"
 #include "device/SimulatedPortLister.h"
 #include "device/SimulatedSerialPort.h"
+#include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/DiagramPages.h"
-#include "live/ui/Unit_Maennel.h"
 #include "platform/Shell.h"
 #include "platform/SilentTone.h"
 #include "platform/VirtualClock.h"
-#include "ui/windows/Unit_Dialog.h"
-#include "ui/windows/Unit_Message.h"
-#include "ui/windows/Unit_Warnung.h"
-#include "workflow/Unit_StateMachines.h"
+#include "support/MainWindowDriver.h"
+#include "ui/windows/MessageWindow.h"
+#include "ui/windows/QuestionWindow.h"
+#include "ui/windows/WarningWindow.h"
+#include "workflow/WorkflowEngine.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <cstdio>
 
 using namespace myovera;
+using namespace myovera::test;
 
 namespace {
 
@@ -103,7 +105,7 @@ void shootLanguage(Shooter& shooter, int language) {
     }
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
-    TForm_Main& main = program.mainWindow();
+    MainWindow& main = program.mainWindow();
     shooter.save(main, QStringLiteral("workstation_examiner") + suffix);
 
     DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
@@ -111,25 +113,27 @@ void shootLanguage(Shooter& shooter, int language) {
     examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
     examiners.post();
     shooter.save(main, QStringLiteral("workstation_examiner_chosen") + suffix);
-    main.PDJXPButt_BottomRight->click(); // examiner chosen: the task bar appears
-    program.engine().StartTask(OptionsTaskBase);
+    MainWindowDriver(main).next(); // examiner chosen: the task bar appears
+    program.engine().startTask(OptionsTaskBase);
     main.highlightTaskButton(4);
     shooter.save(main, QStringLiteral("workstation_options") + suffix);
 
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(main.Panel_ContainerButt->PDJXPButt_Aufgabe1, &enter);
+    QApplication::sendEvent(child<QPushButton>(main, "PDJXPButt_Aufgabe1"), &enter);
     shooter.save(main, QStringLiteral("workstation_hint") + suffix);
 
     const WorkingTexts& texts = program.texts();
-    program.showMessage(texts[219], 10, false, MessageKind::Alarm, true);
+    program.showMessage(texts[msg::ConfigurationNoAnswerError], 10, false, MessageKind::Alarm,
+                        true);
     shooter.save(program.messageWindow(), QStringLiteral("message_alarm") + suffix);
     program.closeMessage();
-    program.showMessage(texts[174], 0, false, MessageKind::Caution, true);
+    program.showMessage(texts[msg::AutomaticSearchFailedError], 0, false, MessageKind::Caution,
+                        true);
     shooter.save(program.messageWindow(), QStringLiteral("message_caution") + suffix);
     program.closeMessage();
 
     program.configuration().MeasMode = 1;
-    program.ApplyLanguage(language);
+    program.applyLanguage(language);
     program.warningWindow().showWarning();
     shooter.save(program.warningWindow(), QStringLiteral("warning") + suffix);
     program.warningWindow().hide();
@@ -144,7 +148,8 @@ void shootLanguage(Shooter& shooter, int language) {
         program.questionWindow().PDJXPButt_Diag2Butt_AWRe->click();
     });
     poll->start(10);
-    program.askQuestion(texts[24], texts[257], texts[258]);
+    program.askQuestion(texts[msg::CloseProgramQuestion], texts[msg::YesButton],
+                        texts[msg::NoButton]);
 }
 
 // The live display after streaming from the simulated device: the static
@@ -154,28 +159,28 @@ void shootLive(Shooter& shooter, int language) {
     const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
-    TForm_Main& main = program.mainWindow();
+    MainWindow& main = program.mainWindow();
     DeviceSimulator* device = session.addMeasuringDevice();
 
     DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
     examiners.append();
     examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
     examiners.post();
-    main.PDJXPButt_BottomRight->click(); // examiner chosen
-    main.Panel_ContainerButt->PDJXPButt_Aufgabe2->click();
-    main.panels.PDJXPRadioButt_BTComAuto->click();
-    main.PDJXPButt_BottomRight->click(); // connected: the device's configuration
-    main.PDJXPButt_BottomRight->click(); // the live display
+    MainWindowDriver(main).next(); // examiner chosen
+    MainWindowDriver(main).taskButton(2);
+    child<QRadioButton>(main, "PDJXPRadioButt_BTComAuto")->click();
+    MainWindowDriver(main).next(); // connected: the device's configuration
+    MainWindowDriver(main).next(); // the live display
 
     session.clock.advance(25 * 60'000); // the tension drifts
     shooter.save(main, QStringLiteral("live_static") + suffix);
-    DiagramPages& pages = *main.PDJXPPageControl_Diag;
+    DiagramPages& pages = *child<DiagramPages>(main, "PDJXPPageControl_Diag");
     pages.setCurrentIndex(1); // as the user's click does
     session.clock.advance(5 * 60'000);
     shooter.save(main, QStringLiteral("live_dynamic") + suffix);
 
     pages.setCurrentIndex(0);
-    TForm_Maennel& window = program.biofeedbackWindow();
+    BiofeedbackWindow& window = program.biofeedbackWindow();
     window.PDJXPComboBox_AkkuTyp->setCurrentIndex(1);
     for (const auto& [name, tension] : {std::pair{"low", 8}, {"middle", 30}, {"high", 85}}) {
         device->setTension(tension);
@@ -193,16 +198,16 @@ void shootCompactBiofeedback(Shooter& shooter, int language) {
     const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
     Session session(Edition::Compact, language);
     Program& program = *session.program;
-    TForm_Main& main = program.mainWindow();
+    MainWindow& main = program.mainWindow();
     DeviceSimulator* device = session.addMeasuringDevice();
-    main.panels.PDJXPRadioButt_3RB_Antw2->click(); // welcome: to the options
-    main.PDJXPButt_BottomRight->click();
-    main.Panel_ContainerButt->PDJXPButt_Aufgabe2->click();
-    main.panels.PDJXPRadioButt_BTComAuto->click();
-    main.PDJXPButt_BottomRight->click();
-    main.PDJXPButt_BottomRight->click();
+    child<QRadioButton>(main, "PDJXPRadioButt_3RB_Antw2")->click(); // welcome: to the options
+    MainWindowDriver(main).next();
+    MainWindowDriver(main).taskButton(2);
+    child<QRadioButton>(main, "PDJXPRadioButt_BTComAuto")->click();
+    MainWindowDriver(main).next();
+    MainWindowDriver(main).next();
     session.clock.advance(20'000);
-    TForm_Maennel& window = program.biofeedbackWindow();
+    BiofeedbackWindow& window = program.biofeedbackWindow();
     window.showBorder();
     shooter.save(window, QStringLiteral("compact_biofeedback_border") + suffix);
     shooter.save(main, QStringLiteral("compact_live") + suffix);
@@ -227,8 +232,8 @@ void shootStoredData(Shooter& shooter, int language) {
     const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
-    TForm_Main& main = program.mainWindow();
-    TForm_DatBank& tables = program.database()->tables();
+    MainWindow& main = program.mainWindow();
+    Database& tables = program.database()->tables();
 
     DbTable& examiners = *tables.ADOTable_Untersucher;
     examiners.append();
@@ -242,7 +247,7 @@ void shootStoredData(Shooter& shooter, int language) {
     patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("male"));
     patients.post();
     PatientCode code;
-    ComputePatientCode(patients, code);
+    computePatientCode(patients, code);
 
     // Three measurements of ten-minute samples; the second lost its start.
     const StoredDataImage image =
@@ -260,14 +265,14 @@ void shootStoredData(Shooter& shooter, int language) {
                               0});
     session.ports.addPort(QStringLiteral("rfcomm0"), device);
 
-    main.PDJXPButt_BottomRight->click(); // examiner chosen
-    main.Panel_ContainerButt->PDJXPButt_Aufgabe1->click();
-    main.panels.PDJXPRadioButt_BTComAuto->click();
-    main.PDJXPButt_BottomRight->click(); // connected: the device's configuration
-    main.panels.PDJXPRadioButt_3RB_Antw1->click();
+    MainWindowDriver(main).next(); // examiner chosen
+    MainWindowDriver(main).taskButton(1);
+    child<QRadioButton>(main, "PDJXPRadioButt_BTComAuto")->click();
+    MainWindowDriver(main).next(); // connected: the device's configuration
+    child<QRadioButton>(main, "PDJXPRadioButt_3RB_Antw1")->click();
     answerRightWhenAsked(program); // read the stored data first: "Yes"
-    main.PDJXPButt_BottomRight->click();
-    main.PDJXPButt_BottomRight->click(); // the patient found: the read-out
+    MainWindowDriver(main).next();
+    MainWindowDriver(main).next(); // the patient found: the read-out
     QListWidget* list = program.database()->assignmentPanel().PDJXPCheckListBox_MessungZuord;
     list->item(0)->setCheckState(Qt::Checked);
     Q_EMIT list->itemClicked(list->item(1));

@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Tone.h"
-#include "ui/windows/Unit_Message.h"
+#include "ui/windows/MessageWindow.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,11 +21,11 @@ QString title() {
 
 } // namespace
 
-DatabaseDialogs::DatabaseDialogs(TForm_Message& message, Clock& clock, Tone& tone, QWidget* owner,
+DatabaseDialogs::DatabaseDialogs(MessageWindow& message, Clock& clock, Tone& tone, QWidget* owner,
                                  ProgramHooks hooks)
     : message_(message), clock_(clock), tone_(tone), owner_(owner), hooks_(std::move(hooks)) {}
 
-void DatabaseDialogs::showMessageAndWait(const QString& text, NoticeKind kind, bool greyOut) {
+void DatabaseDialogs::showMessageAndWait(const QString& text, MessageKind kind, bool greyOut) {
     message_.showMessageWindow(text, 0, greyOut, static_cast<MessageKind>(kind), owner_, true);
     while (message_.isVisible())
         clock_.waitMs(WaitStepMs, true);

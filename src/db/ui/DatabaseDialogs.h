@@ -10,7 +10,7 @@ class QWidget;
 namespace myovera {
 
 class Clock;
-class TForm_Message;
+class MessageWindow;
 class Tone;
 
 // The windows of the database file procedures: the message window, the file
@@ -23,10 +23,10 @@ public:
         std::function<void()> endProgram;
     };
 
-    DatabaseDialogs(TForm_Message& message, Clock& clock, Tone& tone, QWidget* owner,
+    DatabaseDialogs(MessageWindow& message, Clock& clock, Tone& tone, QWidget* owner,
                     ProgramHooks hooks);
 
-    void showMessageAndWait(const QString& text, NoticeKind kind, bool greyOut) override;
+    void showMessageAndWait(const QString& text, MessageKind kind, bool greyOut) override;
     QString chooseDatabaseFile(const QString& initialDirectory) override;
     bool confirm(const QString& question) override;
     QString chooseCopyFile(const QString& proposedName) override;
@@ -36,7 +36,7 @@ public:
     void endProgram() override;
 
 private:
-    TForm_Message& message_;
+    MessageWindow& message_;
     Clock& clock_;
     Tone& tone_;
     QPointer<QWidget> owner_;

@@ -1,7 +1,7 @@
 #include "EditWindow.h"
 
 #include "ui/Style.h"
-#include "ui/windows/Unit_Message.h"
+#include "ui/windows/MessageWindow.h"
 
 #include <QPushButton>
 

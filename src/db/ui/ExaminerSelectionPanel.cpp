@@ -1,9 +1,9 @@
 #include "ExaminerSelectionPanel.h"
 
 #include "DataGrid.h"
+#include "ExaminerEditWindow.h"
 #include "PanelLook.h"
-#include "Unit_UntersuchEdit.h"
-#include "db/Unit_DatBank.h"
+#include "db/Database.h"
 #include "i18n/MessageCatalogue.h"
 
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 namespace myovera {
 
-ExaminerSelectionPanel::ExaminerSelectionPanel(TForm_DatBank& db, TForm_UntersuchEdit& editor,
+ExaminerSelectionPanel::ExaminerSelectionPanel(Database& db, ExaminerEditWindow& editor,
                                                UserDialogs& dialogs, const WorkingTexts& texts,
                                                QWidget* parent)
     : SelectionPanel(*db.ADOTable_Untersucher, dialogs, texts, "Panel_ContainerUntersucherAuswahl",
@@ -33,24 +33,24 @@ ExaminerSelectionPanel::ExaminerSelectionPanel(TForm_DatBank& db, TForm_Untersuc
     panelLayout()->addLayout(buttons);
 
     connect(PDJXPButt_NewUntersuch, &QPushButton::clicked, this,
-            &ExaminerSelectionPanel::PDJXPButt_NewUntersuchClick);
+            &ExaminerSelectionPanel::newExaminerClicked);
     connect(PDJXPButt_DeleteUntersuch, &QPushButton::clicked, this,
-            &ExaminerSelectionPanel::PDJXPButt_DeleteUntersuchClick);
+            &ExaminerSelectionPanel::deleteExaminerClicked);
     retranslate(texts);
 }
 
 void ExaminerSelectionPanel::retranslate(const WorkingTexts& texts) {
-    PDJXPButt_NewUntersuch->setText(texts[48]);
-    PDJXPButt_DeleteUntersuch->setText(texts[46]);
+    PDJXPButt_NewUntersuch->setText(texts[msg::CreateNewButton]);
+    PDJXPButt_DeleteUntersuch->setText(texts[msg::DeleteButton]);
 }
 
-void ExaminerSelectionPanel::PDJXPButt_NewUntersuchClick() {
+void ExaminerSelectionPanel::newExaminerClicked() {
     if (db_.ADOTable_Untersucher->append())
-        editor_.OpenExaminerWindow(window());
+        editor_.openExaminerWindow(window());
 }
 
 // Errors are ignored: the grid goes on showing the table's rows.
-void ExaminerSelectionPanel::PDJXPButt_DeleteUntersuchClick() {
+void ExaminerSelectionPanel::deleteExaminerClicked() {
     if (confirmDelete())
         db_.ADOTable_Untersucher->deleteCurrent();
 }

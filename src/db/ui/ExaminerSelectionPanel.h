@@ -7,15 +7,15 @@ class QPushButton;
 namespace myovera {
 
 class DataGrid;
-class TForm_DatBank;
-class TForm_UntersuchEdit;
+class Database;
+class ExaminerEditWindow;
 
 // Panel_ContainerUntersucherAuswahl: the examiner grid with the buttons to
 // create and delete examiners. The current examiner follows the selection.
 class ExaminerSelectionPanel : public SelectionPanel {
     Q_OBJECT
 public:
-    ExaminerSelectionPanel(TForm_DatBank& db, TForm_UntersuchEdit& editor, UserDialogs& dialogs,
+    ExaminerSelectionPanel(Database& db, ExaminerEditWindow& editor, UserDialogs& dialogs,
                            const WorkingTexts& texts, QWidget* parent = nullptr);
 
     void retranslate(const WorkingTexts& texts);
@@ -26,11 +26,11 @@ public:
     QPushButton* PDJXPButt_DeleteUntersuch;
 
 private:
-    void PDJXPButt_NewUntersuchClick();
-    void PDJXPButt_DeleteUntersuchClick();
+    void newExaminerClicked();
+    void deleteExaminerClicked();
 
-    TForm_DatBank& db_;
-    TForm_UntersuchEdit& editor_;
+    Database& db_;
+    ExaminerEditWindow& editor_;
 };
 
 } // namespace myovera

@@ -15,7 +15,7 @@
 
 namespace myovera {
 
-void MeasurementAssignmentPanel::PDJXPCheckListBox_MessungZuordClick() {
+void MeasurementAssignmentPanel::assignmentListClicked() {
     takeOverEdits();
     QListWidget* list = PDJXPCheckListBox_MessungZuord;
     const int selected = list->currentRow();
@@ -50,14 +50,14 @@ void MeasurementAssignmentPanel::takeOverEdits() {
 void MeasurementAssignmentPanel::confirmChecked(int item) {
     QListWidgetItem* entry = PDJXPCheckListBox_MessungZuord->item(item);
     const double start = measurements_.records[std::size_t(item)].Start;
-    const QString& no = texts_[258];
-    const QString& yes = texts_[257];
+    const QString& no = texts_[msg::NoButton];
+    const QString& yes = texts_[msg::YesButton];
     // Without a start nobody can tell whether it is stored already.
-    if (start == 0 && dialogs_.askQuestion(texts_[265], no, yes) == 1)
+    if (start == 0 && dialogs_.askQuestion(texts_[msg::NoStartTimeQuestion], no, yes) == 1)
         entry->setCheckState(Qt::Unchecked);
     // A lookup that fails finds nothing to warn about.
-    if (start != 0 && MeasurementStartExists(db_, start).value_or(false) &&
-        dialogs_.askQuestion(texts_[266], no, yes) == 1)
+    if (start != 0 && measurementStartExists(db_, start).value_or(false) &&
+        dialogs_.askQuestion(texts_[msg::DuplicateStartTimeQuestion], no, yes) == 1)
         entry->setCheckState(Qt::Unchecked);
 }
 

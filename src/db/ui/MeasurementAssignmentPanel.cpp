@@ -1,8 +1,8 @@
 #include "MeasurementAssignmentPanel.h"
 
 #include "PanelLook.h"
+#include "db/Database.h"
 #include "db/MeasurementRows.h"
-#include "db/Unit_DatBank.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"
 
@@ -70,7 +70,7 @@ QLineEdit* makeTimeEdit(QWidget* parent) {
 
 } // namespace
 
-MeasurementAssignmentPanel::MeasurementAssignmentPanel(TForm_DatBank& db, UserDialogs& dialogs,
+MeasurementAssignmentPanel::MeasurementAssignmentPanel(Database& db, UserDialogs& dialogs,
                                                        const WorkingTexts& texts, QWidget* parent)
     : QFrame(parent),
       PDJLabel_MessungZuord(panellook::makeLeadLabel(this, "PDJLabel_MessungZuord")),
@@ -105,9 +105,9 @@ MeasurementAssignmentPanel::MeasurementAssignmentPanel(TForm_DatBank& db, UserDi
     // A click on a check box selects its item too.
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         PDJXPCheckListBox_MessungZuord->setCurrentItem(item);
-        PDJXPCheckListBox_MessungZuordClick();
+        assignmentListClicked();
     });
-    static_cast<CheckList*>(list)->keyed = [this] { PDJXPCheckListBox_MessungZuordClick(); };
+    static_cast<CheckList*>(list)->keyed = [this] { assignmentListClicked(); };
     connect(PDJXPEditDate_MessungZuord, &QDateEdit::dateChanged, this,
             [this] { StartEdited = true; });
     connect(PDJXPMaskEdit_MessungZuord, &QLineEdit::textChanged, this,
@@ -119,7 +119,7 @@ MeasurementAssignmentPanel::MeasurementAssignmentPanel(TForm_DatBank& db, UserDi
 }
 
 void MeasurementAssignmentPanel::retranslate(const WorkingTexts& texts) {
-    PDJLabel_MessungZuord->setText(texts[111]);
+    PDJLabel_MessungZuord->setText(texts[msg::ChooseReadOutMeasurementsPrompt]);
     QListWidget* list = PDJXPCheckListBox_MessungZuord;
     for (int item = 0; item < list->count(); ++item)
         list->item(item)->setText(itemText(item));
@@ -127,11 +127,12 @@ void MeasurementAssignmentPanel::retranslate(const WorkingTexts& texts) {
 
 QString MeasurementAssignmentPanel::itemText(int item) const {
     if (measurements_.count == 0)
-        return texts_[107];
-    const QString lead = QString::number(item + 1) + QStringLiteral(". ") + texts_[108];
+        return texts_[msg::NoStoredMeasurementsItem];
+    const QString lead =
+        QString::number(item + 1) + QStringLiteral(". ") + texts_[msg::MeasurementWord];
     const double start = measurements_.records[std::size_t(item)].Start;
     return manualStart_[std::size_t(item)]
-               ? lead + texts_[112] + measurementstart::text(start)
+               ? lead + texts_[msg::ManualStartTimeMark] + measurementstart::text(start)
                : lead + QLatin1Char(' ') + measurementstart::text(start);
 }
 
@@ -150,7 +151,7 @@ bool MeasurementAssignmentPanel::hasCheckedItems() const {
 }
 
 void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& image) {
-    measurements_ = SplitStoredImage(image);
+    measurements_ = splitStoredImage(image);
     notes_ = {};
     manualStart_ = {};
     EditIndex = -1;
@@ -173,7 +174,7 @@ void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& i
             entry->setFlags(entry->flags() & ~Qt::ItemIsUserCheckable);
     }
     list->setEnabled(measurements_.count > 0);
-    PDJLabel_MessungZuord->setText(texts_[111]);
+    PDJLabel_MessungZuord->setText(texts_[msg::ChooseReadOutMeasurementsPrompt]);
     StartEdited = false;
 }
 
@@ -186,9 +187,10 @@ bool MeasurementAssignmentPanel::storeCheckedMeasurements(const DeviceConfigurat
     for (int item = 0; item < measurements_.count; ++item) {
         if (list->item(item)->checkState() != Qt::Checked)
             continue;
-        if (!AppendMeasurementRow(*db_.ADOTable_Messung, measurements_.records[std::size_t(item)],
+        if (!appendMeasurementRow(*db_.ADOTable_Messung, measurements_.records[std::size_t(item)],
                                   notes_[std::size_t(item)], owner, texts_)) {
-            dialogs_.showMessage(texts_[100], 10, false, MessageKind::Alarm, true);
+            dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], 10, false, MessageKind::Alarm,
+                                 true);
             return false;
         }
     }

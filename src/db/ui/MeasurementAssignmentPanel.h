@@ -16,7 +16,7 @@ class QPlainTextEdit;
 
 namespace myovera {
 
-class TForm_DatBank;
+class Database;
 class UserDialogs;
 class WorkingTexts;
 
@@ -26,7 +26,7 @@ class WorkingTexts;
 class MeasurementAssignmentPanel final : public QFrame, public MeasurementAssignment {
     Q_OBJECT
 public:
-    MeasurementAssignmentPanel(TForm_DatBank& db, UserDialogs& dialogs, const WorkingTexts& texts,
+    MeasurementAssignmentPanel(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
                                QWidget* parent = nullptr);
 
     void retranslate(const WorkingTexts& texts);
@@ -49,7 +49,7 @@ Q_SIGNALS:
 
 private:
     // MeasurementAssignmentClick.cpp
-    void PDJXPCheckListBox_MessungZuordClick();
+    void assignmentListClicked();
     // A completed start and the note on display go into their records.
     void takeOverEdits();
     void confirmChecked(int item);
@@ -59,7 +59,7 @@ private:
     QString itemText(int item) const;
     void setStartEditorsEnabled(bool enabled);
 
-    TForm_DatBank& db_;
+    Database& db_;
     UserDialogs& dialogs_;
     const WorkingTexts& texts_;
 

@@ -2,9 +2,9 @@
 
 #include "DataGrid.h"
 #include "PanelLook.h"
-#include "Unit_PatEdit.h"
+#include "PatientEditWindow.h"
+#include "db/Database.h"
 #include "db/Patients.h"
-#include "db/Unit_DatBank.h"
 #include "i18n/MessageCatalogue.h"
 
 #include <QGridLayout>
@@ -31,7 +31,7 @@ QPlainTextEdit* makeNotesView(QWidget* parent, const char* name) {
 
 } // namespace
 
-PatientSelectionPanel::PatientSelectionPanel(TForm_DatBank& db, TForm_PatEdit& editor,
+PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& editor,
                                              UserDialogs& dialogs, const WorkingTexts& texts,
                                              QWidget* parent)
     : SelectionPanel(*db.ADOTable_Pat, dialogs, texts, "Panel_ContainerPatAuswahl",
@@ -85,11 +85,11 @@ PatientSelectionPanel::PatientSelectionPanel(TForm_DatBank& db, TForm_PatEdit& e
     panelLayout()->addLayout(buttons);
 
     connect(PDJXPButt_PatAuswahlDelete, &QPushButton::clicked, this,
-            &PatientSelectionPanel::PDJXPButt_PatAuswahlDeleteClick);
+            &PatientSelectionPanel::deletePatientClicked);
     connect(PDJXPButt_PatAuswahlEdit, &QPushButton::clicked, this,
-            &PatientSelectionPanel::PDJXPButt_PatAuswahlEditClick);
+            &PatientSelectionPanel::editPatientClicked);
     connect(PDJXPButt_PatAuswahlNeu, &QPushButton::clicked, this,
-            &PatientSelectionPanel::PDJXPButt_PatAuswahlNeuClick);
+            &PatientSelectionPanel::newPatientClicked);
     connect(db.ADOTable_Pat, &DbTable::currentChanged, this,
             &PatientSelectionPanel::showCurrentNotes);
 
@@ -99,15 +99,15 @@ PatientSelectionPanel::PatientSelectionPanel(TForm_DatBank& db, TForm_PatEdit& e
 }
 
 void PatientSelectionPanel::retranslate(const WorkingTexts& texts) {
-    PDJLabel_Nachname->setText(texts[40]);
-    PDJLabel_Vorname->setText(texts[41]);
-    PDJLabel_Geburtstag->setText(texts[42]);
-    PDJLabel_Geschlecht->setText(texts[43]);
-    PDJLabel_Betr_Abt_Taet->setText(texts[44]);
-    PDJLabel_Bemerk->setText(texts[45]);
-    PDJXPButt_PatAuswahlDelete->setText(texts[46]);
-    PDJXPButt_PatAuswahlEdit->setText(texts[47]);
-    PDJXPButt_PatAuswahlNeu->setText(texts[48]);
+    PDJLabel_Nachname->setText(texts[msg::SurnameLabel]);
+    PDJLabel_Vorname->setText(texts[msg::ForenameLabel]);
+    PDJLabel_Geburtstag->setText(texts[msg::BirthdayLabel]);
+    PDJLabel_Geschlecht->setText(texts[msg::GenderLabel]);
+    PDJLabel_Betr_Abt_Taet->setText(texts[msg::CompanyDeptTaskLabel]);
+    PDJLabel_Bemerk->setText(texts[msg::NotesLabel]);
+    PDJXPButt_PatAuswahlDelete->setText(texts[msg::DeleteButton]);
+    PDJXPButt_PatAuswahlEdit->setText(texts[msg::EditButton]);
+    PDJXPButt_PatAuswahlNeu->setText(texts[msg::CreateNewButton]);
 }
 
 void PatientSelectionPanel::updateButtons() {
@@ -126,19 +126,19 @@ void PatientSelectionPanel::showCurrentNotes() {
 // Errors of the panel's own database steps are ignored: the grid goes on
 // showing the table's rows.
 
-void PatientSelectionPanel::PDJXPButt_PatAuswahlDeleteClick() {
+void PatientSelectionPanel::deletePatientClicked() {
     if (confirmDelete())
         deleteCurrentPatient(db_);
 }
 
-void PatientSelectionPanel::PDJXPButt_PatAuswahlEditClick() {
+void PatientSelectionPanel::editPatientClicked() {
     if (db_.ADOTable_Pat->edit())
-        editor_.OpenPatientWindow(window());
+        editor_.openPatientWindow(window());
 }
 
-void PatientSelectionPanel::PDJXPButt_PatAuswahlNeuClick() {
+void PatientSelectionPanel::newPatientClicked() {
     if (db_.ADOTable_Pat->append())
-        editor_.OpenPatientWindow(window());
+        editor_.openPatientWindow(window());
 }
 
 } // namespace myovera

@@ -8,8 +8,8 @@ class QPushButton;
 namespace myovera {
 
 class DataGrid;
-class TForm_DatBank;
-class TForm_PatEdit;
+class Database;
+class PatientEditWindow;
 
 // Panel_ContainerPatAuswahl: the patient grid with the current patient's
 // notes and the buttons to delete, edit and create patients. The current
@@ -17,7 +17,7 @@ class TForm_PatEdit;
 class PatientSelectionPanel : public SelectionPanel {
     Q_OBJECT
 public:
-    PatientSelectionPanel(TForm_DatBank& db, TForm_PatEdit& editor, UserDialogs& dialogs,
+    PatientSelectionPanel(Database& db, PatientEditWindow& editor, UserDialogs& dialogs,
                           const WorkingTexts& texts, QWidget* parent = nullptr);
 
     void retranslate(const WorkingTexts& texts);
@@ -40,13 +40,13 @@ protected:
     void updateButtons() override;
 
 private:
-    void PDJXPButt_PatAuswahlDeleteClick();
-    void PDJXPButt_PatAuswahlEditClick();
-    void PDJXPButt_PatAuswahlNeuClick();
+    void deletePatientClicked();
+    void editPatientClicked();
+    void newPatientClicked();
     void showCurrentNotes();
 
-    TForm_DatBank& db_;
-    TForm_PatEdit& editor_;
+    Database& db_;
+    PatientEditWindow& editor_;
 };
 
 } // namespace myovera

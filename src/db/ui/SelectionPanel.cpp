@@ -33,7 +33,8 @@ bool SelectionPanel::hasRows() const {
 }
 
 bool SelectionPanel::confirmDelete() const {
-    return dialogs_.askQuestion(texts_[264], texts_[258], texts_[257]) == 2;
+    return dialogs_.askQuestion(texts_[msg::DeleteRecordQuestion], texts_[msg::NoButton],
+                                texts_[msg::YesButton]) == 2;
 }
 
 void SelectionPanel::showEvent(QShowEvent* event) {

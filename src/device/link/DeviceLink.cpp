@@ -63,8 +63,8 @@ void DeviceLink::refreshPortList() {
     portList_ = listSerialPorts();
     processEvents();
     if (portList_.size() < previousPortCount_) {
-        Q_EMIT portRemoved();
-        Q_EMIT noticeRequested(Notice::blocking(texts_[167], Notice::Caution));
+        Q_EMIT noticeRequested(
+            Notice::blocking(texts_[msg::SerialPortRemovedWarning], MessageKind::Caution));
     }
     previousPortCount_ = int(portList_.size());
 }
@@ -115,7 +115,7 @@ int DeviceLink::tryPort(const QString& name) {
     const int result = [&]() -> int {
         if (name.isEmpty())
             return EmptyName;
-        Q_EMIT searchStatusChanged(texts_[217] + name);
+        Q_EMIT searchStatusChanged(texts_[msg::SearchingAtStatus] + name);
         if (!isPortPresent(name)) {
             waitMs(300);
             return PortNotListed;
@@ -141,10 +141,7 @@ int DeviceLink::tryPort(const QString& name) {
         if (opened != SerialPort::OpenResult::Ok) {
             if (opened == SerialPort::OpenResult::PermissionDenied)
                 Q_EMIT noticeRequested(Notice::blocking(
-                    tr("You may not use the serial port %1. Ask your administrator to add your "
-                       "user account to the group \"dialout\", then log in again.")
-                        .arg(name),
-                    Notice::Caution));
+                    texts_[msg::SerialPortPermissionAdvice].arg(name), MessageKind::Caution));
             waitMs(300);
             disconnect();
             processEvents();
@@ -189,6 +186,7 @@ int DeviceLink::tryPort(const QString& name) {
 }
 
 void DeviceLink::prepareSearch(bool automatic) {
+    records_.link.DeviceConnected = false;
     searchCancelled_ = false;
     autoSearchActive_ = automatic;
 }
@@ -221,7 +219,8 @@ bool DeviceLink::connectPortManual(const QString& name) {
         result = tryPort(name);
         processEvents();
     }
-    Q_EMIT connectionLabelsChanged(texts_[11] + texts_[12], QString());
+    Q_EMIT connectionLabelsChanged(texts_[msg::ConnectedDeviceLabel] + texts_[msg::NoDeviceLabel],
+                                   QString());
     Q_EMIT searchWindowClosed();
     if (searchCancelled_) {
         abortSearch();
@@ -237,38 +236,39 @@ bool DeviceLink::connectPortManual(const QString& name) {
 }
 
 void DeviceLink::showSearchFailure(int result) {
-    int message = 173;
+    msg::Id message = msg::UnexpectedConnectionError;
     switch (result) {
     case PortNotListed:
-        message = 170;
+        message = msg::PortMissingError;
         break;
     case NamingFailed:
     case OpenFailed:
     case NotOpenAfterOpening:
-        message = 171;
+        message = msg::PortOpenFailedError;
         break;
     case NoAnswer:
-        message = 172;
+        message = msg::NoDeviceFoundError;
         break;
     case EmptyName:
-        message = 168;
+        message = msg::NoPortChosenError;
         break;
     case PortNotCreated:
-        message = 169;
+        message = msg::PortObjectFailedError;
         break;
     default:
         break;
     }
-    Q_EMIT noticeRequested(Notice::blocking(texts_[message], Notice::Caution));
+    Q_EMIT noticeRequested(Notice::blocking(texts_[message], MessageKind::Caution));
 }
 
 void DeviceLink::announceConnection() {
     waitMs(500);
     const QString serial = serialText(records_.identity);
-    Q_EMIT connectionLabelsChanged(texts_[11] + QStringLiteral(" - ") + serial +
-                                       QStringLiteral(" - ") + connectedPortName(),
+    Q_EMIT connectionLabelsChanged(texts_[msg::ConnectedDeviceLabel] + QStringLiteral(" - ") +
+                                       serial + QStringLiteral(" - ") + connectedPortName(),
                                    serial);
     silenceSeconds_ = 0;
+    records_.link.DeviceConnected = true;
 }
 
 bool DeviceLink::searchPortAutomatic() {
@@ -320,7 +320,8 @@ bool DeviceLink::searchPortAutomatic() {
         if (!autoSearchActive_)
             return false;
         Q_EMIT searchWindowClosed();
-        Q_EMIT noticeRequested(Notice::blocking(texts_[174], Notice::Caution));
+        Q_EMIT noticeRequested(
+            Notice::blocking(texts_[msg::AutomaticSearchFailedError], MessageKind::Caution));
         return false;
     }
     const QString name = connectedPortName();
@@ -336,7 +337,8 @@ void DeviceLink::disconnect() {
     packetSeen_ = false;
     answers_.ProbeAnswered = false;
     records_.link.DeviceConnected = false;
-    Q_EMIT connectionLabelsChanged(texts_[11] + texts_[12], QString());
+    Q_EMIT connectionLabelsChanged(texts_[msg::ConnectedDeviceLabel] + texts_[msg::NoDeviceLabel],
+                                   QString());
     destroyPortObject();
     splitters_->clear();
     processEvents();

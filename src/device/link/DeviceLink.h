@@ -124,8 +124,6 @@ Q_SIGNALS:
     void validPacketReceived(bool informationPacket);
     void identityReceived();
     void reconnected();
-    // A port that was there before is gone.
-    void portRemoved();
     // Packets for the live display.
     void livePacket(const QByteArray& packet);
     void spectrumPacket(const QByteArray& packet);

@@ -20,31 +20,31 @@ void DeviceLink::sendWithTries(const QByteArray& frame, int tries,
 void DeviceLink::sendConfiguration(const ConfigurationRequest& request) {
     answers_.ConfigAnswered = false;
     answers_.ConfigAccepted = false;
-    Q_EMIT noticeRequested(Notice::waiting(texts_[218]));
+    Q_EMIT noticeRequested(Notice::waiting(texts_[msg::ConfiguringWaitMessage]));
     sendWithTries(configureFrame(request), 3, [this] { return answers_.ConfigAnswered; });
     purge();
     if (!answers_.ConfigAnswered)
-        Q_EMIT noticeRequested(Notice::failure(texts_[219], false));
+        Q_EMIT noticeRequested(Notice::failure(texts_[msg::ConfigurationNoAnswerError], false));
     else if (!answers_.ConfigAccepted)
-        Q_EMIT noticeRequested(Notice::failure(texts_[220], false));
+        Q_EMIT noticeRequested(Notice::failure(texts_[msg::ConfigurationRejectedError], false));
     else
         Q_EMIT noticeClosed();
 }
 
 void DeviceLink::requestDeviceInfo() {
     answers_.IdentityReceived = false;
-    Q_EMIT noticeRequested(Notice::waiting(texts_[226]));
+    Q_EMIT noticeRequested(Notice::waiting(texts_[msg::DeviceInfoWaitMessage]));
     sendWithTries(commandFrame(CmdRequestInfo), 3, [this] { return answers_.IdentityReceived; });
     purge();
     if (answers_.IdentityReceived)
         Q_EMIT noticeClosed();
     else
-        Q_EMIT noticeRequested(Notice::failure(texts_[227], false));
+        Q_EMIT noticeRequested(Notice::failure(texts_[msg::DeviceInfoNoAnswerError], false));
 }
 
 void DeviceLink::startCalibration(bool continuePrevious) {
     timer1Sec_->stop();
-    Q_EMIT noticeRequested(Notice::waiting(texts_[221]));
+    Q_EMIT noticeRequested(Notice::waiting(texts_[msg::StartingCalibrationWaitMessage]));
     answers_.CalibrationStarted = false;
     answers_.CalibrationEnded = false;
     answers_.CalibrationValid = false;
@@ -52,15 +52,15 @@ void DeviceLink::startCalibration(bool continuePrevious) {
     sendWithTries(frame, 3, [this] { return answers_.CalibrationStarted; });
     purge();
     if (!answers_.CalibrationStarted) {
-        Q_EMIT noticeRequested(Notice::failure(texts_[222], true));
+        Q_EMIT noticeRequested(Notice::failure(texts_[msg::CalibrationStartNoAnswerError], true));
     } else {
-        Q_EMIT noticeRequested(Notice::waiting(texts_[223]));
+        Q_EMIT noticeRequested(Notice::waiting(texts_[msg::CalibratingWaitMessage]));
         for (int second = 0; second < 31 && !answers_.CalibrationEnded; ++second)
             waitMs(1000);
         if (!answers_.CalibrationEnded)
-            Q_EMIT noticeRequested(Notice::failure(texts_[224], true));
+            Q_EMIT noticeRequested(Notice::failure(texts_[msg::CalibrationNoEndError], true));
         else if (!answers_.CalibrationValid)
-            Q_EMIT noticeRequested(Notice::failure(texts_[225], true));
+            Q_EMIT noticeRequested(Notice::failure(texts_[msg::CalibrationNoSignalError], true));
         else
             Q_EMIT noticeClosed();
     }
@@ -69,21 +69,21 @@ void DeviceLink::startCalibration(bool continuePrevious) {
 
 void DeviceLink::continueMeasurement() {
     answers_.ContinueConfirmed = false;
-    Q_EMIT noticeRequested(Notice::waiting(texts_[228]));
+    Q_EMIT noticeRequested(Notice::waiting(texts_[msg::ContinuingWaitMessage]));
     sendWithTries(commandFrame(CmdContinueMeasurement), 3,
                   [this] { return answers_.ContinueConfirmed; });
     purge();
     if (answers_.ContinueConfirmed)
         Q_EMIT noticeClosed();
     else
-        Q_EMIT noticeRequested(Notice::failure(texts_[229], false));
+        Q_EMIT noticeRequested(Notice::failure(texts_[msg::ContinuationNotConfirmedError], false));
 }
 
 void DeviceLink::readStoredData() {
     answers_.StoredTransferStarted = false;
     answers_.StoredReceiptConfirmed = false;
     answers_.StoredDataValid = false;
-    Q_EMIT noticeRequested(Notice::waiting(texts_[237]));
+    Q_EMIT noticeRequested(Notice::waiting(texts_[msg::ReadingStoredDataWaitMessage]));
     sendWithTries(commandFrame(CmdReadStoredData), 3,
                   [this] { return answers_.StoredTransferStarted; });
     waitMs(2000);

@@ -26,10 +26,12 @@ void DeviceLink::handleInfoPacket(const QByteArray& packet) {
     applyInfoPacket(*decoded, records_.identity, records_.configuration, answers_);
     switch (decoded->kind) {
     case InfoKind::MemoryFull:
-        Q_EMIT noticeRequested({texts_[240], 0, false, Notice::Alarm, true});
+        Q_EMIT noticeRequested(
+            {texts_[msg::DeviceMemoryFullAlarm], 0, false, MessageKind::Alarm, true});
         break;
     case InfoKind::MemoryError:
-        Q_EMIT noticeRequested({texts_[239], 0, false, Notice::Alarm, true});
+        Q_EMIT noticeRequested(
+            {texts_[msg::DeviceMemoryErrorAlarm], 0, false, MessageKind::Alarm, true});
         break;
     case InfoKind::Identity:
         Q_EMIT identityReceived();

@@ -59,16 +59,18 @@ void DiagramPages::setApplication(const WorkingTexts& texts, int application) {
     if (application != 1 && application != 2)
         return;
     application_ = application;
-    setTabText(indexOf(PDJXPTabSheet_Stat), texts[application == 1 ? 176 : 177]);
-    Chart_Stat->setTitle(texts[application == 1 ? 179 : 180]);
+    setTabText(indexOf(PDJXPTabSheet_Stat),
+               texts[application == 1 ? msg::ShoulderRiskTabCaption : msg::ForearmRiskTabCaption]);
+    Chart_Stat->setTitle(
+        texts[application == 1 ? msg::ShoulderRiskChartTitle : msg::ForearmRiskChartTitle]);
 }
 
 void DiagramPages::retranslate(const WorkingTexts& texts) {
     setApplication(texts, application_);
-    setTabText(indexOf(PDJXPTabSheet_Dyn), texts[178]);
-    Chart_Dyn->setTitles(texts[178], texts[182]);
-    PDJXPCheckBox_DynAnzeige->setText(texts[181]);
-    PDJLabel_Datenempfang->setText(texts[249]);
+    setTabText(indexOf(PDJXPTabSheet_Dyn), texts[msg::ActivationChartTitle]);
+    Chart_Dyn->setTitles(texts[msg::ActivationChartTitle], texts[msg::ActivationAxisTitle]);
+    PDJXPCheckBox_DynAnzeige->setText(texts[msg::PlotActivityCheckBox]);
+    PDJLabel_Datenempfang->setText(texts[msg::DataIndicatorCaption]);
     placeReceptionIndicator();
 }
 

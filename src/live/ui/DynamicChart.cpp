@@ -80,7 +80,7 @@ void DynamicChart::setTitles(const QString& title, const QString& axisTitle) {
         axisTitle.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
 }
 
-void DynamicChart::AddDynamicSample(quint16 value) {
+void DynamicChart::addDynamicSample(quint16 value) {
     const bool filling = !trace_.full();
     const int position = trace_.add(value);
     changed(position);

@@ -32,8 +32,8 @@ public:
 
     DynamicChart(Clock& clock, QWidget* parent = nullptr);
 
-    // AddDynamicSample (EA(rel)).
-    void AddDynamicSample(quint16 value);
+    // addDynamicSample (EA(rel)).
+    void addDynamicSample(quint16 value);
     void clear();
     void setTitles(const QString& title, const QString& axisTitle);
     // The threshold line's value for the samples still to come; none for an

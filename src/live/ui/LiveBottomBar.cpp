@@ -2,7 +2,7 @@
 
 #include "SpectrumChart.h"
 #include "i18n/MessageCatalogue.h"
-#include "ui/controls/TKorvantSpeedButton.h"
+#include "ui/controls/LedSpeedButton.h"
 
 #include <QHBoxLayout>
 
@@ -10,8 +10,7 @@ namespace myovera {
 
 LiveBottomBar::LiveBottomBar(Clock& clock, QWidget* parent)
     : QWidget(parent), Chart_Spectrum(new SpectrumChart(clock, this)),
-      PaintBox_TrendAbs(new QWidget(this)),
-      ThSpeedButt_OnlineDatSave(new TKorvantSpeedButton(this)) {
+      PaintBox_TrendAbs(new QWidget(this)), ThSpeedButt_OnlineDatSave(new LedSpeedButton(this)) {
     setFixedHeight(Height);
     PaintBox_TrendAbs->setObjectName(QStringLiteral("PaintBox_TrendAbs"));
     PaintBox_TrendAbs->setFixedSize(80, 66);
@@ -21,7 +20,7 @@ LiveBottomBar::LiveBottomBar(Clock& clock, QWidget* parent)
     ThSpeedButt_OnlineDatSave->setGroupIndex(1);
     ThSpeedButt_OnlineDatSave->setAllowAllUp(true);
     ThSpeedButt_OnlineDatSave->setMargin(-1);
-    ThSpeedButt_OnlineDatSave->setLedRadius10_16(10);
+    ThSpeedButt_OnlineDatSave->setLedRadius(10);
     ThSpeedButt_OnlineDatSave->setLayoutDirection(Qt::LeftToRight);
 
     // Hidden controls keep their place, so nothing moves when the spectrum
@@ -46,7 +45,7 @@ LiveBottomBar::LiveBottomBar(Clock& clock, QWidget* parent)
 }
 
 void LiveBottomBar::retranslate(const WorkingTexts& texts) {
-    ThSpeedButt_OnlineDatSave->setCaption(texts[65]);
+    ThSpeedButt_OnlineDatSave->setCaption(texts[msg::ExportOnlineDataButton]);
 }
 
 void LiveBottomBar::setExportLight(bool dynamicDisplayOn) {

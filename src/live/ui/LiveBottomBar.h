@@ -6,7 +6,7 @@ namespace myovera {
 
 class Clock;
 class SpectrumChart;
-class TKorvantSpeedButton;
+class LedSpeedButton;
 class WorkingTexts;
 
 // The live display's part of the main window's bottom bar: the spectrum,
@@ -26,7 +26,7 @@ public:
 
     SpectrumChart* Chart_Spectrum;
     QWidget* PaintBox_TrendAbs; // kept hidden; always in the bar's colour
-    TKorvantSpeedButton* ThSpeedButt_OnlineDatSave;
+    LedSpeedButton* ThSpeedButt_OnlineDatSave;
 };
 
 } // namespace myovera

@@ -1,20 +1,19 @@
 #include "LiveDisplay.h"
 
+#include "BiofeedbackWindow.h"
 #include "DiagramPages.h"
 #include "DynamicChart.h"
 #include "LiveBottomBar.h"
+#include "LiveDisplayHost.h"
 #include "SpectrumChart.h"
 #include "StaticChart.h"
-#include "Unit_Maennel.h"
-#include "app/Unit_Main.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
 #include "live/LiveChartFlags.h"
 #include "live/WarningFlags.h"
 #include "platform/Clock.h"
-#include "ui/controls/TKorvantSpeedButton.h"
-#include "ui/windows/Unit_Warnung.h"
-#include "workflow/Unit_StateMachines.h"
+#include "ui/controls/LedSpeedButton.h"
+#include "ui/windows/WarningWindow.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -30,17 +29,19 @@ constexpr int BringToFrontMs = 5000;
 } // namespace
 
 LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
-    : QObject(parent), Timer_Warnung(context.clock.createTimer(&context.main, WarningDesignMs)),
-      Timer_MaennelVorhol(context.clock.createTimer(&context.main, BringToFrontMs)), c_(context),
-      pages_(*context.main.PDJXPPageControl_Diag), bottom_(*context.main.liveBottomBar),
-      window_(context.window), processor_(live_, context.warnings, context.charts, context.tone),
-      spectrum_(context.charts), export_(context.texts) {
+    : QObject(parent),
+      Timer_Warnung(context.clock.createTimer(&context.host.hostWindow(), WarningDesignMs)),
+      Timer_MaennelVorhol(context.clock.createTimer(&context.host.hostWindow(), BringToFrontMs)),
+      c_(context), main_(context.host.hostWindow()), pages_(context.host.diagramPages()),
+      bottom_(context.host.liveBottomBar()), window_(context.window),
+      processor_(live_, context.warnings, context.charts, context.tone), spectrum_(context.charts),
+      export_(context.texts) {
     Timer_Warnung->setObjectName(QStringLiteral("Timer_Warnung"));
     Timer_MaennelVorhol->setObjectName(QStringLiteral("Timer_MaennelVorhol"));
     connect(Timer_Warnung, &ProgramTimer::timeout, this,
-            [this] { c_.warnings.WarningCheckDue = true; });
+            [this] { processor_.allowWarningCheck(); });
     connect(Timer_MaennelVorhol, &ProgramTimer::timeout, this,
-            &LiveDisplay::Timer_MaennelVorholTimer);
+            &LiveDisplay::bringToFrontTimerElapsed);
 
     DeviceLink& device = c_.device;
     connect(&device, &DeviceLink::livePacket, this, &LiveDisplay::livePacket);
@@ -60,25 +61,25 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
     connect(&pages_, &DiagramPages::pageChosen, this, &LiveDisplay::pageChosen);
     connect(&pages_, &DiagramPages::dynamicDisplayClicked, this,
             &LiveDisplay::dynamicDisplayClicked);
-    connect(bottom_.ThSpeedButt_OnlineDatSave, &TKorvantSpeedButton::clicked, this,
+    connect(bottom_.ThSpeedButt_OnlineDatSave, &LedSpeedButton::clicked, this,
             &LiveDisplay::exportButtonClicked);
 
-    connect(&window_, &TForm_Maennel::figureClicked, this, &LiveDisplay::figureClicked);
-    connect(&window_, &TForm_Maennel::visibilityChanged, this,
+    connect(&window_, &BiofeedbackWindow::figureClicked, this, &LiveDisplay::figureClicked);
+    connect(&window_, &BiofeedbackWindow::visibilityChanged, this,
             &LiveDisplay::biofeedbackVisibilityChanged);
     connect(window_.PDJXPCheckBox_StromSpar, &QCheckBox::clicked, this,
             &LiveDisplay::powerSavingClicked);
     connect(window_.PDJXPButt_ShowMain, &QPushButton::clicked, this, &LiveDisplay::showMainClicked);
     connect(window_.Timer_Stromspar, &ProgramTimer::timeout, this,
-            &LiveDisplay::Timer_StromsparTimer);
+            &LiveDisplay::powerSavingTimerElapsed);
     window_.setCloseRequestHandler([this] { return biofeedbackCloseRequested(); });
-    connect(&c_.warning, &TForm_Warnung::warningClosed, this, &LiveDisplay::warningClosed);
+    connect(&c_.warning, &WarningWindow::warningClosed, this, &LiveDisplay::warningClosed);
 
-    c_.main.installEventFilter(this);
+    main_.installEventFilter(this);
     window_.installEventFilter(this);
 
     chooseExportFile_ = [this] {
-        QFileDialog dialog(&c_.main);
+        QFileDialog dialog(&main_);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("txt"));
         dialog.setNameFilter(QStringLiteral("ASCII-Textdateien (*.txt)"));
@@ -87,7 +88,7 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
 }
 
 LiveDisplay::~LiveDisplay() {
-    c_.main.removeEventFilter(this);
+    main_.removeEventFilter(this);
     window_.removeEventFilter(this);
 }
 
@@ -108,10 +109,15 @@ void LiveDisplay::retranslate() {
     pages_.retranslate(texts);
     bottom_.retranslate(texts);
     window_.retranslate(texts);
-    window_.setMainWindowShowing(c_.main.isVisible(), texts);
+    window_.setMainWindowShowing(main_.isVisible(), texts);
 }
 
-void LiveDisplay::ResetLiveChart(Chart chart) {
+void LiveDisplay::setChartsTakingSamples(bool taking) {
+    c_.charts.StaticChartActive = taking;
+    c_.charts.DynamicChartActive = taking;
+}
+
+void LiveDisplay::resetLiveChart(Chart chart) {
     LiveChartFlags& charts = c_.charts;
     if (chart == StaticChart) {
         charts.StaticChartActive = false;
@@ -137,18 +143,16 @@ void LiveDisplay::selectStaticOutput() {
 void LiveDisplay::showDiagrams(int application) {
     pages_.setApplication(c_.texts, application);
     c_.warning.retranslate(c_.texts, application);
-    c_.main.highlightTaskButton(2);
-    c_.main.setTaskBarVisible(true);
-    c_.main.showContainer(DialogueContainer::LiveDiagrams);
+    c_.host.showLiveDiagrams();
     pages_.setEnabled(true);
-    c_.main.repaint();
+    main_.repaint();
 }
 
 void LiveDisplay::showBiofeedbackWindow(bool fadeOutMain) {
     // The reception indicator shows with the pages; the bar makes room for
     // the spectrum and the export button.
     bottom_.show();
-    c_.main.fitBottomBarHeight();
+    c_.host.fitBottomBarHeight();
 
     placeBiofeedbackWindow();
     window_.setCoverShown(false);
@@ -156,14 +160,14 @@ void LiveDisplay::showBiofeedbackWindow(bool fadeOutMain) {
     window_.setEnabled(false);
     window_.show();
     window_.raise();
-    window_.Timer_BorderTimer();
+    window_.borderTimerElapsed();
     window_.setMainWindowShowing(true, c_.texts);
     if (c_.compactEdition) {
         // The biofeedback window closes the program from now on.
-        c_.main.setWindowFlags(
-            c_.main.windowFlags() &
+        main_.setWindowFlags(
+            main_.windowFlags() &
             ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint));
-        c_.main.show();
+        main_.show();
         bottom_.Chart_Spectrum->hide();
     }
     if (fadeOutMain)
@@ -172,7 +176,7 @@ void LiveDisplay::showBiofeedbackWindow(bool fadeOutMain) {
 }
 
 void LiveDisplay::clearDiagramOnDisplay() {
-    ResetLiveChart(pages_.dynamicPageActive() ? DynamicChart : StaticChart);
+    resetLiveChart(pages_.dynamicPageActive() ? DynamicChart : StaticChart);
 }
 
 void LiveDisplay::setDynamicDisplayChecked(bool checked) {

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <functional>
 
+class QWidget;
+
 namespace myovera {
 
 class Clock;
@@ -18,12 +20,11 @@ class DiagramPages;
 class LiveBottomBar;
 class ProgramTimer;
 class SettingsStore;
-class TForm_Dialog;
-class TForm_Main;
-class TForm_Maennel;
-class TForm_Message;
-class TForm_StateMachines;
-class TForm_Warnung;
+class QuestionWindow;
+class LiveDisplayHost;
+class BiofeedbackWindow;
+class MessageWindow;
+class WarningWindow;
 class Tone;
 class UserDialogs;
 class WorkingTexts;
@@ -45,15 +46,14 @@ public:
         Tone& tone;
         bool compactEdition;
         const WorkingTexts& texts;
-        TForm_Main& main;
-        TForm_Maennel& window;
-        TForm_Warnung& warning;
-        TForm_Message& message;
-        TForm_Dialog& question;
+        LiveDisplayHost& host;
+        BiofeedbackWindow& window;
+        WarningWindow& warning;
+        MessageWindow& message;
+        QuestionWindow& question;
         UserDialogs& dialogs;
         DeviceLink& device;
-        TForm_StateMachines& engine;
-        EngineState& engineState;
+        const EngineState& engineState;
         SettingsStore& settings;
         const DeviceIdentity& identity;
         const DeviceConfiguration& configuration;
@@ -65,11 +65,12 @@ public:
     ~LiveDisplay() override;
 
     // LiveDisplayControl
-    void ResetLiveChart(Chart chart) override;
+    void resetLiveChart(Chart chart) override;
     void selectStaticOutput() override;
     void showDiagrams(int application) override;
     void showBiofeedbackWindow(bool fadeOutMain) override;
     void clearDiagramOnDisplay() override;
+    void setChartsTakingSamples(bool taking) override;
     void setDynamicDisplayChecked(bool checked) override;
 
     // Captions of the live controls in the current language.
@@ -118,11 +119,11 @@ private:
 
     // Online export (OnlineExportButton.cpp).
     void exportButtonClicked();
-    bool OpenOnlineExport(bool reuse, bool& cancelled);
+    bool openOnlineExport(bool reuse, bool& cancelled);
 
     // Power saving (PowerSaving.cpp).
     void powerSavingClicked(bool checked);
-    void Timer_StromsparTimer();
+    void powerSavingTimerElapsed();
     void runPowerSavingCycle();
     void switchPowerSavingOff();
 
@@ -130,7 +131,7 @@ private:
     void programMinimised(QWidget* from);
     void programRestored(QWidget* from);
     void restoreProgram();
-    void Timer_MaennelVorholTimer();
+    void bringToFrontTimerElapsed();
     void fadeOutMainWindow();
     void placeBiofeedbackWindow();
     bool biofeedbackCloseRequested();
@@ -144,9 +145,11 @@ private:
     QDateTime now() const;
 
     Context c_;
+
+    QWidget& main_; // the main window as a plain window
     DiagramPages& pages_;
     LiveBottomBar& bottom_;
-    TForm_Maennel& window_;
+    BiofeedbackWindow& window_;
     LiveState live_;
     LiveDataProcessor processor_;
     SpectrumProcessor spectrum_;

@@ -1,13 +1,13 @@
 // The diagram pages and the display switch choose what the device streams.
 #include "LiveDisplay.h"
 
+#include "BiofeedbackWindow.h"
 #include "DiagramPages.h"
 #include "LiveBottomBar.h"
 #include "SpectrumChart.h"
-#include "Unit_Maennel.h"
 #include "device/link/DeviceLink.h"
 #include "platform/Clock.h"
-#include "ui/controls/TKorvantSpeedButton.h"
+#include "ui/controls/LedSpeedButton.h"
 
 #include <QCheckBox>
 

@@ -2,22 +2,22 @@
 // display and the biofeedback window.
 #include "LiveDisplay.h"
 
+#include "BiofeedbackWindow.h"
 #include "DiagramPages.h"
 #include "DynamicChart.h"
 #include "LiveBottomBar.h"
+#include "LiveDisplayHost.h"
 #include "ReceptionIndicator.h"
 #include "SpectrumChart.h"
 #include "StaticChart.h"
-#include "Unit_Maennel.h"
-#include "app/Unit_Main.h"
 #include "device/DeviceRecords.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
 #include "live/WarningFlags.h"
-#include "ui/controls/GradProgressBar.h"
-#include "ui/windows/Unit_Message.h"
+#include "ui/controls/GradientProgressBar.h"
+#include "ui/windows/MessageWindow.h"
 #include "workflow/EngineState.h"
-#include "workflow/Unit_StateMachines.h"
+#include "workflow/StateIds.h"
 #include "workflow/UserDialogs.h"
 
 #include <QCheckBox>
@@ -27,8 +27,6 @@ namespace myovera {
 
 namespace {
 
-constexpr quint8 Measuring = 3;
-constexpr int LiveDisplayState = 43;
 constexpr int AlarmSeconds = 10;
 const QColor LostLabelColour(0xA0, 0xA0, 0xA4);
 
@@ -51,12 +49,12 @@ void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
     if (update.figureUncovered)
         window_.setCoverShown(false);
     if (update.retest) {
-        GradProgressBar* bar = c_.main.panels.GradProgressBar_KalibRetest;
-        bar->setPosition(update.retest->position);
-        bar->setEndColour(update.retest->endColour);
+        GradientProgressBar& bar = c_.host.calibrationCheckBar();
+        bar.setPosition(update.retest->position);
+        bar.setEndColour(update.retest->endColour);
     }
     if (update.staticChartValue) {
-        pages_.Chart_Stat->AddStaticSample(timeOfDay(), *update.staticChartValue);
+        pages_.Chart_Stat->addStaticSample(timeOfDay(), *update.staticChartValue);
         if (c_.device.liveOutputMode() == 1) {
             pages_.selectStaticPage();
             bottom_.PaintBox_TrendAbs->hide();
@@ -64,23 +62,25 @@ void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
         }
     }
     if (update.figure && window_.isVisible() && !minimised_)
-        window_.DrawFigure(update.figure->staticValue, update.figure->trendByte);
+        window_.drawFigure(update.figure->staticValue, update.figure->trendByte);
     // The trend picture is always in the bar's colour: nothing to clear.
     if (update.dynamicChartValue)
-        pages_.Chart_Dyn->AddDynamicSample(*update.dynamicChartValue);
+        pages_.Chart_Dyn->addDynamicSample(*update.dynamicChartValue);
     if (update.overload)
         showOverload();
     if (update.exportLine && !export_.appendLine(timeOfDay(), *update.exportLine))
-        c_.dialogs.showMessage(c_.texts[74], AlarmSeconds, true, MessageKind::Alarm, true);
+        c_.dialogs.showMessage(c_.texts[msg::ExportWriteErrorAlarm], AlarmSeconds, true,
+                               MessageKind::Alarm, true);
 }
 
 void LiveDisplay::showOverload() {
     // Every packet of a loose electrode says so; the alarm on display goes
     // on by itself instead of beeping again for each of them.
-    const TForm_Message& message = c_.message;
-    if (message.isVisible() && message.Label_Message->text() == c_.texts[241])
+    const MessageWindow& message = c_.message;
+    if (message.isVisible() && message.Label_Message->text() == c_.texts[msg::SignalOverloadAlarm])
         return;
-    c_.dialogs.showMessage(c_.texts[241], AlarmSeconds, false, MessageKind::Alarm, true);
+    c_.dialogs.showMessage(c_.texts[msg::SignalOverloadAlarm], AlarmSeconds, false,
+                           MessageKind::Alarm, true);
 }
 
 void LiveDisplay::spectrumPacket(const QByteArray& bytes) {
@@ -128,10 +128,10 @@ void LiveDisplay::displayReset() {
 void LiveDisplay::identityReceived() {
     window_.PDJXPCheckBox_StromSpar->setChecked(false);
     window_.PDJXPCheckBox_StromSpar->setEnabled(true);
-    if (c_.identity.OperatingState == Measuring)
+    if (c_.identity.isMeasuring())
         return;
     window_.setCoverShown(true);
-    if (c_.engineState.CurrentState == LiveDisplayState)
+    if (c_.engineState.CurrentState == state::live::LiveDiagrams)
         leaveLiveDisplay();
 }
 
@@ -141,9 +141,8 @@ void LiveDisplay::leaveLiveDisplay() {
         window_.close();
     processor_.resetTrend();
     hideLiveExtras();
-    c_.engine.HideDialoguePanels();
-    c_.main.hideBottomBar();
-    c_.main.update();
+    c_.host.hideDialogue();
+    main_.update();
 }
 
 void LiveDisplay::reconnected() {
@@ -151,7 +150,7 @@ void LiveDisplay::reconnected() {
     pages_.selectStaticPage();
     bottom_.PaintBox_TrendAbs->hide();
     bottom_.Chart_Spectrum->hide();
-    c_.main.repaint();
+    main_.repaint();
 }
 
 void LiveDisplay::blinkWarning() {

@@ -4,7 +4,7 @@
 
 #include "LiveBottomBar.h"
 #include "i18n/MessageCatalogue.h"
-#include "ui/controls/TKorvantSpeedButton.h"
+#include "ui/controls/LedSpeedButton.h"
 #include "workflow/UserDialogs.h"
 
 #include <QLocale>
@@ -12,25 +12,27 @@
 namespace myovera {
 
 void LiveDisplay::exportButtonClicked() {
-    TKorvantSpeedButton& button = *bottom_.ThSpeedButt_OnlineDatSave;
-    if (!button.Down()) {
+    LedSpeedButton& button = *bottom_.ThSpeedButt_OnlineDatSave;
+    if (!button.isDown()) {
         export_.setActive(false); // the file stays open for the next start
         return;
     }
     const WorkingTexts& texts = c_.texts;
-    const bool reuse =
-        export_.canReuse() && c_.dialogs.askQuestion(texts[75], texts[257], texts[258]) == 1;
+    const bool reuse = export_.canReuse() &&
+                       c_.dialogs.askQuestion(texts[msg::ExportReuseFileQuestion],
+                                              texts[msg::YesButton], texts[msg::NoButton]) == 1;
     bool cancelled = false;
-    if (OpenOnlineExport(reuse, cancelled)) {
+    if (openOnlineExport(reuse, cancelled)) {
         export_.setActive(true);
         return;
     }
     button.setDown(false);
     if (!cancelled)
-        c_.dialogs.showMessage(texts[76], 10, true, MessageKind::Alarm, true);
+        c_.dialogs.showMessage(texts[msg::ExportCreateErrorAlarm], 10, true, MessageKind::Alarm,
+                               true);
 }
 
-bool LiveDisplay::OpenOnlineExport(bool reuse, bool& cancelled) {
+bool LiveDisplay::openOnlineExport(bool reuse, bool& cancelled) {
     export_.close();
     QString fileName = export_.namedFile();
     if (!reuse) {

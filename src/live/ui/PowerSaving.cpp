@@ -2,20 +2,20 @@
 // ten minutes, for one static sample.
 #include "LiveDisplay.h"
 
+#include "BiofeedbackWindow.h"
 #include "DiagramPages.h"
 #include "LiveBottomBar.h"
-#include "Unit_Maennel.h"
-#include "app/Unit_Main.h"
+#include "LiveDisplayHost.h"
 #include "device/link/DeviceLink.h"
 #include "live/Battery.h"
 #include "platform/Clock.h"
 #include "workflow/EngineState.h"
+#include "workflow/StateIds.h"
 
 namespace myovera {
 
 namespace {
 
-constexpr int LiveDisplayState = 43;
 constexpr int SwitchDelayMs = 10'000;
 constexpr int CycleMs = 600'000;
 constexpr int RetryMs = 60'000;
@@ -26,7 +26,7 @@ const QColor LostLabelColour(0xA0, 0xA0, 0xA4);
 } // namespace
 
 void LiveDisplay::powerSavingClicked(bool checked) {
-    if (c_.engineState.CurrentState != LiveDisplayState)
+    if (c_.engineState.CurrentState != state::live::LiveDiagrams)
         return;
     PowerSaveStarting = true;
     PowerSaveOn = checked;
@@ -37,7 +37,7 @@ void LiveDisplay::powerSavingClicked(bool checked) {
     window_.Timer_Stromspar->start();
 }
 
-void LiveDisplay::Timer_StromsparTimer() {
+void LiveDisplay::powerSavingTimerElapsed() {
     ProgramTimer& timer = *window_.Timer_Stromspar;
     if (PowerSaveStarting && PowerSaveOn) {
         timer.stop();
@@ -70,7 +70,7 @@ void LiveDisplay::runPowerSavingCycle() {
 
     const bool sampleCame = live_.StaticSampleSeen;
     if (!sampleCame) {
-        c_.main.setConnectionLabelLost(true);
+        c_.host.setConnectionLabelLost(true);
         window_.setConnectionLabelColour(LostLabelColour, false);
         window_.setBattery(BatteryDisplay{});
         window_.setCoverShown(true);

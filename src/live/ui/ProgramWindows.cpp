@@ -3,18 +3,18 @@
 // out, and closing.
 #include "LiveDisplay.h"
 
+#include "BiofeedbackWindow.h"
 #include "DiagramPages.h"
 #include "LiveBottomBar.h"
+#include "LiveDisplayHost.h"
 #include "SpectrumChart.h"
-#include "Unit_Maennel.h"
-#include "app/Unit_Main.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
 #include "live/WarningFlags.h"
 #include "platform/ProgramTimer.h"
 #include "settings/SettingsStore.h"
-#include "ui/windows/Unit_Dialog.h"
-#include "ui/windows/Unit_Warnung.h"
+#include "ui/windows/QuestionWindow.h"
+#include "ui/windows/WarningWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,7 +50,7 @@ void LiveDisplay::programMinimised(QWidget* from) {
     minimised_ = true;
     window_.setProgramMinimised(true);
     // One window minimised takes the whole program with it.
-    for (QWidget* other : {static_cast<QWidget*>(&c_.main), static_cast<QWidget*>(&window_)}) {
+    for (QWidget* other : {static_cast<QWidget*>(&main_), static_cast<QWidget*>(&window_)}) {
         if (other != from && other->isVisible())
             other->showMinimized();
     }
@@ -58,15 +58,14 @@ void LiveDisplay::programMinimised(QWidget* from) {
     pages_.setDynamicDisplayChecked(false);
     c_.device.selectLiveOutput(1);
     hideLiveExtras();
-    c_.warnings.WarningActive = false;
-    c_.warnings.WarningCheckDue = false;
+    processor_.clearWarning();
     Timer_Warnung->start();
 }
 
 void LiveDisplay::programRestored(QWidget* from) {
     minimised_ = false;
     window_.setProgramMinimised(false);
-    for (QWidget* other : {static_cast<QWidget*>(&c_.main), static_cast<QWidget*>(&window_)}) {
+    for (QWidget* other : {static_cast<QWidget*>(&main_), static_cast<QWidget*>(&window_)}) {
         if (other != from && other->isMinimized())
             other->showNormal();
     }
@@ -77,13 +76,14 @@ void LiveDisplay::programRestored(QWidget* from) {
 }
 
 int LiveDisplay::restoredClientHeight() const {
-    return c_.compactEdition ? TForm_Maennel::CompactClientHeight : TForm_Maennel::ClientHeight;
+    return c_.compactEdition ? BiofeedbackWindow::CompactClientHeight
+                             : BiofeedbackWindow::ClientHeight;
 }
 
 void LiveDisplay::restoreProgram() {
     // Back on the screen, but the user's window keeps the focus.
     QWidget* active = QApplication::activeWindow();
-    for (QWidget* window : {static_cast<QWidget*>(&c_.main), static_cast<QWidget*>(&window_)}) {
+    for (QWidget* window : {static_cast<QWidget*>(&main_), static_cast<QWidget*>(&window_)}) {
         if (window->isMinimized())
             window->showNormal();
     }
@@ -91,8 +91,8 @@ void LiveDisplay::restoreProgram() {
         active->activateWindow();
 }
 
-void LiveDisplay::Timer_MaennelVorholTimer() {
-    if (window_.isVisible() && !c_.main.isVisible())
+void LiveDisplay::bringToFrontTimerElapsed() {
+    if (window_.isVisible() && !main_.isVisible())
         window_.raise(); // stays on top, without taking the focus
 }
 
@@ -106,7 +106,7 @@ void LiveDisplay::placeBiofeedbackWindow() {
 }
 
 void LiveDisplay::fadeOutMainWindow() {
-    QWidget& main = c_.main;
+    QWidget& main = main_;
     for (int alpha = OpaqueAlpha + 1 - FadeStep; alpha >= 0; alpha -= FadeStep) {
         main.setWindowOpacity(alpha / double(OpaqueAlpha));
         QCoreApplication::processEvents();
@@ -124,12 +124,13 @@ bool LiveDisplay::biofeedbackCloseRequested() {
     if (closingProgram_)
         return true;
     const WorkingTexts& texts = c_.texts;
-    if (c_.question.askQuestion(texts[24], texts[257], texts[258], &window_) != 1)
+    if (c_.question.askQuestion(texts[msg::CloseProgramQuestion], texts[msg::YesButton],
+                                texts[msg::NoButton], &window_) != 1)
         return false;
     // The port is released by the main window's close; the program ends
     // with this window, its last one.
     closingProgram_ = true;
-    c_.main.close();
+    main_.close();
     return true;
 }
 
@@ -140,14 +141,14 @@ void LiveDisplay::biofeedbackVisibilityChanged(bool visible) {
     }
     Timer_MaennelVorhol->stop();
     if (!closingProgram_) {
-        c_.main.show();
+        main_.show();
         window_.setMainWindowShowing(true, c_.texts);
     }
 }
 
 void LiveDisplay::showMainClicked() {
-    const bool showing = c_.main.isVisible();
-    c_.main.setVisible(!showing);
+    const bool showing = main_.isVisible();
+    main_.setVisible(!showing);
     window_.setMainWindowShowing(!showing, c_.texts);
 }
 
@@ -157,6 +158,7 @@ void LiveDisplay::figureClicked() {
 }
 
 void LiveDisplay::warningClosed() {
+    processor_.clearWarning();
     Timer_Warnung->stop();
     Timer_Warnung->start();
     window_.setCoverShown(false);

@@ -99,7 +99,7 @@ void StaticChart::clear() {
     scaleTimeAxis(0);
 }
 
-void StaticChart::AddStaticSample(const QTime& timeOfDay, int value) {
+void StaticChart::addStaticSample(const QTime& timeOfDay, int value) {
     const qint64 x = axisValue(timeOfDay);
     if (series_->count() == 0)
         firstX_ = smallestX_ = largestX_ = x;

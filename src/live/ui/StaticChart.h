@@ -22,7 +22,7 @@ public:
 
     // AddStaticSample: the value at that time of day. The time axis follows
     // the span since the first point.
-    void AddStaticSample(const QTime& timeOfDay, int value);
+    void addStaticSample(const QTime& timeOfDay, int value);
     void clear();
     // The chart title; the axis titles are always "[min]" and "[%]".
     void setTitle(const QString& title);

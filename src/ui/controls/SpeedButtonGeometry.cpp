@@ -54,43 +54,10 @@ QRect textArea(QSize client, int textOffsetLeft) {
     return QRect(textOffsetLeft, 0, std::max(width, 0), client.height());
 }
 
-ContentLayout layoutContent(QSize client, QSize glyph, QSize text, GlyphLayout layout, int margin,
-                            int spacing) {
-    const bool sideways = layout == GlyphLayout::Left || layout == GlyphLayout::Right;
-    if (glyph.isEmpty() || text.isEmpty())
-        spacing = 0;
-
-    // Across the layout direction both are centred.
-    QPoint glyphAt;
-    QPoint textAt;
-    if (sideways) {
-        glyphAt.setY((client.height() - glyph.height() + 1) / 2);
-        textAt.setY((client.height() - text.height() + 1) / 2);
-    } else {
-        glyphAt.setX((client.width() - glyph.width() + 1) / 2);
-        textAt.setX((client.width() - text.width() + 1) / 2);
-    }
-
-    const int extent = sideways ? client.width() : client.height();
-    const int glyphExtent = sideways ? glyph.width() : glyph.height();
-    const int textExtent = sideways ? text.width() : text.height();
-    if (margin == -1)
-        margin = (extent - (glyphExtent + spacing + textExtent)) / 2;
-
-    int glyphPos = margin;
-    int textPos = margin + glyphExtent + spacing;
-    if (layout == GlyphLayout::Right || layout == GlyphLayout::Bottom) {
-        glyphPos = extent - margin - glyphExtent;
-        textPos = glyphPos - spacing - textExtent;
-    }
-    if (sideways) {
-        glyphAt.setX(glyphPos);
-        textAt.setX(textPos);
-    } else {
-        glyphAt.setY(glyphPos);
-        textAt.setY(textPos);
-    }
-    return {glyphAt, QRect(textAt, text)};
+QRect captionRect(QSize client, QSize text, int margin) {
+    // One pixel left of the margin, where the caption has always stood.
+    const int left = (margin == -1 ? (client.width() - text.width() + 1) / 2 : margin) - 1;
+    return QRect(QPoint(left, (client.height() - text.height() + 1) / 2), text);
 }
 
 } // namespace myovera::speedbutton

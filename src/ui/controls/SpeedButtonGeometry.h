@@ -10,9 +10,6 @@
 
 namespace myovera::speedbutton {
 
-// Where the picture sits relative to the caption.
-enum class GlyphLayout { Left, Right, Top, Bottom };
-
 constexpr int clampLedRadius(int radius) {
     return std::clamp(radius, 10, 16);
 }
@@ -47,13 +44,8 @@ Bevel bevel(QSize client);
 // to textOffsetLeft + 6 before the right edge (never negative).
 QRect textArea(QSize client, int textOffsetLeft);
 
-// Picture and caption placed as a standard speed button places them: margin
-// from the edge on the picture's side, or centred together for margin -1.
-struct ContentLayout {
-    QPoint glyph;
-    QRect text;
-};
-ContentLayout layoutContent(QSize client, QSize glyph, QSize text, GlyphLayout layout, int margin,
-                            int spacing);
+// The caption's place: margin from the left edge, or centred for margin -1;
+// centred from top to bottom.
+QRect captionRect(QSize client, QSize text, int margin);
 
 } // namespace myovera::speedbutton

@@ -1,6 +1,6 @@
 #include "GreyOut.h"
 
-#include "Unit_AusgrauFenster.h"
+#include "DimOverlay.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,8 +16,7 @@ std::size_t slot(DimHolder holder) {
 
 } // namespace
 
-GreyOut::GreyOut(QObject* parent)
-    : QObject(parent), overlay_(std::make_unique<TForm_AusgrauFenster>()) {}
+GreyOut::GreyOut(QObject* parent) : QObject(parent), overlay_(std::make_unique<DimOverlay>()) {}
 
 GreyOut::~GreyOut() = default;
 

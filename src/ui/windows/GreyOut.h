@@ -10,7 +10,7 @@ class QWidget;
 
 namespace myovera {
 
-class TForm_AusgrauFenster;
+class DimOverlay;
 
 // The windows that may hold the grey-out overlay up.
 enum class DimHolder { LanguageChooser, MemoEdit, ExaminerEdit, PatientEdit, Question, Message };
@@ -63,7 +63,7 @@ private:
     void setAlpha(int alpha);
     void enableDimmedWindows();
 
-    std::unique_ptr<TForm_AusgrauFenster> overlay_;
+    std::unique_ptr<DimOverlay> overlay_;
     QPointer<QWidget> mainWindow_;
     QPointer<QWidget> biofeedbackWindow_;
     QPointer<QWidget> dimTarget_;

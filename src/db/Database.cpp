@@ -1,0 +1,118 @@
+#include "Database.h"
+
+#include "DbConnection.h"
+#include "Schema.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace myovera {
+
+namespace {
+
+const QString PatientField = QStringLiteral("PatID");
+
+} // namespace
+
+Database::Database(QObject* parent)
+    : QObject(parent), ADOTable_Pat(new DbTable(tables::Patient, this)),
+      ADOTable_Untersucher(new DbTable(tables::Examiner, this)),
+      ADOTable_Messung(new DbTable(tables::Measurement, this)),
+      ADOTable_Berichte(new DbTable(tables::Report, this)),
+      ADOTable_Ini(new DbTable(tables::Ini, this)) {
+    connect(ADOTable_Pat, &DbTable::currentChanged, this, &Database::patientRowChanged);
+}
+
+Database::~Database() {
+    closeDatabase();
+}
+
+QList<DbTable*> Database::allTables() const {
+    return {ADOTable_Pat, ADOTable_Untersucher, ADOTable_Messung, ADOTable_Berichte, ADOTable_Ini};
+}
+
+bool Database::isOpen() const {
+    return connection_ != nullptr;
+}
+
+QString Database::connectionName() const {
+    return connection_ ? connection_->name() : QString();
+}
+
+bool Database::connectTo(const QString& path) {
+    closeDatabase();
+    error_.clear();
+    connection_ = std::make_unique<DbConnection>();
+    path_ = QFileInfo(path).absoluteFilePath();
+    bool ok = connection_->open(path);
+    if (!ok) {
+        error_ = connection_->lastError();
+    } else {
+        QSqlDatabase db = connection_->database();
+        ok = schema::lockExclusively(db, error_);
+    }
+    // Patients first: their current row sets the filter of the tables after.
+    for (DbTable* table : allTables()) {
+        if (!ok)
+            break;
+        ok = table->open(connection_->name());
+        if (!ok)
+            error_ = table->lastError();
+    }
+    if (!ok) {
+        const QString error = error_;
+        closeDatabase();
+        error_ = error;
+    }
+    return ok;
+}
+
+bool Database::closeDatabase() {
+    for (DbTable* table : allTables())
+        table->close();
+    filteredPatient_ = QVariant();
+    path_.clear();
+    if (!connection_)
+        return true;
+    const bool closed = connection_->close();
+    if (!closed)
+        error_ = connection_->lastError();
+    connection_.reset();
+    return closed;
+}
+
+std::optional<int> Database::readDatabaseVersion() {
+    if (!connection_) {
+        error_ = QStringLiteral("the database is not open");
+        return std::nullopt;
+    }
+    ADOTable_Ini->first();
+    QSqlQuery query(connection_->database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT DatabaseVers FROM TabIni ORDER BY DatabaseVers"))) {
+        error_ = query.lastError().text();
+        return std::nullopt;
+    }
+    if (!query.next()) {
+        error_ = QStringLiteral("TabIni holds no row");
+        return std::nullopt;
+    }
+    // NULL or anything that is no number reads as 0.
+    return query.value(0).toInt();
+}
+
+// The current patient moved: the measurement and report tables follow.
+void Database::patientRowChanged() {
+    const QVariant patient = ADOTable_Pat->currentKey();
+    ADOTable_Messung->setFilter(PatientField, patient);
+    ADOTable_Berichte->setFilter(PatientField, patient);
+    const bool moved = patient != filteredPatient_;
+    filteredPatient_ = patient;
+    if (moved && ADOTable_Messung->isOpen()) {
+        ADOTable_Messung->refresh();
+        ADOTable_Berichte->refresh();
+    }
+}
+
+} // namespace myovera

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "DbTable.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+namespace myovera {
+
+class DbConnection;
+
+// The database connection and the five tables, open for the whole run. The
+// measurement and report tables show the current patient's rows only.
+class Database : public QObject {
+    Q_OBJECT
+public:
+    explicit Database(QObject* parent = nullptr);
+    ~Database() override;
+
+    // Connects to the existing file at path, takes it for this program alone
+    // and opens the five tables. On failure nothing stays open.
+    bool connectTo(const QString& path);
+    // Closes the five tables and the connection; false when the database
+    // reported an error while closing (it is closed anyway).
+    bool closeDatabase();
+    bool isOpen() const;
+
+    // DatabaseVers of the first TabIni row (0 when empty or not a number);
+    // nothing when it cannot be read.
+    std::optional<int> readDatabaseVersion();
+
+    const QString& filePath() const { return path_; }
+    QString connectionName() const;
+    const QString& lastError() const { return error_; }
+
+    DbTable* const ADOTable_Pat;         // TabPatient; current row = current patient
+    DbTable* const ADOTable_Untersucher; // TabUntersucher; current row = current examiner
+    DbTable* const ADOTable_Messung;     // TabMessung of the current patient
+    DbTable* const ADOTable_Berichte;    // Berichte of the current patient
+    DbTable* const ADOTable_Ini;         // TabIni
+
+private:
+    void patientRowChanged();
+    QList<DbTable*> allTables() const;
+
+    std::unique_ptr<DbConnection> connection_;
+    QString path_;
+    QString error_;
+    QVariant filteredPatient_;
+};
+
+} // namespace myovera

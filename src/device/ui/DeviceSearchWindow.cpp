@@ -1,0 +1,84 @@
+#include "DeviceSearchWindow.h"
+
+#include "device/link/DeviceLink.h"
+#include "i18n/MessageCatalogue.h"
+#include "ui/Style.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace myovera {
+
+DeviceSearchWindow::DeviceSearchWindow(DeviceLink& link, QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowStaysOnTopHint),
+      link_(link), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("TForm_USB_COM"));
+    setAutoFillBackground(true);
+    setFixedSize(289, 91);
+
+    PDJLabel_ConnectionStatus = new QLabel(this);
+    PDJLabel_ConnectionStatus->setObjectName(QStringLiteral("PDJLabel_ConnectionStatus"));
+    PDJLabel_ConnectionStatus->setWordWrap(true);
+    PDJLabel_ConnectionStatus->setAlignment(Qt::AlignCenter);
+    PDJLabel_ConnectionStatus->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    PDJXPButt_Cancel = new QPushButton(this);
+    PDJXPButt_Cancel->setObjectName(QStringLiteral("PDJXPButt_Cancel"));
+    PDJXPButt_Cancel->setStyleSheet(style::buttonSheet(false));
+    PDJXPButt_Cancel->setMinimumWidth(110);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 6);
+    layout->addWidget(PDJLabel_ConnectionStatus, 1);
+    layout->addWidget(PDJXPButt_Cancel, 0, Qt::AlignHCenter);
+
+    connect(&link_, &DeviceLink::searchStatusChanged, PDJLabel_ConnectionStatus, &QLabel::setText);
+    connect(&link_, &DeviceLink::searchWindowClosed, this, &DeviceSearchWindow::finishSearching);
+    connect(&link_, &DeviceLink::busyChanged, this, [this](bool busy) {
+        for (QWidget* window : {static_cast<QWidget*>(this), mainWindow_}) {
+            if (busy)
+                window->setCursor(Qt::WaitCursor);
+            else
+                window->unsetCursor();
+        }
+    });
+    connect(PDJXPButt_Cancel, &QPushButton::clicked, &link_, &DeviceLink::cancelSearch);
+}
+
+void DeviceSearchWindow::retranslate(const WorkingTexts& texts) {
+    setWindowTitle(texts[msg::ConnectionWindowTitle]);
+    PDJXPButt_Cancel->setText(texts[msg::ConnectionCancelButton]);
+}
+
+void DeviceSearchWindow::setBackgroundColour(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colour);
+    setPalette(palette);
+}
+
+void DeviceSearchWindow::showSearching() {
+    PDJLabel_ConnectionStatus->clear();
+    mainWindow_->setEnabled(false);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+}
+
+void DeviceSearchWindow::finishSearching() {
+    hide();
+    mainWindow_->setEnabled(true);
+}
+
+void DeviceSearchWindow::closeEvent(QCloseEvent* event) {
+    // Closing by the window manager stops the search like the cancel button.
+    if (isVisible())
+        link_.cancelSearch();
+    finishSearching();
+    event->accept();
+}
+
+} // namespace myovera

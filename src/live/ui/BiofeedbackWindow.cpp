@@ -1,0 +1,279 @@
+#include "BiofeedbackWindow.h"
+
+#include "ReceptionIndicator.h"
+#include "i18n/MessageCatalogue.h"
+#include "live/Battery.h"
+#include "live/FigurePainter.h"
+#include "platform/Clock.h"
+#include "ui/controls/GradientProgressBar.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace myovera {
+
+namespace {
+
+const QRect FigureArea(0, 25, 195, 80);
+
+QFrame* makeShape(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* shape = new QFrame(parent);
+    shape->setObjectName(QLatin1String(name));
+    shape->setGeometry(geometry);
+    shape->setStyleSheet(QStringLiteral("background: white; border: 1px solid black;"));
+    return shape;
+}
+
+// The buttons are as wide as the window: a caption too long for one is set
+// a little smaller rather than cut off.
+void setFittingCaption(QPushButton& button, const QString& text) {
+    button.setFont(QFont());
+    QFont font = button.font();
+    const int room = button.width() - 8;
+    while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > 6)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button.setFont(font);
+    button.setText(text);
+}
+
+} // namespace
+
+BiofeedbackWindow::BiofeedbackWindow(Clock& clock, bool compactEdition, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint),
+      Timer_Border(clock.createTimer(this, BorderMs)),
+      Timer_Stromspar(clock.createTimer(this, 10'000)), compactEdition_(compactEdition) {
+    setObjectName(QStringLiteral("TForm_Maennel"));
+    // It is glanced at while the user works elsewhere: showing it or bringing
+    // it to the front never takes the focus away.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // The compact edition ends with this window, the workstation with its main window.
+    setAttribute(Qt::WA_QuitOnClose, compactEdition);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    setFixedSize(ClientWidth, compactEdition ? CompactClientHeight : ClientHeight);
+    move(10, 10);
+    buildControls();
+
+    Timer_Border->setObjectName(QStringLiteral("Timer_Border"));
+    connect(Timer_Border, &ProgramTimer::timeout, this, &BiofeedbackWindow::borderTimerElapsed);
+    Timer_Stromspar->setObjectName(QStringLiteral("Timer_Stromspar"));
+    shownFigure_ = figure_.drawFigure(0, 0, false);
+}
+
+BiofeedbackWindow::~BiofeedbackWindow() = default;
+
+void BiofeedbackWindow::buildControls() {
+    Panel_LabelVerb = new QFrame(this);
+    Panel_LabelVerb->setObjectName(QStringLiteral("Panel_LabelVerb"));
+    Panel_LabelVerb->setGeometry(0, 0, ClientWidth, 25);
+    Panel_LabelVerb->setAutoFillBackground(true);
+    PDJLabel_VerbMV = new QLabel(Panel_LabelVerb);
+    PDJLabel_VerbMV->setObjectName(QStringLiteral("PDJLabel_VerbMV"));
+    PDJLabel_VerbMV->setGeometry(0, 0, ClientWidth, 25);
+    PDJLabel_VerbMV->setAlignment(Qt::AlignCenter);
+    PDJLabel_VerbMV->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
+
+    Panel_Image = new QFrame(this);
+    Panel_Image->setObjectName(QStringLiteral("Panel_Image"));
+    Panel_Image->setGeometry(0, 26, ClientWidth, 80);
+    Panel_Image->setAutoFillBackground(true);
+
+    Panel_Datenempfang = new ReceptionIndicator(this);
+    Panel_Datenempfang->move(6, 105);
+    PDJLabel_Datenempfang = new QLabel(this);
+    PDJLabel_Datenempfang->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
+    PDJLabel_Datenempfang->setGeometry(29, 105, 100, 17);
+
+    PDJXPComboBox_AkkuTyp = new QComboBox(this);
+    PDJXPComboBox_AkkuTyp->setObjectName(QStringLiteral("PDJXPComboBox_AkkuTyp"));
+    PDJXPComboBox_AkkuTyp->setGeometry(2, 125, 71, 22);
+
+    Shape1 = makeShape(this, "Shape1", QRect(85, 125, 95, 23));
+    Shape2 = makeShape(this, "Shape2", QRect(178, 132, 10, 10));
+    GradProgressBar_Akku = new GradientProgressBar(this);
+    GradProgressBar_Akku->setObjectName(QStringLiteral("GradProgressBar_Akku"));
+    GradProgressBar_Akku->setGeometry(86, 127, 92, 19);
+    GradProgressBar_Akku->setStartColour(shownBattery_.colour);
+    GradProgressBar_Akku->setEndColour(shownBattery_.colour);
+    GradProgressBar_Akku->setPosition(shownBattery_.position);
+
+    PDJXPCheckBox_StromSpar = new QCheckBox(this);
+    PDJXPCheckBox_StromSpar->setObjectName(QStringLiteral("PDJXPCheckBox_StromSpar"));
+    PDJXPCheckBox_StromSpar->setGeometry(2, 149, ClientWidth - 4, 19);
+
+    PDJXPButt_ShowMain = new QPushButton(this);
+    PDJXPButt_ShowMain->setObjectName(QStringLiteral("PDJXPButt_ShowMain"));
+    PDJXPButt_ShowMain->setGeometry(0, 172, ClientWidth, 25);
+    PDJXPButton_CloseProg = new QPushButton(this);
+    PDJXPButton_CloseProg->setObjectName(QStringLiteral("PDJXPButton_CloseProg"));
+    PDJXPButton_CloseProg->setGeometry(0, 198, ClientWidth, 25);
+    connect(PDJXPButton_CloseProg, &QPushButton::clicked, this, &QWidget::close);
+    PDJXPButt_ShowMain->setVisible(compactEdition_);
+}
+
+void BiofeedbackWindow::retranslate(const WorkingTexts& texts) {
+    setWindowTitle(texts[msg::BiofeedbackWindowTitle]);
+    setToolTip(texts[msg::BiofeedbackTooltip]);
+    PDJLabel_Datenempfang->setText(texts[msg::DataIndicatorCaption]);
+    PDJXPCheckBox_StromSpar->setText(texts[msg::EnergySavingCheckBox]);
+    PDJXPCheckBox_StromSpar->setToolTip(texts[msg::EnergySavingTooltip]);
+    setFittingCaption(*PDJXPButton_CloseProg, texts[msg::CloseProgramButton]);
+
+    const int selected = PDJXPComboBox_AkkuTyp->currentIndex();
+    PDJXPComboBox_AkkuTyp->clear();
+    PDJXPComboBox_AkkuTyp->addItems({QStringLiteral("???"), texts[msg::BatteryTypeRechargeable],
+                                     texts[msg::BatteryTypeAlkaline],
+                                     texts[msg::BatteryTypeLithium]});
+    PDJXPComboBox_AkkuTyp->setCurrentIndex(selected > 0 ? selected : 0);
+}
+
+void BiofeedbackWindow::setMainWindowShowing(bool showing, const WorkingTexts& texts) {
+    setFittingCaption(*PDJXPButt_ShowMain,
+                      texts[showing ? msg::HideControlWindowButton : msg::ShowControlWindowButton]);
+}
+
+void BiofeedbackWindow::setWindowColour(const QColor& colour) {
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(Panel_LabelVerb),
+                            static_cast<QWidget*>(Panel_Image)}) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, colour);
+        widget->setPalette(palette);
+    }
+}
+
+void BiofeedbackWindow::drawFigure(int staticValue, quint8 trendByte) {
+    shownFigure_ = figure_.drawFigure(staticValue, trendByte, powerSaveOn_);
+    figureFromPacket_ = true;
+    update(FigureArea);
+}
+
+void BiofeedbackWindow::paintEvent(QPaintEvent* event) {
+    if (!event->region().intersects(FigureArea))
+        return;
+    // A repaint draws the stored values again, as the figure always did.
+    if (!figureFromPacket_)
+        shownFigure_ = figure_.drawFigure(figure_.staticValue(), figure_.trendByte(), powerSaveOn_);
+    figureFromPacket_ = false;
+    QPainter painter(this);
+    paintFigure(painter, shownFigure_);
+}
+
+void BiofeedbackWindow::setCoverShown(bool shown) {
+    Panel_Image->setVisible(shown);
+}
+
+bool BiofeedbackWindow::coverShown() const {
+    return !Panel_Image->isHidden();
+}
+
+void BiofeedbackWindow::setReceiving(bool receiving) {
+    Panel_Datenempfang->setReceiving(receiving);
+}
+
+void BiofeedbackWindow::setBattery(const BatteryDisplay& battery) {
+    if (battery == shownBattery_)
+        return;
+    shownBattery_ = battery;
+    GradProgressBar_Akku->setStartColour(battery.colour);
+    GradProgressBar_Akku->setEndColour(battery.colour);
+    GradProgressBar_Akku->setPosition(battery.position);
+}
+
+void BiofeedbackWindow::setConnectionLabel(const QString& text) {
+    PDJLabel_VerbMV->setText(text);
+}
+
+void BiofeedbackWindow::setConnectionLabelColour(const QColor& colour, bool enabled) {
+    // Every packet sets it; only a change is applied.
+    if (PDJLabel_VerbMV->palette().color(QPalette::WindowText) == colour &&
+        PDJLabel_VerbMV->isEnabled() == enabled)
+        return;
+    QPalette palette = PDJLabel_VerbMV->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, colour);
+    PDJLabel_VerbMV->setPalette(palette);
+    PDJLabel_VerbMV->setEnabled(enabled);
+}
+
+int BiofeedbackWindow::batteryTypeIndex() const {
+    return PDJXPComboBox_AkkuTyp->currentIndex();
+}
+
+void BiofeedbackWindow::showBorder() {
+    if (!hasBorder_)
+        setBorder(true, compactEdition_ ? CompactClientHeight : ClientHeight);
+    Timer_Border->setInterval(BorderMs);
+    Timer_Border->start();
+}
+
+void BiofeedbackWindow::removeBorder(int clientHeight) {
+    setBorder(false, clientHeight);
+}
+
+void BiofeedbackWindow::borderTimerElapsed() {
+    if (hasBorder_ && !programMinimised_)
+        removeBorder();
+    Timer_Border->stop();
+}
+
+void BiofeedbackWindow::setBorder(bool shown, int clientHeight) {
+    hasBorder_ = shown;
+    setFixedSize(ClientWidth, clientHeight);
+    if (bool(windowFlags() & Qt::FramelessWindowHint) == !shown)
+        return;
+    // New window flags take a hidden window; the outer corner stays put.
+    const bool wasVisible = isVisible();
+    const QPoint corner = pos();
+    changingBorder_ = true;
+    setWindowFlag(Qt::FramelessWindowHint, !shown);
+    move(corner);
+    if (wasVisible)
+        show();
+    changingBorder_ = false;
+}
+
+void BiofeedbackWindow::setCloseRequestHandler(std::function<bool()> handler) {
+    closeRequestHandler_ = std::move(handler);
+}
+
+// Moves and clicks over the cover, the labels and the buttons come here too:
+// those children leave them to the window.
+void BiofeedbackWindow::mouseMoveEvent(QMouseEvent* event) {
+    showBorder();
+    QWidget::mouseMoveEvent(event);
+}
+
+void BiofeedbackWindow::mousePressEvent(QMouseEvent* event) {
+    Q_EMIT figureClicked();
+    QWidget::mousePressEvent(event);
+}
+
+void BiofeedbackWindow::closeEvent(QCloseEvent* event) {
+    if (closeRequestHandler_ && !closeRequestHandler_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void BiofeedbackWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !changingBorder_)
+        Q_EMIT visibilityChanged(true);
+}
+
+void BiofeedbackWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && !changingBorder_)
+        Q_EMIT visibilityChanged(false);
+}
+
+} // namespace myovera

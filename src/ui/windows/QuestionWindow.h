@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace myovera {
+
+class GreyOut;
+class WorkingTexts;
+
+// The modal two-button question window. It closes only through one of its two
+// answers: it has no close box, and Escape and close requests are refused.
+class QuestionWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit QuestionWindow(GreyOut& greyOut, QWidget* parent = nullptr);
+
+    // Returns 1 for the left answer, 2 for the right one.
+    int askQuestion(const QString& question, const QString& leftCaption,
+                    const QString& rightCaption, QWidget* owner);
+
+    void setBackgroundColour(const QColor& c);
+    void retranslate(const WorkingTexts& texts);
+
+    QWidget* Panel_Diag_2Butt;
+    QLabel* PDJLabel_Diag2ButtFrage;
+    QPushButton* PDJXPButt_Diag2Butt_AWLi;
+    QPushButton* PDJXPButt_Diag2Butt_AWRe;
+
+public Q_SLOTS:
+    void reject() override; // refused: only an answer closes the window
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void answer(int value);
+    void fitToQuestion();
+
+    GreyOut& greyOut_;
+    QScrollArea* questionArea_;
+    int answer_ = 1; // kept from the previous question
+};
+
+} // namespace myovera

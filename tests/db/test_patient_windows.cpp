@@ -1,0 +1,538 @@
+#include "DbTestSupport.h"
+
+#include "db/ui/BirthdayEdit.h"
+#include "db/ui/DataGrid.h"
+#include "db/ui/DatabaseDialogs.h"
+#include "db/ui/ExaminerEditWindow.h"
+#include "db/ui/ExaminerSelectionPanel.h"
+#include "db/ui/PatientEditWindow.h"
+#include "db/ui/PatientSelectionPanel.h"
+#include "platform/VirtualClock.h"
+#include "support/ModalAnswer.h"
+#include "support/QuietPlatformWarnings.h"
+#include "support/RecordingTone.h"
+#include "ui/windows/GreyOut.h"
+#include "ui/windows/MessageWindow.h"
+#include "workflow/UserDialogs.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace myovera;
+using namespace myovera::test;
+
+namespace {
+
+class RecordingDialogs final : public UserDialogs {
+public:
+    struct Question {
+        QString text, left, right;
+    };
+    struct Message {
+        QString text;
+        int seconds;
+        bool greyOut;
+        MessageKind kind;
+        bool closeButton;
+    };
+    QList<Question> questions;
+    QList<Message> messages;
+    int answer = 2;
+
+    int askQuestion(const QString& text, const QString& left, const QString& right) override {
+        questions.append({text, left, right});
+        return answer;
+    }
+    void showMessage(const QString& text, int seconds, bool greyOut, MessageKind kind,
+                     bool closeButton) override {
+        messages.append({text, seconds, greyOut, kind, closeButton});
+    }
+    void closeMessage() override {}
+};
+
+struct PatientValues {
+    QString surname, forename;
+    QDate birthday;
+    int gender = 0; // item of the gender list; -1 for none
+    QString company, notes;
+};
+
+// The main window's dialogue area with both panels and both edit windows.
+struct Rig {
+    TempDatabase t;
+    RecordingDialogs dialogs;
+    GreyOut greyOut;
+    QWidget mainWindow;
+    PatientEditWindow patientWindow{*t.db.ADOTable_Pat, dialogs, englishTexts(), greyOut};
+    ExaminerEditWindow examinerWindow{*t.db.ADOTable_Untersucher, dialogs, englishTexts(), greyOut};
+    PatientSelectionPanel patients{t.db, patientWindow, dialogs, englishTexts(), &mainWindow};
+    ExaminerSelectionPanel examiners{t.db, examinerWindow, dialogs, englishTexts(), &mainWindow};
+
+    Rig() {
+        greyOut.setMainWindow(&mainWindow);
+        mainWindow.resize(1160, 640);
+        patients.move(8, 152);
+        examiners.move(580, 152);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    }
+
+    DbTable& patientTable() { return *t.db.ADOTable_Pat; }
+    DbTable& examinerTable() { return *t.db.ADOTable_Untersucher; }
+
+    void clickGridRow(DataGrid* grid, int row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+};
+
+// Types text as key presses; unlike keyClicks it takes any character.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void fill(PatientEditWindow& w, const PatientValues& v) {
+    w.PDJXPDBEdit_Nachname->clear();
+    typeText(w.PDJXPDBEdit_Nachname, v.surname);
+    w.PDJXPDBEdit_Vorname->clear();
+    typeText(w.PDJXPDBEdit_Vorname, v.forename);
+    w.PDJXPDBDateTimePicker_Geburtstag->setBirthday(v.birthday);
+    w.PDJXPDBComboBox_Geschlecht->setCurrentIndex(v.gender);
+    w.PDJXPDBMemo_Betr_Abt_Taet->setPlainText(v.company);
+    w.PDJXPDBMemo_Memo->setPlainText(v.notes);
+}
+
+// Runs on the patient window once it is up: fills it in, presses a button.
+void whenPatientWindowOpens(const PatientValues& values, const char* button,
+                            bool* stayedOpen = nullptr) {
+    whenModalOpens([=](QWidget* modal) {
+        auto* window = qobject_cast<PatientEditWindow*>(modal);
+        QVERIFY(window);
+        fill(*window, values);
+        QTest::mouseClick(window->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+        if (stayedOpen)
+            *stayedOpen = window->isVisible();
+        if (window->isVisible()) // let the test go on, whatever happened
+            QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+    });
+}
+
+WorkingTexts germanTexts() {
+    const MessageCatalogue catalogue(MessageCatalogue::Edition::Workstation);
+    WorkingTexts texts;
+    texts.fill(catalogue, LanguageIndex::German);
+    return texts;
+}
+
+const PatientValues Anna{"Albers", "Anna", QDate(1970, 1, 1), 1, "Velmo GmbH", "left-handed"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PatientValues)
+
+class PatientWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { quietPlatformWarnings(); }
+    void newPatientIsStored_data();
+    void newPatientIsStored();
+    void missingMandatoryFieldKeepsTheWindowOpen_data();
+    void missingMandatoryFieldKeepsTheWindowOpen();
+    void discardOnNewPatientLeavesTheTableAsItWas_data();
+    void discardOnNewPatientLeavesTheTableAsItWas();
+    void editChangesTheSelectedPatient();
+    void genderOfAnotherLanguageSurvivesAccept();
+    void deleteAsksWithNoOnTheLeft_data();
+    void deleteAsksWithNoOnTheLeft();
+    void deletingTheLastPatientDisablesTheButtons();
+    void currentPatientAndGridFollowEachOther();
+    void examinerWindowAcceptsOnlyAfterAChange();
+    void examinerDiscardAndDelete();
+    void captionsFollowTheLanguage();
+    void databaseMessageWaitsUntilClosed();
+    void birthdayTypedIntoTheEmptyField();
+    void gridMadeBeforeTheTableOpensShowsItsRows();
+};
+
+void PatientWindowsTest::newPatientIsStored_data() {
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("forename");
+
+    QTest::newRow("plain") << "Albers"
+                           << "Anna";
+    QTest::newRow("quotes") << "O'Brien"
+                            << "Anne \"Nan\"";
+    QTest::newRow("umlauts") << "Müller-Lüdenscheidt"
+                             << "Jörg Ärmel Ößer";
+    QTest::newRow("accents") << "d'Arçy"
+                             << "Éloïse Noël";
+    QTest::newRow("SQL") << "x'); DROP TABLE TabPatient; --"
+                         << "Robert";
+}
+
+void PatientWindowsTest::newPatientIsStored() {
+    QFETCH(QString, surname);
+    QFETCH(QString, forename);
+    Rig rig;
+    QSignalSpy rows(&rig.patients, &SelectionPanel::hasRowsChanged);
+    QVERIFY(!rig.patients.PDJXPButt_PatAuswahlEdit->isEnabled());
+    PatientValues values = Anna;
+    values.surname = surname;
+    values.forename = forename;
+
+    whenPatientWindowOpens(values, "PDJXPButt_Post");
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+
+    QVERIFY(rig.dialogs.messages.isEmpty());
+    QVERIFY(!rig.patientWindow.isVisible());
+    QVERIFY(rig.greyOut.noDimHolder());
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.first().first().toBool(), true);
+    QVERIFY(rig.patients.PDJXPButt_PatAuswahlEdit->isEnabled());
+    QVERIFY(rig.patients.PDJXPButt_PatAuswahlDelete->isEnabled());
+
+    // Stored as typed, and it is the current patient.
+    rig.t.db.closeDatabase();
+    QVERIFY(rig.t.db.connectTo(rig.t.path));
+    DbTable& patients = rig.patientTable();
+    QCOMPARE(patients.rowCount(), 1);
+    QCOMPARE(patients.text("Nachname"), surname);
+    QCOMPARE(patients.text("Vorname"), forename);
+    QCOMPARE(patients.date("Geburtstag"), QDate(1970, 1, 1));
+    QCOMPARE(patients.text("Geschlecht"), QStringLiteral("female"));
+    QCOMPARE(patients.text("Betr_Abt_Taet"), QStringLiteral("Velmo GmbH"));
+    QCOMPARE(patients.text("Memo"), QStringLiteral("left-handed"));
+    QCOMPARE(rig.patients.PDJXPDBGrid_PatAuswahl->model()->index(0, 0).data().toString(), surname);
+}
+
+void PatientWindowsTest::missingMandatoryFieldKeepsTheWindowOpen_data() {
+    QTest::addColumn<PatientValues>("values");
+    PatientValues v = Anna;
+    v.surname.clear();
+    QTest::newRow("surname") << v;
+    v = Anna;
+    v.forename.clear();
+    QTest::newRow("forename") << v;
+    v = Anna;
+    v.birthday = QDate();
+    QTest::newRow("birthday") << v;
+    v = Anna;
+    v.gender = -1;
+    QTest::newRow("gender") << v;
+}
+
+void PatientWindowsTest::missingMandatoryFieldKeepsTheWindowOpen() {
+    QFETCH(PatientValues, values);
+    Rig rig;
+    bool stayedOpen = false;
+
+    whenPatientWindowOpens(values, "PDJXPButt_Post", &stayedOpen);
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(rig.dialogs.messages.size(), 1);
+    const RecordingDialogs::Message& message = rig.dialogs.messages.first();
+    QCOMPARE(message.text, englishTexts()[msg::MandatoryFieldsMissingMessage]);
+    QCOMPARE(message.kind, MessageKind::Caution);
+    QCOMPARE(message.seconds, 10);
+    QVERIFY(!message.greyOut);
+    QVERIFY(message.closeButton);
+    QVERIFY(rig.patientTable().refresh());
+    QVERIFY(rig.patientTable().isEmpty());
+}
+
+void PatientWindowsTest::discardOnNewPatientLeavesTheTableAsItWas_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Discard") << false;
+    QTest::newRow("Escape key") << true;
+}
+
+void PatientWindowsTest::discardOnNewPatientLeavesTheTableAsItWas() {
+    QFETCH(bool, escape);
+    Rig rig;
+    QVERIFY(addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert")));
+    QVERIFY(addPatient(rig.t.db, QStringLiteral("Claus"), QStringLiteral("Carl")));
+    rig.patientTable().first();
+
+    whenModalOpens([escape](QWidget* modal) {
+        auto* window = qobject_cast<PatientEditWindow*>(modal);
+        QVERIFY(window);
+        fill(*window, Anna);
+        if (escape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+
+    QVERIFY(!rig.patientWindow.isVisible());
+    QCOMPARE(rig.patientTable().state(), DbTable::State::Browse);
+    QCOMPARE(rig.patientTable().rowCount(), 2);
+    QCOMPARE(rig.patientTable().text("Nachname"), QStringLiteral("Berg"));
+    QVERIFY(rig.patientTable().refresh());
+    QCOMPARE(rig.patientTable().rowCount(), 2);
+}
+
+void PatientWindowsTest::editChangesTheSelectedPatient() {
+    Rig rig;
+    QVERIFY(
+        addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert"), QDate(1980, 5, 17)));
+    QVERIFY(addPatient(rig.t.db, QStringLiteral("Claus"), QStringLiteral("Carl")));
+    rig.clickGridRow(rig.patients.PDJXPDBGrid_PatAuswahl, 0);
+    QCOMPARE(rig.patientTable().text("Nachname"), QStringLiteral("Berg"));
+
+    QString shownForename;
+    QDate shownBirthday;
+    whenModalOpens([&](QWidget* modal) {
+        auto* window = qobject_cast<PatientEditWindow*>(modal);
+        QVERIFY(window);
+        shownForename = window->PDJXPDBEdit_Vorname->text();
+        shownBirthday = window->PDJXPDBDateTimePicker_Geburtstag->birthday();
+        QCOMPARE(QApplication::focusWidget(), window->PDJXPDBEdit_Vorname);
+        window->PDJXPDBEdit_Vorname->clear();
+        typeText(window->PDJXPDBEdit_Vorname, QStringLiteral("Berta"));
+        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+    });
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlEdit, Qt::LeftButton);
+
+    QCOMPARE(shownForename, QStringLiteral("Bert"));
+    QCOMPARE(shownBirthday, QDate(1980, 5, 17));
+    QCOMPARE(rig.patientTable().state(), DbTable::State::Browse);
+    QCOMPARE(rig.patientTable().text("Nachname"), QStringLiteral("Berg"));
+    QCOMPARE(rig.patientTable().text("Vorname"), QStringLiteral("Berta"));
+    QCOMPARE(rig.patientTable().date("Geburtstag"), QDate(1980, 5, 17));
+    QCOMPARE(rig.patientTable().rowCount(), 2);
+}
+
+void PatientWindowsTest::genderOfAnotherLanguageSurvivesAccept() {
+    Rig rig;
+    QVERIFY(addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert"), QDate(1980, 5, 17),
+                       germanTexts()[msg::GenderMale]));
+
+    int shownIndex = 0;
+    whenModalOpens([&](QWidget* modal) {
+        auto* window = qobject_cast<PatientEditWindow*>(modal);
+        QVERIFY(window);
+        shownIndex = window->PDJXPDBComboBox_Geschlecht->currentIndex();
+        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        if (window->isVisible())
+            QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlEdit, Qt::LeftButton);
+
+    QCOMPARE(shownIndex, -1); // "männlich" is not in the English list
+    QVERIFY(rig.dialogs.messages.isEmpty());
+    QCOMPARE(rig.patientTable().text("Geschlecht"), germanTexts()[msg::GenderMale]);
+
+    // Back in German the stored text is the first item again.
+    rig.patientWindow.retranslate(germanTexts());
+    QVERIFY(rig.patientTable().edit());
+    whenModalOpens([&](QWidget* modal) {
+        auto* window = qobject_cast<PatientEditWindow*>(modal);
+        shownIndex = window->PDJXPDBComboBox_Geschlecht->currentIndex();
+        QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+    });
+    rig.patientWindow.openPatientWindow(&rig.mainWindow);
+    QCOMPARE(shownIndex, 0);
+}
+
+void PatientWindowsTest::deleteAsksWithNoOnTheLeft_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("No (left)") << 1 << false;
+    QTest::newRow("Yes (right)") << 2 << true;
+}
+
+void PatientWindowsTest::deleteAsksWithNoOnTheLeft() {
+    QFETCH(int, answer);
+    QFETCH(bool, deleted);
+    Rig rig;
+    QVERIFY(addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert")));
+    QVERIFY(addMeasurement(rig.t.db, QDateTime(QDate(2010, 1, 1), QTime(8, 0))));
+    QVERIFY(addPatient(rig.t.db, QStringLiteral("Claus"), QStringLiteral("Carl")));
+    rig.clickGridRow(rig.patients.PDJXPDBGrid_PatAuswahl, 0);
+    rig.dialogs.answer = answer;
+
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlDelete, Qt::LeftButton);
+
+    QCOMPARE(rig.dialogs.questions.size(), 1);
+    QCOMPARE(rig.dialogs.questions[0].text, englishTexts()[msg::DeleteRecordQuestion]);
+    QCOMPARE(rig.dialogs.questions[0].left, englishTexts()[msg::NoButton]);
+    QCOMPARE(rig.dialogs.questions[0].right, englishTexts()[msg::YesButton]);
+    QCOMPARE(rig.patientTable().rowCount(), deleted ? 1 : 2);
+    QCOMPARE(rig.patientTable().text("Nachname"),
+             deleted ? QStringLiteral("Claus") : QStringLiteral("Berg"));
+    rig.t.db.closeDatabase();
+    QCOMPARE(queryValue(rig.t.path, "SELECT COUNT(*) FROM TabMessung").toInt(), deleted ? 0 : 1);
+}
+
+void PatientWindowsTest::deletingTheLastPatientDisablesTheButtons() {
+    Rig rig;
+    QVERIFY(addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert")));
+    QSignalSpy rows(&rig.patients, &SelectionPanel::hasRowsChanged);
+
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlDelete, Qt::LeftButton);
+    QVERIFY(!rig.patients.PDJXPButt_PatAuswahlDelete->isEnabled());
+    QVERIFY(!rig.patients.PDJXPButt_PatAuswahlEdit->isEnabled());
+    QVERIFY(!rig.patients.hasRows());
+
+    whenPatientWindowOpens(Anna, "PDJXPButt_Post");
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+    QVERIFY(rig.patients.PDJXPButt_PatAuswahlDelete->isEnabled());
+    QVERIFY(rig.patients.PDJXPButt_PatAuswahlEdit->isEnabled());
+
+    QCOMPARE(rows.count(), 2);
+    QCOMPARE(rows[0].first().toBool(), false);
+    QCOMPARE(rows[1].first().toBool(), true);
+}
+
+void PatientWindowsTest::currentPatientAndGridFollowEachOther() {
+    Rig rig;
+    const qint64 berg = addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert"));
+    QVERIFY(addMeasurement(rig.t.db, QDateTime(QDate(2010, 1, 1), QTime(8, 0))));
+    QVERIFY(rig.patientTable().edit());
+    QVERIFY(rig.patientTable().setValue("Betr_Abt_Taet", QStringLiteral("Bau / Statik")));
+    QVERIFY(rig.patientTable().post());
+    QVERIFY(addPatient(rig.t.db, QStringLiteral("Claus"), QStringLiteral("Carl")));
+    DataGrid* grid = rig.patients.PDJXPDBGrid_PatAuswahl;
+    QCOMPARE(grid->currentIndex().row(), 1);
+
+    rig.clickGridRow(grid, 0);
+    QCOMPARE(rig.patientTable().integer("PatID"), berg);
+    QCOMPARE(rig.t.db.ADOTable_Messung->rowCount(), 1);
+    QCOMPARE(rig.patients.PDJXPDBMemo_Betr_Abt_Taet->toPlainText(), QStringLiteral("Bau / Statik"));
+
+    rig.clickGridRow(grid, 1);
+    QCOMPARE(rig.patientTable().text("Nachname"), QStringLiteral("Claus"));
+    QCOMPARE(rig.t.db.ADOTable_Messung->rowCount(), 0);
+    QVERIFY(rig.patients.PDJXPDBMemo_Betr_Abt_Taet->toPlainText().isEmpty());
+
+    QVERIFY(rig.patientTable().locate("PatID", berg));
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+}
+
+void PatientWindowsTest::examinerWindowAcceptsOnlyAfterAChange() {
+    Rig rig;
+    QSignalSpy rows(&rig.examiners, &SelectionPanel::hasRowsChanged);
+    bool enabledAtFirst = true;
+    bool enabledAfterTyping = false;
+    whenModalOpens([&](QWidget* modal) {
+        auto* window = qobject_cast<ExaminerEditWindow*>(modal);
+        QVERIFY(window);
+        enabledAtFirst = window->PDJXPButt_Post->isEnabled();
+        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton); // does nothing yet
+        typeText(window->PDJXPDBEdit_Name, QStringLiteral("Dr. Ärztin O'Neil"));
+        enabledAfterTyping = window->PDJXPButt_Post->isEnabled();
+        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+    });
+    QTest::mouseClick(rig.examiners.PDJXPButt_NewUntersuch, Qt::LeftButton);
+
+    QVERIFY(!enabledAtFirst);
+    QVERIFY(enabledAfterTyping);
+    QVERIFY(!rig.examinerWindow.isVisible());
+    QCOMPARE(rig.examinerTable().rowCount(), 1);
+    QCOMPARE(rig.examinerTable().text("Name"), QStringLiteral("Dr. Ärztin O'Neil"));
+    QCOMPARE(rows.count(), 1);
+    QVERIFY(rig.examiners.hasRows());
+}
+
+void PatientWindowsTest::examinerDiscardAndDelete() {
+    Rig rig;
+    QVERIFY(addExaminer(rig.t.db, QStringLiteral("Amann")));
+    QSignalSpy rows(&rig.examiners, &SelectionPanel::hasRowsChanged);
+
+    whenModalOpens([](QWidget* modal) {
+        auto* window = qobject_cast<ExaminerEditWindow*>(modal);
+        QVERIFY(window);
+        typeText(window->PDJXPDBEdit_Name, QStringLiteral("Brandt"));
+        QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(rig.examiners.PDJXPButt_NewUntersuch, Qt::LeftButton);
+    QCOMPARE(rig.examinerTable().rowCount(), 1);
+    QCOMPARE(rig.examinerTable().text("Name"), QStringLiteral("Amann"));
+
+    rig.dialogs.answer = 1;
+    QTest::mouseClick(rig.examiners.PDJXPButt_DeleteUntersuch, Qt::LeftButton);
+    QCOMPARE(rig.examinerTable().rowCount(), 1);
+    rig.dialogs.answer = 2;
+    QTest::mouseClick(rig.examiners.PDJXPButt_DeleteUntersuch, Qt::LeftButton);
+    QVERIFY(rig.examinerTable().isEmpty());
+    QCOMPARE(rig.dialogs.questions.size(), 2);
+    QCOMPARE(rig.dialogs.questions[1].left, englishTexts()[msg::NoButton]);
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.first().first().toBool(), false);
+}
+
+void PatientWindowsTest::captionsFollowTheLanguage() {
+    Rig rig;
+    const WorkingTexts german = germanTexts();
+    rig.patientWindow.retranslate(german);
+    rig.examinerWindow.retranslate(german);
+    rig.patients.retranslate(german);
+    rig.examiners.retranslate(german);
+
+    QCOMPARE(rig.patientWindow.windowTitle(), german[msg::PatientWindowTitle]);
+    QCOMPARE(rig.patientWindow.PDJLabel_priv_Anschrift->text(), german[msg::PrivateAddressLabel]);
+    QCOMPARE(rig.patientWindow.PDJXPButt_Post->text(), german[msg::AcceptButton]);
+    QCOMPARE(rig.patientWindow.PDJXPDBComboBox_Geschlecht->itemText(1), german[msg::GenderFemale]);
+    QCOMPARE(rig.examinerWindow.PDJLabel_NameUntersuch->text(), german[msg::NewExaminerPrompt]);
+    QCOMPARE(rig.patients.PDJXPButt_PatAuswahlNeu->text(), german[msg::CreateNewButton]);
+    QCOMPARE(rig.patients.PDJLabel_Geburtstag->text(), german[msg::BirthdayLabel]);
+    QCOMPARE(rig.examiners.PDJXPButt_DeleteUntersuch->text(), german[msg::DeleteButton]);
+}
+
+void PatientWindowsTest::databaseMessageWaitsUntilClosed() {
+    VirtualClock clock;
+    RecordingTone tone;
+    GreyOut greyOut;
+    QWidget owner;
+    owner.show();
+    MessageWindow message(clock, tone, greyOut, &owner);
+    DatabaseDialogs dialogs(message, clock, tone, &owner, {});
+    bool shownWhileWaiting = false;
+    quint8 kind = 0;
+    QTimer::singleShot(0, [&] {
+        shownWhileWaiting = message.isVisible() && message.PDJXPButt_Close->isVisible();
+        kind = message.currentKind();
+        QTest::mouseClick(message.PDJXPButt_Close, Qt::LeftButton);
+    });
+
+    dialogs.showMessageAndWait(englishTexts()[msg::DatabaseOpenFailedAlarm], MessageKind::Alarm,
+                               false);
+
+    QVERIFY(shownWhileWaiting);
+    QCOMPARE(kind, quint8(MessageKind::Alarm));
+    QVERIFY(!message.isVisible());
+}
+
+void PatientWindowsTest::birthdayTypedIntoTheEmptyField() {
+    BirthdayEdit edit;
+    edit.setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    QApplication::setActiveWindow(&edit);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    QTest::keyClicks(&edit, QStringLiteral("12031980"));
+    QCOMPARE(edit.birthday(), QDate(1980, 3, 12));
+}
+
+// At start-up the selection panels exist before the database file is opened.
+void PatientWindowsTest::gridMadeBeforeTheTableOpensShowsItsRows() {
+    TempDatabase t;
+    QVERIFY(addPatient(t.db, QStringLiteral("Berg"), QStringLiteral("Bert")));
+    DbTable& patients = *t.db.ADOTable_Pat;
+    patients.close();
+    DataGrid grid(patients, {QStringLiteral("Nachname"), QStringLiteral("Vorname")}, {100});
+    QVERIFY(patients.open(t.db.connectionName()));
+    QCOMPARE(grid.verticalHeader()->count(), 1);
+}
+
+QTEST_MAIN(PatientWindowsTest)
+#include "test_patient_windows.moc"
