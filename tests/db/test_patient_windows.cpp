@@ -60,6 +60,7 @@ struct PatientValues {
     QDate birthday;
     int gender = 0; // item of the gender list; -1 for none
     QString company, notes;
+    QString typedBirthday; // typed into the empty field instead, when not empty
 };
 
 // The main window's dialogue area with both panels and both edit windows.
@@ -103,6 +104,10 @@ void fill(PatientEditWindow& w, const PatientValues& v) {
     w.PDJXPDBEdit_Vorname->clear();
     typeText(w.PDJXPDBEdit_Vorname, v.forename);
     w.PDJXPDBDateTimePicker_Geburtstag->setBirthday(v.birthday);
+    if (!v.typedBirthday.isEmpty()) {
+        w.PDJXPDBDateTimePicker_Geburtstag->setFocus();
+        typeText(w.PDJXPDBDateTimePicker_Geburtstag->lineEdit(), v.typedBirthday);
+    }
     w.PDJXPDBComboBox_Geschlecht->setCurrentIndex(v.gender);
     w.PDJXPDBMemo_Betr_Abt_Taet->setPlainText(v.company);
     w.PDJXPDBMemo_Memo->setPlainText(v.notes);
@@ -130,7 +135,7 @@ WorkingTexts germanTexts() {
     return texts;
 }
 
-const PatientValues Anna{"Albers", "Anna", QDate(1970, 1, 1), 1, "Velmo GmbH", "left-handed"};
+const PatientValues Anna{"Albers", "Anna", QDate(1970, 1, 1), 1, "Velmo GmbH", "left-handed", {}};
 
 } // namespace
 
@@ -156,6 +161,7 @@ private Q_SLOTS:
     void examinerDiscardAndDelete();
     void captionsFollowTheLanguage();
     void databaseMessageWaitsUntilClosed();
+    void birthdayTypedIntoTheEmptyField_data();
     void birthdayTypedIntoTheEmptyField();
     void gridMadeBeforeTheTableOpensShowsItsRows();
 };
@@ -512,15 +518,55 @@ void PatientWindowsTest::databaseMessageWaitsUntilClosed() {
     QVERIFY(!message.isVisible());
 }
 
+void PatientWindowsTest::birthdayTypedIntoTheEmptyField_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("stored"); // invalid: refused, nothing stored
+    const QDate march15(1970, 3, 15);
+    QTest::newRow("month abbreviation") << "en_GB"
+                                        << "15 Mar 1970" << march15;
+    QTest::newRow("German short format") << "de_DE"
+                                         << "15.03.1970" << march15;
+    QTest::newRow("German long format") << "de_DE" << QString::fromUtf8("15. März 1970") << march15;
+    QTest::newRow("digits only") << "de_DE"
+                                 << "12031980" << QDate(1980, 3, 12);
+    QTest::newRow("Dutch month") << "nl_NL"
+                                 << "15 mrt 1970" << march15;
+    QTest::newRow("French month") << "fr_FR"
+                                  << "15 mars 1970" << march15;
+    QTest::newRow("American order") << "en_US"
+                                    << "3/15/1970" << march15;
+    QTest::newRow("no such day") << "de_DE"
+                                 << "31.02.1970" << QDate();
+    QTest::newRow("no date at all") << "en_GB"
+                                    << "last spring" << QDate();
+}
+
+// The birthday feeds the patient code the device carries: a typed birthday is
+// stored as typed, or refused with a message, never as another day.
 void PatientWindowsTest::birthdayTypedIntoTheEmptyField() {
-    BirthdayEdit edit;
-    edit.setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    QApplication::setActiveWindow(&edit);
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    edit.setFocus();
-    QTest::keyClicks(&edit, QStringLiteral("12031980"));
-    QCOMPARE(edit.birthday(), QDate(1980, 3, 12));
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QDate, stored);
+    Rig rig;
+    rig.patientWindow.PDJXPDBDateTimePicker_Geburtstag->setLocale(QLocale(locale));
+    PatientValues values = Anna;
+    values.birthday = QDate();
+    values.typedBirthday = typed;
+    bool stayedOpen = false;
+    whenPatientWindowOpens(values, "PDJXPButt_Post", &stayedOpen);
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+
+    QCOMPARE(stayedOpen, !stored.isValid());
+    QCOMPARE(rig.patientTable().rowCount(), stored.isValid() ? 1 : 0);
+    if (stored.isValid()) {
+        QCOMPARE(rig.patientTable().date("Geburtstag"), stored);
+        QVERIFY(rig.dialogs.messages.isEmpty());
+    } else {
+        QCOMPARE(rig.dialogs.messages.size(), 1);
+        QVERIFY(rig.dialogs.messages.first().text.contains(typed));
+        QVERIFY(rig.dialogs.messages.first().text.startsWith(QStringLiteral("The date of birth")));
+    }
 }
 
 // At start-up the selection panels exist before the database file is opened.

@@ -2,6 +2,7 @@
 
 #include "BirthdayEdit.h"
 #include "db/DbTable.h"
+#include "db/FieldValues.h"
 #include "db/Patients.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"
@@ -129,6 +130,7 @@ void PatientEditWindow::retranslate(const WorkingTexts& texts) {
     PDJLabel_Nachname->setText(texts[msg::SurnameLabel]);
     PDJLabel_Vorname->setText(texts[msg::ForenameLabel]);
     PDJLabel_Geburtstag->setText(texts[msg::BirthdayLabel]);
+    PDJXPDBDateTimePicker_Geburtstag->lineEdit()->setAccessibleName(texts[msg::BirthdayLabel]);
     PDJLabel_Geschlecht->setText(texts[msg::GenderLabel]);
     PDJLabel_Betr_Abt_Taet->setText(texts[msg::CompanyDeptTaskLabel]);
     PDJLabel_Bemerk->setText(texts[msg::NotesLabel]);
@@ -177,6 +179,15 @@ void PatientEditWindow::showEvent(QShowEvent* event) {
 }
 
 void PatientEditWindow::acceptClicked() {
+    BirthdayEdit& birthday = *PDJXPDBDateTimePicker_Geburtstag;
+    if (birthday.holdsNoDate()) {
+        const QString example = fieldvalues::shortDate(QDate(1970, 3, 15), birthday.locale());
+        dialogs_.showMessage(
+            texts_[msg::BirthdayNotADateMessage].arg(birthday.text().trimmed(), example),
+            MessageSeconds, false, MessageKind::Caution, true);
+        birthday.setFocus();
+        return;
+    }
     const MandatoryPatientFields fields{PDJXPDBEdit_Nachname->text(), PDJXPDBEdit_Vorname->text(),
                                         PDJXPDBDateTimePicker_Geburtstag->birthday(), gender()};
     if (!mandatoryFieldsFilled(fields)) {

@@ -1604,5 +1604,10 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
         <extracomment>Advice when a serial port cannot be opened for lack of rights; %1 is the port name.</extracomment>
         <translation>Sie dürfen die serielle Schnittstelle %1 nicht verwenden. Bitten Sie Ihren Administrator, Ihr Benutzerkonto der Gruppe „dialout“ hinzuzufügen, und melden Sie sich danach ab und wieder an.</translation>
     </message>
+    <message id="M292">
+        <source>The date of birth "%1" is not a valid date. Please type it as %2 or choose it in the calendar.</source>
+        <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
+        <translation>Das Geburtsdatum „%1“ ist kein gültiges Datum. Bitte geben Sie es in der Form %2 ein oder wählen Sie es im Kalender aus.</translation>
+    </message>
 </context>
 </TS>

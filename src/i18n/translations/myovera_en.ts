@@ -1608,5 +1608,10 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Advice when a serial port cannot be opened for lack of rights; %1 is the port name.</extracomment>
         <translation>You may not use the serial port %1. Ask your administrator to add your user account to the group "dialout", then log in again.</translation>
     </message>
+    <message id="M292">
+        <source>The date of birth "%1" is not a valid date. Please type it as %2 or choose it in the calendar.</source>
+        <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
+        <translation>The date of birth "%1" is not a valid date. Please type it as %2 or choose it in the calendar.</translation>
+    </message>
 </context>
 </TS>

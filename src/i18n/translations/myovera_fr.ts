@@ -1604,5 +1604,10 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
         <extracomment>Advice when a serial port cannot be opened for lack of rights; %1 is the port name.</extracomment>
         <translation>Vous n'êtes pas autorisé à utiliser le port série %1. Demandez à votre administrateur d'ajouter votre compte utilisateur au groupe « dialout », puis fermez votre session et ouvrez-la à nouveau.</translation>
     </message>
+    <message id="M292">
+        <source>The date of birth "%1" is not a valid date. Please type it as %2 or choose it in the calendar.</source>
+        <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
+        <translation>La date de naissance « %1 » n'est pas une date valide. Saisissez-la sous la forme %2 ou choisissez-la dans le calendrier.</translation>
+    </message>
 </context>
 </TS>

@@ -1604,5 +1604,10 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
         <extracomment>Advice when a serial port cannot be opened for lack of rights; %1 is the port name.</extracomment>
         <translation>U mag de seriële poort %1 niet gebruiken. Vraag uw systeembeheerder om uw gebruikersaccount aan de groep ‘dialout’ toe te voegen en meld u daarna af en opnieuw aan.</translation>
     </message>
+    <message id="M292">
+        <source>The date of birth "%1" is not a valid date. Please type it as %2 or choose it in the calendar.</source>
+        <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
+        <translation>De geboortedatum ‘%1’ is geen geldige datum. Typ de datum als %2 of kies hem in de kalender.</translation>
+    </message>
 </context>
 </TS>
