@@ -62,6 +62,7 @@ private Q_SLOTS:
     void pageChangesSwitchTheDeviceOutput_data();
     void pageChangesSwitchTheDeviceOutput();
     void displaySwitchOffKeepsTheDynamicPage();
+    void afterAReconnectionPageOutputAndExportButtonAgree();
     void sample1201OverwritesTheStartOfTheTrace();
     void risingTrendWarnsUntilTheWarningWindowClearsIt_data();
     void risingTrendWarnsUntilTheWarningWindowClearsIt();
@@ -199,6 +200,36 @@ void LiveDisplayTest::displaySwitchOffKeepsTheDynamicPage() {
     clickIndicator(rig.pages().PDJXPCheckBox_DynAnzeige);
     QCOMPARE(countCommand(commands, CmdLiveDynamic), 1);
     QCOMPARE(rig.bottom().ThSpeedButt_OnlineDatSave->colours().clLedColON, QColor(Qt::green));
+}
+
+// The link comes back by itself while the dynamic page was on display: the
+// static page shows, the device is asked for static output, and the export
+// button (for dynamic samples) is gone.
+void LiveDisplayTest::afterAReconnectionPageOutputAndExportButtonAgree() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    rig.choosePage(true);
+    rig.run(1000);
+    QVERIFY(rig.bottom().ThSpeedButt_OnlineDatSave->isVisible());
+    QCOMPARE(rig.device->liveOutput(), DeviceSimulator::LiveOutput::Dynamic);
+    QSignalSpy back(&rig.link(), &DeviceLink::reconnected);
+
+    // The device is heard again when the link tries to reach it.
+    rig.device->setSilent(true);
+    QObject::connect(&rig.link(), &DeviceLink::busyChanged, rig.device, [&rig](bool busy) {
+        if (busy)
+            rig.device->setSilent(false);
+    });
+    rig.run(30'000);
+    QCOMPARE(back.count(), 1);
+
+    QVERIFY(!rig.pages().dynamicPageActive());
+    QVERIFY(!rig.pages().dynamicDisplayChecked());
+    QVERIFY(!rig.bottom().ThSpeedButt_OnlineDatSave->isVisible());
+    QCOMPARE(rig.device->liveOutput(), DeviceSimulator::LiveOutput::Static);
+    const int points = rig.pages().Chart_Stat->pointCount();
+    rig.run(30'000);
+    QVERIFY(rig.pages().Chart_Stat->pointCount() > points);
 }
 
 void LiveDisplayTest::sample1201OverwritesTheStartOfTheTrace() {

@@ -47,8 +47,10 @@ DiagramPages::DiagramPages(Clock& clock, QWidget* parent)
 
     addTab(PDJXPTabSheet_Stat, QString());
     addTab(PDJXPTabSheet_Dyn, QString());
-    connect(this, &QTabWidget::currentChanged, this,
-            [this](int index) { Q_EMIT pageChosen(widget(index) == PDJXPTabSheet_Dyn); });
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        Q_EMIT pageShown(widget(index) == PDJXPTabSheet_Dyn);
+        Q_EMIT pageChosen(widget(index) == PDJXPTabSheet_Dyn);
+    });
     connect(PDJXPCheckBox_DynAnzeige, &QCheckBox::clicked, this,
             &DiagramPages::dynamicDisplayClicked);
     hide();
@@ -98,8 +100,13 @@ void DiagramPages::selectDynamicPage() {
 }
 
 void DiagramPages::selectPage(QWidget* page) {
-    const QSignalBlocker quiet(this);
-    setCurrentWidget(page);
+    if (page == currentWidget())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentWidget(page);
+    }
+    Q_EMIT pageShown(page == PDJXPTabSheet_Dyn);
 }
 
 bool DiagramPages::dynamicDisplayChecked() const {

@@ -48,6 +48,8 @@ public:
 Q_SIGNALS:
     // The user chose a page (PDJXPPageControl_DiagChange).
     void pageChosen(bool dynamicPage);
+    // Another page shows, whoever chose it.
+    void pageShown(bool dynamicPage);
     // The user clicked the display switch.
     void dynamicDisplayClicked(bool checked);
 

@@ -59,6 +59,11 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
     connect(&device.timer1Sec(), &ProgramTimer::timeout, this, &LiveDisplay::blinkWarning);
 
     connect(&pages_, &DiagramPages::pageChosen, this, &LiveDisplay::pageChosen);
+    connect(&pages_, &DiagramPages::pageShown, this, [this](bool dynamicPage) {
+        // The export writes dynamic samples: it is offered on their page only.
+        if (!dynamicPage)
+            bottom_.ThSpeedButt_OnlineDatSave->hide();
+    });
     connect(&pages_, &DiagramPages::dynamicDisplayClicked, this,
             &LiveDisplay::dynamicDisplayClicked);
     connect(bottom_.ThSpeedButt_OnlineDatSave, &LedSpeedButton::clicked, this,

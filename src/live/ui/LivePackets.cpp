@@ -147,9 +147,9 @@ void LiveDisplay::leaveLiveDisplay() {
 
 void LiveDisplay::reconnected() {
     pages_.setEnabled(true);
-    pages_.selectStaticPage();
-    bottom_.PaintBox_TrendAbs->hide();
-    bottom_.Chart_Spectrum->hide();
+    // Back on the static page, the device is asked for what that page shows.
+    selectStaticOutput();
+    hideLiveExtras();
     main_.repaint();
 }
 
