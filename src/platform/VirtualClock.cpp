@@ -39,7 +39,9 @@ void VirtualClock::fireDueTimersUntil(qint64 target) {
         timers_.removeAll(nullptr);
         VirtualTimer* next = nullptr;
         for (const auto& timer : std::as_const(timers_)) {
-            if (!timer->active_ || timer->due_ > target)
+            // As with Qt's timers, a timer whose handler waits does not fire
+            // inside that wait.
+            if (!timer->active_ || timer->firing_ || timer->due_ > target)
                 continue;
             if (!next || timer->due_ < next->due_ ||
                 (timer->due_ == next->due_ && timer->order_ < next->order_))
@@ -54,7 +56,15 @@ void VirtualClock::fireDueTimersUntil(qint64 target) {
             next->due_ += std::max(next->interval_, 1);
             next->order_ = nextOrder();
         }
-        Q_EMIT next->timeout();
+        const QPointer<VirtualTimer> fired = next;
+        fired->firing_ = true;
+        Q_EMIT fired->timeout();
+        if (fired) {
+            fired->firing_ = false;
+            // Ticks that fell due during its own wait are not made up.
+            if (!fired->singleShot_ && fired->due_ <= now_)
+                fired->due_ = now_ + std::max(fired->interval_, 1);
+        }
         QCoreApplication::processEvents();
     }
     now_ = std::max(now_, target);

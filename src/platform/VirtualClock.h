@@ -50,6 +50,7 @@ private:
     int interval_;
     bool singleShot_ = false;
     bool active_ = false;
+    bool firing_ = false; // its timeout handler runs (and may wait)
     qint64 due_ = 0;
     quint64 order_ = 0; // breaks ties between timers due at the same moment
 };

@@ -51,20 +51,29 @@ void VirtualClockTest::singleShotFiresOnceAndRestartBeginsANewPeriod() {
     QCOMPARE(count, 1);
 }
 
+// As Qt's timers do: a timer whose handler waits does not fire inside that
+// wait, and the ticks it missed are not made up; other timers go on.
 void VirtualClockTest::waitInsideAHandlerKeepsTimeMonotonic() {
     VirtualClock clock;
     QObject owner;
     QList<qint64> ticks;
+    QList<qint64> otherTicks;
     ProgramTimer* timer = clock.createTimer(&owner, 1000);
     QObject::connect(timer, &ProgramTimer::timeout, [&] {
         ticks << clock.tickMs();
         if (ticks.size() == 1)
             clock.waitMs(2500, true); // a device exchange inside a timer handler
     });
+    ProgramTimer* other = clock.createTimer(&owner, 1000);
+    QObject::connect(other, &ProgramTimer::timeout, [&] { otherTicks << clock.tickMs(); });
     timer->start();
+    other->start();
     clock.waitMs(1000, false);
     QCOMPARE(clock.tickMs(), 3500);
-    QCOMPARE(ticks, QList<qint64>({1000, 2000, 3000}));
+    QCOMPARE(ticks, QList<qint64>({1000}));
+    QCOMPARE(otherTicks, QList<qint64>({1000, 2000, 3000}));
+    clock.advance(1000);
+    QCOMPARE(ticks, QList<qint64>({1000, 4500}));
 }
 
 void VirtualClockTest::timerDeletedWhileWaitingIsForgotten() {

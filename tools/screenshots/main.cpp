@@ -199,7 +199,7 @@ void shootCompactBiofeedback(Shooter& shooter, int language) {
     Session session(Edition::Compact, language);
     Program& program = *session.program;
     MainWindow& main = program.mainWindow();
-    DeviceSimulator* device = session.addMeasuringDevice();
+    session.addMeasuringDevice();
     child<QRadioButton>(main, "PDJXPRadioButt_3RB_Antw2")->click(); // welcome: to the options
     MainWindowDriver(main).next();
     MainWindowDriver(main).taskButton(2);

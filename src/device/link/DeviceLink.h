@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 namespace myovera {
 
@@ -89,7 +90,6 @@ public:
     ProgramTimer& timer1Sec() { return *timer1Sec_; }
     void supervisionTick();
     int silenceSeconds() const { return silenceSeconds_; }
-    int reconnectSeconds() const { return reconnectSeconds_; }
     void setSupervisionHeld(bool held) { supervisionHeld_ = held; }
     bool supervisionHeld() const { return supervisionHeld_; }
 
@@ -167,7 +167,9 @@ private:
     bool packetSeen_ = false;
     bool supervisionHeld_ = false;
     int silenceSeconds_ = 0;
-    int reconnectSeconds_ = 0;
+    // When the next reconnection attempt is due (clock ticks); none while the
+    // link is fine. Elapsed time, as a tick is not delivered while an attempt waits.
+    std::optional<qint64> nextReconnectAt_;
     quint8 liveOutputMode_ = 0;
 };
 

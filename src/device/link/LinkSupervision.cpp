@@ -10,11 +10,19 @@
 
 namespace myovera {
 
+namespace {
+
+// The first attempt comes 15 s after the silence was noticed, then one every 16 s.
+constexpr qint64 FirstReconnectionAfterMs = 15'000;
+constexpr qint64 ReconnectionEveryMs = 16'000;
+
+} // namespace
+
 void DeviceLink::acceptValidPacket(bool informationPacket) {
     packetSeen_ = true;
     records_.link.DeviceConnected = true;
     silenceSeconds_ = 0;
-    reconnectSeconds_ = 0;
+    nextReconnectAt_.reset();
     Q_EMIT validPacketReceived(informationPacket);
 }
 
@@ -65,11 +73,14 @@ void DeviceLink::supervisionTick() {
     Q_EMIT linkLost();
     if (!port_)
         return;
-    if (reconnectSeconds_ < 15) {
-        ++reconnectSeconds_;
+    const qint64 now = clock_.tickMs();
+    if (!nextReconnectAt_) {
+        nextReconnectAt_ = now + FirstReconnectionAfterMs;
         return;
     }
-    reconnectSeconds_ = 0;
+    if (now < *nextReconnectAt_)
+        return;
+    nextReconnectAt_ = now + ReconnectionEveryMs;
     attemptReconnection();
 }
 
@@ -90,7 +101,7 @@ void DeviceLink::resumePort() {
 
 void DeviceLink::reconnectAtNextTick() {
     silenceSeconds_ = 11;
-    reconnectSeconds_ = 16;
+    nextReconnectAt_ = clock_.tickMs();
     supervisionHeld_ = false;
 }
 
