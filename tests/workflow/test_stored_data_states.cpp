@@ -158,6 +158,7 @@ private Q_SLOTS:
     void checkingAsksAboutMeasurementsThatMayBeStored_data();
     void checkingAsksAboutMeasurementsThatMayBeStored();
     void completedStartIsMarkedAndStored();
+    void disabledStartEditorsShowTheSelectedItemsOwnStart();
     void databaseErrorKeepsTheAssignment();
     void languageChangeRetranslatesTheList();
 };
@@ -255,6 +256,19 @@ void StoredDataStatesTest::deviceWithoutMeasurementsSaysSo() {
     QCOMPARE(rig.itemTexts(), QStringList{rig.texts()[msg::NoStoredMeasurementsItem]});
     QVERIFY(!rig.list()->isEnabled());
     QVERIFY(!(rig.list()->item(0)->flags() & Qt::ItemIsUserCheckable));
+    // The sentence is longer than the list is wide: it wraps instead of being cut.
+    for (int language : {0, 1, 2, 3}) {
+        rig.program->applyLanguage(language);
+        QListWidget* list = rig.list();
+        const QString text = list->item(0)->text();
+        const QRect shown = list->visualItemRect(list->item(0));
+        const int lines =
+            list->fontMetrics().horizontalAdvance(text) / list->viewport()->width() + 1;
+        QVERIFY2(lines >= 2, qPrintable(text));
+        QVERIFY2(shown.height() >= lines * list->fontMetrics().lineSpacing(), qPrintable(text));
+        QVERIFY(shown.bottom() < list->viewport()->height());
+    }
+    rig.program->applyLanguage(1);
     QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
     rig.next();
     QCOMPARE(rig.state(), 36);
@@ -333,6 +347,35 @@ void StoredDataStatesTest::completedStartIsMarkedAndStored() {
     QCOMPARE(rows.text(QStringLiteral("DatumString")), QStringLiteral("05.03.2011 09:15:00"));
     QCOMPARE(MeasurementRecord::fromBytes(rows.bytes(QStringLiteral("MessDat"))).Start,
              startOf(QDateTime(QDate(2011, 3, 5), QTime(9, 15))));
+}
+
+// What the disabled editors show is read as the start of the selected item:
+// it must be that item's own start, or nothing.
+void StoredDataStatesTest::disabledStartEditorsShowTheSelectedItemsOwnStart() {
+    ReadOutRig rig(threeMeasurements());
+    rig.toAssignment();
+    MeasurementAssignmentPanel& panel = rig.panel();
+    QDateEdit* date = panel.PDJXPEditDate_MessungZuord;
+    QLineEdit* time = panel.PDJXPMaskEdit_MessungZuord;
+    QCOMPARE(date->text().trimmed(), QString()); // nothing selected yet
+    QCOMPARE(time->displayText(), QStringLiteral("  :  "));
+
+    rig.clickItem(1, false); // no saved start: typed in
+    date->setDate(QDate(2011, 3, 5));
+    time->setText(QStringLiteral("09:15"));
+    rig.clickItem(2, false);
+    QVERIFY(!date->isEnabled());
+    QCOMPARE(date->date(), ThirdStart.date());
+    QCOMPARE(time->displayText(), QStringLiteral("08:00"));
+    rig.clickItem(0, false);
+    QCOMPARE(date->date(), FirstStart.date());
+    QCOMPARE(time->displayText(), QStringLiteral("14:30"));
+
+    // The start completed for item 2 is its own again when it is selected.
+    rig.clickItem(1, false);
+    QVERIFY(date->isEnabled());
+    QCOMPARE(date->date(), QDate(2011, 3, 5));
+    QCOMPARE(time->displayText(), QStringLiteral("09:15"));
 }
 
 void StoredDataStatesTest::databaseErrorKeepsTheAssignment() {

@@ -15,6 +15,7 @@
 #include "device/DeviceSimulator.h"
 #include "device/SimulatedPortLister.h"
 #include "device/SimulatedSerialPort.h"
+#include "device/link/DeviceLink.h"
 #include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/DiagramPages.h"
 #include "platform/Shell.h"
@@ -191,6 +192,18 @@ void shootLive(Shooter& shooter, int language) {
     device->setTension(30); // falling: the next figure update tilts the arrow
     session.clock.advance(2100);
     shooter.save(window, QStringLiteral("biofeedback_falling") + suffix);
+
+    // The link falls silent on the dynamic page and comes back by itself.
+    pages.setCurrentIndex(1);
+    session.clock.advance(60'000);
+    device->setSilent(true);
+    QObject::connect(&program.deviceLink(), &DeviceLink::busyChanged, device, [device](bool busy) {
+        if (busy)
+            device->setSilent(false);
+    });
+    session.clock.advance(30'000);
+    session.clock.advance(60'000);
+    shooter.save(main, QStringLiteral("live_reconnected") + suffix);
 }
 
 // The compact edition's biofeedback window with its border: both buttons.
@@ -227,8 +240,9 @@ void answerRightWhenAsked(Program& program) {
 }
 
 // The stored measurements of a device read out for their patient, the one
-// without a saved start selected for completion.
-void shootStoredData(Shooter& shooter, int language) {
+// without a saved start selected for completion; or the list of a device
+// that holds none.
+void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
     const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
@@ -251,9 +265,10 @@ void shootStoredData(Shooter& shooter, int language) {
 
     // Three measurements of ten-minute samples; the second lost its start.
     const StoredDataImage image =
-        devicepackets::storedImage({{24, 0x22, 14, 30, 9, 10, 11, 12, 12, 13},
-                                    {0, 0x22, 25, 0, 8, 9, 9},
-                                    {25, 0x22, 8, 0, 7, 8, 10, 12}});
+        !withMeasurements ? StoredDataImage()
+                          : devicepackets::storedImage({{24, 0x22, 14, 30, 9, 10, 11, 12, 12, 13},
+                                                        {0, 0x22, 25, 0, 8, 9, 9},
+                                                        {25, 0x22, 8, 0, 7, 8, 10, 12}});
     auto* device = new DeviceSimulator(session.clock, &session.devices);
     device->setStoredImage(image);
     device->setConfiguration({1,
@@ -273,6 +288,10 @@ void shootStoredData(Shooter& shooter, int language) {
     answerRightWhenAsked(program); // read the stored data first: "Yes"
     MainWindowDriver(main).next();
     MainWindowDriver(main).next(); // the patient found: the read-out
+    if (!withMeasurements) {
+        shooter.save(main, QStringLiteral("workstation_stored_data_none") + suffix);
+        return;
+    }
     QListWidget* list = program.database()->assignmentPanel().PDJXPCheckListBox_MessungZuord;
     list->item(0)->setCheckState(Qt::Checked);
     Q_EMIT list->itemClicked(list->item(1));
@@ -292,7 +311,9 @@ int main(int argc, char** argv) {
         shootLive(shooter, language);
     for (int language = 0; language < 4; ++language)
         shootCompactBiofeedback(shooter, language);
-    for (int language = 0; language < 4; ++language)
-        shootStoredData(shooter, language);
+    for (int language = 0; language < 4; ++language) {
+        shootStoredData(shooter, language, true);
+        shootStoredData(shooter, language, false);
+    }
     return 0;
 }

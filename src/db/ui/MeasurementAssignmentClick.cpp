@@ -62,13 +62,16 @@ void MeasurementAssignmentPanel::confirmChecked(int item) {
 }
 
 void MeasurementAssignmentPanel::showStartEditors(int item) {
+    const double start = measurements_.records[std::size_t(item)].Start;
+    const QDateTime dateTime = measurementstart::toDateTime(start);
     if (!measurements_.NoStartTime[std::size_t(item)]) {
+        // Disabled, the editors show this item's own start, not one typed
+        // for another item.
         setStartEditorsEnabled(false);
+        showStart(start == 0 ? std::nullopt : std::optional<QDateTime>(dateTime));
         return;
     }
     setStartEditorsEnabled(true);
-    const double start = measurements_.records[std::size_t(item)].Start;
-    const QDateTime dateTime = measurementstart::toDateTime(start);
     PDJXPEditDate_MessungZuord->setDate(start == 0 ? QDate::currentDate() : dateTime.date());
     PDJXPMaskEdit_MessungZuord->setText(
         (start == 0 ? QTime(0, 0) : dateTime.time()).toString(QStringLiteral("HH:mm")));

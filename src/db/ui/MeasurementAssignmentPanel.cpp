@@ -23,15 +23,35 @@ namespace {
 
 constexpr int ItemHeight = 17;
 constexpr int VisibleItems = 10;
+constexpr int CheckAndMarginWidth = 28; // the check box and the text's margins
 
 // A check list that also reports the keys that move its selection or toggle
 // an item, the way a click on it is reported.
 class CheckList final : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    explicit CheckList(QWidget* parent) : QListWidget(parent) { setWordWrap(true); }
     std::function<void()> keyed;
 
+    // Items as high as their wrapped text, at least one line: a text longer
+    // than the list is wide stays readable whole.
+    void fitItemHeights() {
+        const int textWidth = viewport()->width() - CheckAndMarginWidth;
+        if (textWidth <= 0)
+            return;
+        for (int row = 0; row < count(); ++row) {
+            QListWidgetItem* entry = item(row);
+            const QRect wrapped = fontMetrics().boundingRect(
+                QRect(0, 0, textWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap, entry->text());
+            entry->setSizeHint(QSize(0, std::max(ItemHeight, wrapped.height() + 4)));
+        }
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QListWidget::resizeEvent(event);
+        fitItemHeights();
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         QListWidget::keyPressEvent(event);
         switch (event->key()) {
@@ -56,6 +76,8 @@ QDateEdit* makeDatePicker(QWidget* parent) {
     picker->setObjectName(QStringLiteral("PDJXPEditDate_MessungZuord"));
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // The earliest date shows as an empty field: no start to show.
+    picker->setSpecialValueText(QStringLiteral(" "));
     panellook::styleCalendar(*picker->calendarWidget());
     return picker;
 }
@@ -84,7 +106,6 @@ MeasurementAssignmentPanel::MeasurementAssignmentPanel(Database& db, UserDialogs
     QListWidget* list = PDJXPCheckListBox_MessungZuord;
     list->setObjectName(QStringLiteral("PDJXPCheckListBox_MessungZuord"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformItemSizes(true);
     list->setFixedHeight(VisibleItems * ItemHeight + 4);
     PDJXPMemo_MessungZuord->setObjectName(QStringLiteral("PDJXPMemo_MessungZuord"));
     PDJXPMemo_MessungZuord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -123,6 +144,7 @@ void MeasurementAssignmentPanel::retranslate(const WorkingTexts& texts) {
     QListWidget* list = PDJXPCheckListBox_MessungZuord;
     for (int item = 0; item < list->count(); ++item)
         list->item(item)->setText(itemText(item));
+    static_cast<CheckList*>(list)->fitItemHeights();
 }
 
 QString MeasurementAssignmentPanel::itemText(int item) const {
@@ -134,6 +156,13 @@ QString MeasurementAssignmentPanel::itemText(int item) const {
     return manualStart_[std::size_t(item)]
                ? lead + texts_[msg::ManualStartTimeMark] + measurementstart::text(start)
                : lead + QLatin1Char(' ') + measurementstart::text(start);
+}
+
+void MeasurementAssignmentPanel::showStart(const std::optional<QDateTime>& start) {
+    PDJXPEditDate_MessungZuord->setDate(start ? start->date()
+                                              : PDJXPEditDate_MessungZuord->minimumDate());
+    PDJXPMaskEdit_MessungZuord->setText(start ? start->time().toString(QStringLiteral("HH:mm"))
+                                              : QString());
 }
 
 void MeasurementAssignmentPanel::setStartEditorsEnabled(bool enabled) {
@@ -160,19 +189,19 @@ void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& i
     QListWidget* list = PDJXPCheckListBox_MessungZuord;
     list->clear();
     setStartEditorsEnabled(false);
-    PDJXPMaskEdit_MessungZuord->clear();
+    showStart(std::nullopt);
     PDJXPMemo_MessungZuord->clear();
     PDJXPMemo_MessungZuord->setEnabled(false);
     // Without measurements the list says so in its only, disabled item.
     const int items = std::max(measurements_.count, 1);
     for (int item = 0; item < items; ++item) {
         auto* entry = new QListWidgetItem(itemText(item), list);
-        entry->setSizeHint(QSize(0, ItemHeight));
         if (measurements_.count > 0)
             entry->setCheckState(Qt::Unchecked);
         else
             entry->setFlags(entry->flags() & ~Qt::ItemIsUserCheckable);
     }
+    static_cast<CheckList*>(list)->fitItemHeights();
     list->setEnabled(measurements_.count > 0);
     PDJLabel_MessungZuord->setText(texts_[msg::ChooseReadOutMeasurementsPrompt]);
     StartEdited = false;

@@ -3,6 +3,7 @@
 #include "db/StoredMeasurements.h"
 #include "workflow/MeasurementAssignment.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QString>
 #include <array>
@@ -57,6 +58,8 @@ private:
     std::optional<QTime> typedTime() const;
 
     QString itemText(int item) const;
+    // The start on display in the date and time editors; none leaves them empty.
+    void showStart(const std::optional<QDateTime>& start);
     void setStartEditorsEnabled(bool enabled);
 
     Database& db_;
