@@ -22,7 +22,13 @@ using namespace myovera;
 
 namespace {
 
-double startOnce(Edition edition, const QString& settingsFile) {
+// Every run is a first start: fresh settings (English chosen, no database
+// path remembered from an earlier run's folder) and a new database folder.
+double startOnce(Edition edition) {
+    QTemporaryDir settingsDir;
+    const QString settingsFile = settingsDir.filePath(QStringLiteral("Myovera.conf"));
+    QSettings(settingsFile, QSettings::IniFormat).setValue(QStringLiteral("Language"), 1);
+
     QElapsedTimer timer;
     timer.start();
     SystemClock clock;
@@ -51,16 +57,12 @@ int main(int argc, char** argv) {
     const double applicationMs = double(total.nsecsElapsed()) / 1e6;
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
-    QTemporaryDir dir;
-    const QString settingsFile = dir.filePath(QStringLiteral("Myovera.conf"));
-    QSettings(settingsFile, QSettings::IniFormat).setValue(QStringLiteral("Language"), 1);
-
     std::printf("QApplication construction: %.1f ms\n", applicationMs);
     for (const auto& [name, edition] : {std::pair{"workstation", Edition(Edition::Workstation)},
                                         std::pair{"compact", Edition(Edition::Compact)}}) {
         std::vector<double> times;
         for (int i = 0; i < runs; ++i)
-            times.push_back(startOnce(edition, settingsFile));
+            times.push_back(startOnce(edition));
         const double first = times.front();
         std::sort(times.begin(), times.end());
         std::printf("%-12s first start %.1f ms, median %.1f ms, worst %.1f ms (%d runs)\n", name,
