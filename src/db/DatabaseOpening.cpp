@@ -5,6 +5,7 @@
 #include "Schema.h"
 #include "TableDefinitions.h"
 #include "i18n/MessageCatalogue.h"
+#include "platform/PrivateFiles.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ bool isFile(const QString& path) {
 // The first start of a user: the empty database an installer would ship.
 bool createDefaultDatabase(const QString& path) {
     QString error;
-    return !path.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath()) &&
+    return !path.isEmpty() && privatefiles::makePrivatePath(QFileInfo(path).absolutePath()) &&
            schema::createDatabaseFile(path, error);
 }
 

@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QSettings>
 
 namespace myovera {
@@ -37,6 +39,8 @@ QString SettingsStore::readString(const QString& name) const {
 bool SettingsStore::write(const QString& name, const QVariant& value) {
     settings_.setValue(name, value);
     settings_.sync();
+    // It names the last examiner and where the patient data lie.
+    privatefiles::makeFilePrivate(settings_.fileName());
     return settings_.status() == QSettings::NoError && settings_.isWritable();
 }
 

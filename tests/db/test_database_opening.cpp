@@ -74,6 +74,7 @@ struct Rig {
     ScriptedDatabaseUi ui;
     VirtualClock clock;
     QString defaultPath = dir.filePath(QStringLiteral("start/DB/Myovera_V_1_0.db"));
+    QFileDevice::Permissions dirPermissions = QFileInfo(dir.path()).permissions();
     DatabaseOpening opening{db, store, englishTexts(), ui, defaultPath};
     DatabaseCopy copy{db, store, englishTexts(), ui, clock};
 
@@ -177,6 +178,14 @@ void DatabaseOpeningTest::firstStartCreatesTheDefaultDatabase() {
     QCOMPARE(rig.db.readDatabaseVersion(), std::optional<int>(10));
     QVERIFY(rig.db.ADOTable_Pat->isEmpty());
     QVERIFY(ownerOnly(rig.defaultPath));
+    // The folders it made for the data are its owner's alone, as the file is;
+    // the folder that was there keeps what it had.
+    const QString dbFolder = QFileInfo(rig.defaultPath).path();
+    for (const QString& folder : {dbFolder, QFileInfo(dbFolder).path()}) {
+        QVERIFY2(ownerOnly(folder), qPrintable(folder));
+        QVERIFY(QFileInfo(folder).permissions() & QFileDevice::ExeOwner);
+    }
+    QCOMPARE(QFileInfo(rig.dir.path()).permissions(), rig.dirPermissions);
 }
 
 void DatabaseOpeningTest::unusableStoredPathAsksForTheFile_data() {

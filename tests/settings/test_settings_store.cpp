@@ -1,6 +1,7 @@
 // The per-user settings: defaults, value names and the remembered ports.
 #include "settings/SettingsStore.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,10 @@ void SettingsStoreTest::valuesRoundTripUnderTheirNames() {
     QCOMPARE(reread.value(QStringLiteral("WindowPos.Left")).toInt(), 400);
     QCOMPARE(reread.value(QStringLiteral("LastWorkingCPort1")).toString(),
              QStringLiteral("rfcomm0"));
+    // It names the last examiner and where the patient data lie: its owner's alone.
+    QCOMPARE(QFileInfo(dir_->filePath(QStringLiteral("Myovera.conf"))).permissions() &
+                 ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void SettingsStoreTest::languageThatIsNotANumberCountsAsMissing() {
