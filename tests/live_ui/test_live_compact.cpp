@@ -18,6 +18,7 @@ private Q_SLOTS:
     void onlyTheGuidedTaskFadesOutTheMainWindow();
     void closingTheBiofeedbackWindowAsksFirst_data();
     void closingTheBiofeedbackWindowAsksFirst();
+    void enterOnTheClosingQuestionKeepsTheProgramRunning();
 };
 
 namespace {
@@ -101,6 +102,21 @@ void LiveCompactTest::closingTheBiofeedbackWindowAsksFirst() {
     QCOMPARE(rig.main().isVisible(), !yes);
     QCOMPARE(rig.link().hasPort(), !yes);
     QCOMPARE(rig.program.tone.count(660), closingTones + (yes ? 1 : 0));
+}
+
+void LiveCompactTest::enterOnTheClosingQuestionKeepsTheProgramRunning() {
+    LiveRig rig(Edition::Compact);
+    rig.reachLiveDisplay();
+    QString focused;
+    whenModalOpens([&focused](QWidget* modal) {
+        QWidget* focus = modal->focusWidget();
+        focused = focus ? focus->objectName() : QString();
+        QTest::keyClick(focus ? focus : modal, Qt::Key_Return);
+    });
+    rig.window().PDJXPButton_CloseProg->click();
+    QCOMPARE(focused, QStringLiteral("PDJXPButt_Diag2Butt_AWRe"));
+    QVERIFY(rig.window().isVisible());
+    QVERIFY(rig.link().hasPort());
 }
 
 QTEST_MAIN(LiveCompactTest)

@@ -124,8 +124,10 @@ bool LiveDisplay::biofeedbackCloseRequested() {
     if (closingProgram_)
         return true;
     const WorkingTexts& texts = c_.texts;
+    // Enter keeps the measurement on display: the focus starts on "No".
+    constexpr int No = 2;
     if (c_.question.askQuestion(texts[msg::CloseProgramQuestion], texts[msg::YesButton],
-                                texts[msg::NoButton], &window_) != 1)
+                                texts[msg::NoButton], &window_, No) != 1)
         return false;
     // The port is released by the main window's close; the program ends
     // with this window, its last one.

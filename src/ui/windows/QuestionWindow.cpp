@@ -55,14 +55,14 @@ QuestionWindow::QuestionWindow(GreyOut& greyOut, QWidget* parent)
 }
 
 int QuestionWindow::askQuestion(const QString& question, const QString& leftCaption,
-                                const QString& rightCaption, QWidget* owner) {
+                                const QString& rightCaption, QWidget* owner, int focusedAnswer) {
     PDJLabel_Diag2ButtFrage->setText(question);
     PDJXPButt_Diag2Butt_AWLi->setText(leftCaption);
     PDJXPButt_Diag2Butt_AWRe->setText(rightCaption);
     fitToQuestion();
     windowlook::centreOnScreen(this);
     Panel_Diag_2Butt->show();
-    PDJXPButt_Diag2Butt_AWLi->setFocus();
+    (focusedAnswer == 2 ? PDJXPButt_Diag2Butt_AWRe : PDJXPButt_Diag2Butt_AWLi)->setFocus();
 
     greyOut_.showModalDimmed(*this, DimHolder::Question, owner);
     return answer_;

@@ -18,9 +18,10 @@ class QuestionWindow : public QDialog {
 public:
     explicit QuestionWindow(GreyOut& greyOut, QWidget* parent = nullptr);
 
-    // Returns 1 for the left answer, 2 for the right one.
+    // Returns 1 for the left answer, 2 for the right one. The keyboard focus
+    // starts on the answer numbered focusedAnswer.
     int askQuestion(const QString& question, const QString& leftCaption,
-                    const QString& rightCaption, QWidget* owner);
+                    const QString& rightCaption, QWidget* owner, int focusedAnswer = 1);
 
     void setBackgroundColour(const QColor& c);
     void retranslate(const WorkingTexts& texts);
