@@ -13,6 +13,8 @@ namespace myovera {
 
 namespace {
 
+constexpr qreal SmallestCaptionPointSize = 6.5;
+
 const QColor BevelGrey{128, 128, 128};
 const QColor HoverEdgeTop{255, 226, 174};
 const QColor HoverEdgeBottom{255, 194, 81};
@@ -267,12 +269,17 @@ void LedSpeedButton::paintContent(QPainter& painter) const {
     const QRect area = speedbutton::textArea(size(), textOffsetLeft_);
     const int flags = int(QStyle::visualAlignment(layoutDirection(), Qt::AlignCenter)) |
                       Qt::TextShowMnemonic | (wordWrap_ ? Qt::TextWordWrap : 0);
-    const QSize textSize = caption_.isEmpty() || area.isEmpty()
-                               ? QSize()
-                               : painter.fontMetrics()
-                                     .boundingRect(area, flags, caption_)
-                                     .size()
-                                     .boundedTo(area.size());
+    if (caption_.isEmpty() || area.isEmpty())
+        return;
+    // A caption too long for the button is set smaller rather than cut off.
+    QFont font = painter.font();
+    QRect needed = QFontMetrics(font).boundingRect(area, flags, caption_);
+    while ((needed.height() > area.height() || needed.width() > area.width()) &&
+           font.pointSizeF() > SmallestCaptionPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        needed = QFontMetrics(font).boundingRect(area, flags, caption_);
+    }
+    const QSize textSize = needed.size().boundedTo(area.size());
     if (textSize.isEmpty())
         return;
 
@@ -281,6 +288,7 @@ void LedSpeedButton::paintContent(QPainter& painter) const {
         state_ == State::Pressed || state_ == State::Exclusive ? QPoint(1, 1) : QPoint();
     const QRect place = speedbutton::captionRect(size(), textSize, margin_).translated(offset);
     painter.save();
+    painter.setFont(font);
     painter.setClipRect(area.translated(offset), Qt::IntersectClip);
     if (state_ == State::Disabled) {
         painter.setPen(Qt::white);
