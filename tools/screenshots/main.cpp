@@ -10,7 +10,10 @@
 #include "db/Database.h"
 #include "db/DbTable.h"
 #include "db/PatientCode.h"
+#include "db/ui/BirthdayEdit.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
+#include "db/ui/PatientEditWindow.h"
+#include "db/ui/PatientSelectionPanel.h"
 #include "device/DevicePacketBuilder.h"
 #include "device/DeviceSimulator.h"
 #include "device/SimulatedPortLister.h"
@@ -25,12 +28,14 @@
 #include "ui/windows/MessageWindow.h"
 #include "ui/windows/QuestionWindow.h"
 #include "ui/windows/WarningWindow.h"
+#include "workflow/StateIds.h"
 #include "workflow/WorkflowEngine.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -298,6 +303,49 @@ void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
     shooter.save(main, QStringLiteral("workstation_stored_data") + suffix);
 }
 
+// The patient grid of the storage patient's choice, and the patient window
+// refusing a birthday that is no date.
+void shootPatients(Shooter& shooter, int language) {
+    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    Session session(Edition::Workstation, language);
+    Program& program = *session.program;
+    MainWindow& main = program.mainWindow();
+    Database& tables = program.database()->tables();
+    DbTable& examiners = *tables.ADOTable_Untersucher;
+    examiners.append();
+    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
+    examiners.post();
+    DbTable& patients = *tables.ADOTable_Pat;
+    patients.append();
+    patients.setValue(QStringLiteral("Nachname"), QStringLiteral("Jansen"));
+    patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Jan"));
+    patients.setValue(QStringLiteral("Geburtstag"), QDate(1980, 3, 12));
+    patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("male"));
+    patients.post();
+    MainWindowDriver(main).next(); // examiner chosen
+    program.engine().showState(state::measurement::ChooseStoragePatient);
+    shooter.save(main, QStringLiteral("workstation_patients") + suffix);
+
+    auto* poll = new QTimer(&main);
+    QObject::connect(poll, &QTimer::timeout, [&shooter, &program, poll, suffix] {
+        auto* window = qobject_cast<PatientEditWindow*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        poll->deleteLater();
+        window->PDJXPDBEdit_Vorname->setText(QStringLiteral("Eva"));
+        window->PDJXPDBEdit_Nachname->setText(QStringLiteral("de Vries"));
+        window->PDJXPDBDateTimePicker_Geburtstag->lineEdit()->setText(QStringLiteral("31.02.1970"));
+        window->PDJXPDBDateTimePicker_Geburtstag->lineEdit()->setFocus();
+        window->PDJXPDBComboBox_Geschlecht->setFocus(); // the typed text is read
+        window->PDJXPButt_Post->click();
+        shooter.save(*window, QStringLiteral("patient_window_refused") + suffix);
+        shooter.save(program.messageWindow(), QStringLiteral("patient_window_message") + suffix);
+        window->PDJXPButt_Cancel->click();
+    });
+    poll->start(10);
+    program.database()->patientPanel().PDJXPButt_PatAuswahlNeu->click();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -311,6 +359,8 @@ int main(int argc, char** argv) {
         shootLive(shooter, language);
     for (int language = 0; language < 4; ++language)
         shootCompactBiofeedback(shooter, language);
+    for (int language = 0; language < 4; ++language)
+        shootPatients(shooter, language);
     for (int language = 0; language < 4; ++language) {
         shootStoredData(shooter, language, true);
         shootStoredData(shooter, language, false);
