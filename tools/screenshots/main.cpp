@@ -244,16 +244,10 @@ void answerRightWhenAsked(Program& program) {
     poll->start(10);
 }
 
-// The stored measurements of a device read out for their patient, the one
-// without a saved start selected for completion; or the list of a device
-// that holds none.
-void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
-    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
-    Session session(Edition::Workstation, language);
-    Program& program = *session.program;
-    MainWindow& main = program.mainWindow();
+// An examiner and a patient in the workstation edition's database; the
+// patient table stands on the patient.
+DbTable& addExaminerAndPatient(Program& program) {
     Database& tables = program.database()->tables();
-
     DbTable& examiners = *tables.ADOTable_Untersucher;
     examiners.append();
     examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
@@ -265,6 +259,18 @@ void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
     patients.setValue(QStringLiteral("Geburtstag"), QDate(1980, 3, 12));
     patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("male"));
     patients.post();
+    return patients;
+}
+
+// The stored measurements of a device read out for their patient, the one
+// without a saved start selected for completion; or the list of a device
+// that holds none.
+void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
+    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    Session session(Edition::Workstation, language);
+    Program& program = *session.program;
+    MainWindow& main = program.mainWindow();
+    DbTable& patients = addExaminerAndPatient(program);
     PatientCode code;
     computePatientCode(patients, code);
 
@@ -310,18 +316,7 @@ void shootPatients(Shooter& shooter, int language) {
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
     MainWindow& main = program.mainWindow();
-    Database& tables = program.database()->tables();
-    DbTable& examiners = *tables.ADOTable_Untersucher;
-    examiners.append();
-    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
-    examiners.post();
-    DbTable& patients = *tables.ADOTable_Pat;
-    patients.append();
-    patients.setValue(QStringLiteral("Nachname"), QStringLiteral("Jansen"));
-    patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Jan"));
-    patients.setValue(QStringLiteral("Geburtstag"), QDate(1980, 3, 12));
-    patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("male"));
-    patients.post();
+    addExaminerAndPatient(program);
     MainWindowDriver(main).next(); // examiner chosen
     program.engine().showState(state::measurement::ChooseStoragePatient);
     shooter.save(main, QStringLiteral("workstation_patients") + suffix);
