@@ -26,7 +26,6 @@ BirthdayEdit::BirthdayEdit(QWidget* parent)
 
     calendarButton_->setArrowType(Qt::DownArrow);
     calendarButton_->setFocusPolicy(Qt::NoFocus); // Alt+Down opens it from the field
-    calendarButton_->setAccessibleName(QStringLiteral("calendar"));
     calendar_->setWindowFlags(Qt::Popup);
     panellook::styleCalendar(*calendar_);
     calendar_->setMaximumDate(QDate::currentDate());
@@ -56,6 +55,12 @@ QDate BirthdayEdit::birthday() const {
 bool BirthdayEdit::holdsNoDate() const {
     return datetyping::readTypedBirthday(edit_->text(), locale(), QDate::currentDate()).kind ==
            datetyping::TypedDate::Kind::NotADate;
+}
+
+void BirthdayEdit::setFieldName(const QString& name) {
+    edit_->setAccessibleName(name);
+    calendarButton_->setAccessibleName(name);
+    calendarButton_->setToolTip(name);
 }
 
 QString BirthdayEdit::text() const {

@@ -26,6 +26,8 @@ public:
     bool holdsNoDate() const;
     // The text as typed or shown.
     QString text() const;
+    // The field's caption, for screen readers and the calendar button's tip.
+    void setFieldName(const QString& name);
 
     QLineEdit* lineEdit() const { return edit_; }
     QCalendarWidget* calendar() const { return calendar_; }

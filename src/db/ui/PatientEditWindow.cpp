@@ -130,7 +130,7 @@ void PatientEditWindow::retranslate(const WorkingTexts& texts) {
     PDJLabel_Nachname->setText(texts[msg::SurnameLabel]);
     PDJLabel_Vorname->setText(texts[msg::ForenameLabel]);
     PDJLabel_Geburtstag->setText(texts[msg::BirthdayLabel]);
-    PDJXPDBDateTimePicker_Geburtstag->lineEdit()->setAccessibleName(texts[msg::BirthdayLabel]);
+    PDJXPDBDateTimePicker_Geburtstag->setFieldName(texts[msg::BirthdayLabel]);
     PDJLabel_Geschlecht->setText(texts[msg::GenderLabel]);
     PDJLabel_Betr_Abt_Taet->setText(texts[msg::CompanyDeptTaskLabel]);
     PDJLabel_Bemerk->setText(texts[msg::NotesLabel]);
