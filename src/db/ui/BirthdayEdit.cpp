@@ -1,7 +1,6 @@
 #include "BirthdayEdit.h"
 
 #include "PanelLook.h"
-#include "db/DateTyping.h"
 #include "db/FieldValues.h"
 
 #include <QCalendarWidget>
@@ -45,16 +44,18 @@ void BirthdayEdit::setBirthday(QDate birthday) {
     markNoDate(false);
 }
 
+// Text typed and not yet read (the field still has the focus) counts.
+datetyping::TypedDate BirthdayEdit::typed() const {
+    return datetyping::readTypedBirthday(edit_->text(), locale(), QDate::currentDate());
+}
+
 QDate BirthdayEdit::birthday() const {
-    // Text typed and not yet read (the field still has the focus) counts.
-    const datetyping::TypedDate typed =
-        datetyping::readTypedBirthday(edit_->text(), locale(), QDate::currentDate());
-    return typed.kind == datetyping::TypedDate::Kind::Date ? typed.date : QDate();
+    const datetyping::TypedDate read = typed();
+    return read.kind == datetyping::TypedDate::Kind::Date ? read.date : QDate();
 }
 
 bool BirthdayEdit::holdsNoDate() const {
-    return datetyping::readTypedBirthday(edit_->text(), locale(), QDate::currentDate()).kind ==
-           datetyping::TypedDate::Kind::NotADate;
+    return typed().kind == datetyping::TypedDate::Kind::NotADate;
 }
 
 void BirthdayEdit::setFieldName(const QString& name) {
@@ -68,12 +69,11 @@ QString BirthdayEdit::text() const {
 }
 
 void BirthdayEdit::readTypedText() {
-    const datetyping::TypedDate typed =
-        datetyping::readTypedBirthday(edit_->text(), locale(), QDate::currentDate());
-    switch (typed.kind) {
+    const datetyping::TypedDate read = typed();
+    switch (read.kind) {
     case datetyping::TypedDate::Kind::Empty:
     case datetyping::TypedDate::Kind::Date:
-        setBirthday(typed.date); // shown in the short date format
+        setBirthday(read.date); // shown in the short date format
         break;
     case datetyping::TypedDate::Kind::NotADate:
         date_ = QDate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/DateTyping.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -37,6 +39,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    datetyping::TypedDate typed() const;
     void readTypedText();
     void showCalendar();
     void calendarChosen(QDate date);

@@ -60,10 +60,11 @@ public:
     int tryPort(const QString& name);            // TryPort
     bool connectPortManual(const QString& name); // ConnectPortManual
     bool searchPortAutomatic();                  // SearchPortAutomatic
-    void prepareSearch(bool automatic); // clears SearchCancelled, arms the automatic search
-    void cancelSearch();                // the connection window's cancel button
-    void disconnect();                  // Disconnect
-    void refreshAndDisconnect();        // RefreshAndDisconnect
+    // Clears SearchCancelled and the connected flag, arms the automatic search.
+    void prepareSearch(bool automatic);
+    void cancelSearch();         // the connection window's cancel button
+    void disconnect();           // Disconnect
+    void refreshAndDisconnect(); // RefreshAndDisconnect
     bool hasPort() const { return port_ != nullptr; }
     bool isOpen() const;
     // Discards what waits in both buffers of the port (errors ignored).
