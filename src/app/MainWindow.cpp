@@ -309,16 +309,11 @@ void MainWindow::setInstruction(const QString& text, const QPixmap& picture) {
     panels.setInstruction(text, picture);
 }
 
-void MainWindow::setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel,
-                                   QWidget* assignmentPanel) {
-    examinerPanel_ = examinerPanel;
-    patientPanel_ = patientPanel;
-    assignmentPanel_ = assignmentPanel;
-    for (QWidget* panel : {examinerPanel, patientPanel, assignmentPanel}) {
-        panel->setParent(this);
-        panel->move(DialogueOrigin);
-        panel->hide();
-    }
+void MainWindow::addDatabasePanel(DialogueContainer container, QWidget* panel) {
+    databasePanels_.insert(container, panel);
+    panel->setParent(this);
+    panel->move(DialogueOrigin);
+    panel->hide();
 }
 
 void MainWindow::resetRetestBar() {
@@ -340,11 +335,12 @@ QWidget* MainWindow::containerWidget(DialogueContainer container) const {
     case DialogueContainer::DeviceInformation:
         return panels.Panel_Container_MVInfo;
     case DialogueContainer::ExaminerChoice:
-        return examinerPanel_;
     case DialogueContainer::PatientChoice:
-        return patientPanel_;
     case DialogueContainer::MeasurementAssignment:
-        return assignmentPanel_;
+    case DialogueContainer::MeasurementChoice:
+    case DialogueContainer::EvaluationChart:
+    case DialogueContainer::Comparison:
+        return databasePanels_.value(container);
     case DialogueContainer::CalibrationCheck:
         return panels.Panel_ContainerKalibTest;
     case DialogueContainer::LiveDiagrams:
@@ -357,11 +353,10 @@ void MainWindow::hideDialoguePanels() {
     for (auto container : {DialogueContainer::PortChooser, DialogueContainer::Instruction,
                            DialogueContainer::Question, DialogueContainer::Choice,
                            DialogueContainer::CalibrationCheck, DialogueContainer::LiveDiagrams,
-                           DialogueContainer::Options, DialogueContainer::DeviceInformation,
-                           DialogueContainer::ExaminerChoice, DialogueContainer::PatientChoice,
-                           DialogueContainer::MeasurementAssignment})
-        if (QWidget* widget = containerWidget(container))
-            widget->hide();
+                           DialogueContainer::Options, DialogueContainer::DeviceInformation})
+        containerWidget(container)->hide();
+    for (QWidget* panel : std::as_const(databasePanels_))
+        panel->hide();
     PDJXPPageControl_Diag->setDynamicDisplayChecked(false);
     liveBottomBar_->hide(); // the live display's spectrum and export button
     fitToVisibleContent();

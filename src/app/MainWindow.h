@@ -4,6 +4,7 @@
 #include "live/ui/LiveDisplayHost.h"
 #include "workflow/DialogueView.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -66,9 +67,9 @@ public:
     QString selectedPortEntry() const override;
     void setDeviceInformation(const QStringList& lines) override;
     void setConnectionLabel(const QString& text);
-    // The database's examiner and patient grids and the list that assigns
-    // read-out measurements.
-    void setDatabasePanels(QWidget* examinerPanel, QWidget* patientPanel, QWidget* assignmentPanel);
+    // A container of the workstation edition's database (the grids, the
+    // measurement lists, the evaluation chart), laid into the dialogue area.
+    void addDatabasePanel(DialogueContainer container, QWidget* panel);
     int chosenAnswer() const override;
     QList<bool> checkedBoxes() const override;
     void setAnswerState(int answer, bool enabled, bool checked) override;
@@ -138,9 +139,7 @@ private:
     const LinkState& link_;
     const DeviceIdentity& identity_;
     bool firstShow_ = true;
-    QWidget* examinerPanel_ = nullptr;
-    QWidget* patientPanel_ = nullptr;
-    QWidget* assignmentPanel_ = nullptr;
+    QHash<DialogueContainer, QWidget*> databasePanels_;
     QStringList hints_;
     std::function<bool()> closeRequestHandler_;
     std::function<QPoint()> pointerSource_;

@@ -9,6 +9,10 @@
 #include "db/ui/PatientSelectionPanel.h"
 #include "device/link/DeviceLink.h"
 #include "device/ui/DeviceSearchWindow.h"
+#include "evaluation/ui/ComparisonPanel.h"
+#include "evaluation/ui/EvaluationChartPanel.h"
+#include "evaluation/ui/EvaluationPanels.h"
+#include "evaluation/ui/MeasurementChoicePanel.h"
 #include "i18n/ui/LanguageChooser.h"
 #include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/LiveDisplay.h"
@@ -136,8 +140,14 @@ void Program::createDatabase() {
         },
         [this] { endProgram(); }});
     MeasurementAssignmentPanel& assignment = database_->assignmentPanel();
-    main_->setDatabasePanels(&database_->examinerPanel(), &database_->patientPanel(), &assignment);
-    engine_->setDatabaseChoices(database_.get(), database_.get(), &assignment);
+    EvaluationPanels& evaluation = database_->evaluation();
+    main_->addDatabasePanel(DialogueContainer::ExaminerChoice, &database_->examinerPanel());
+    main_->addDatabasePanel(DialogueContainer::PatientChoice, &database_->patientPanel());
+    main_->addDatabasePanel(DialogueContainer::MeasurementAssignment, &assignment);
+    main_->addDatabasePanel(DialogueContainer::MeasurementChoice, &evaluation.choicePanel());
+    main_->addDatabasePanel(DialogueContainer::Comparison, &evaluation.comparisonPanel());
+    main_->addDatabasePanel(DialogueContainer::EvaluationChart, &evaluation.chartPanel());
+    engine_->setDatabaseChoices(database_.get(), database_.get(), &assignment, &evaluation);
     connect(&database_->examinerPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),
             [this](bool hasRows) { engine_->selectionChanged(Selection::Examiners, hasRows); });
     connect(&database_->patientPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),
@@ -145,6 +155,14 @@ void Program::createDatabase() {
     connect(&assignment, &MeasurementAssignmentPanel::checkedItemsChanged, engine_.get(),
             [this](bool anyChecked) {
                 engine_->selectionChanged(Selection::ReadOutMeasurements, anyChecked);
+            });
+    connect(&evaluation.choicePanel(), &MeasurementChoicePanel::checkedItemsChanged, engine_.get(),
+            [this](bool anyChecked) {
+                engine_->selectionChanged(Selection::ChosenMeasurements, anyChecked);
+            });
+    connect(&evaluation.comparisonPanel(), &ComparisonPanel::entriesChanged, engine_.get(),
+            [this](bool anyAdded) {
+                engine_->selectionChanged(Selection::ComparedMeasurements, anyAdded);
             });
 }
 

@@ -12,6 +12,9 @@
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "db/ui/PatientEditWindow.h"
 #include "db/ui/PatientSelectionPanel.h"
+#include "evaluation/ui/EvaluationPanels.h"
+
+#include <QPushButton>
 
 namespace myovera {
 
@@ -32,8 +35,10 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
                                                 context.texts, context.mainWindow)),
       patientPanel_(new PatientSelectionPanel(*db_, *patientWindow_, context.dialogs, context.texts,
                                               context.mainWindow)),
-      assignmentPanel_(new MeasurementAssignmentPanel(*db_, context.dialogs, context.texts,
-                                                      context.mainWindow)) {
+      assignmentPanel_(
+          new MeasurementAssignmentPanel(*db_, context.dialogs, context.texts, context.mainWindow)),
+      evaluation_(std::make_unique<EvaluationPanels>(EvaluationPanels::Context{
+          *db_, context.dialogs, context.texts, context.greyOut, context.mainWindow})) {
     examinerPanel_->hide();
     patientPanel_->hide();
     assignmentPanel_->hide();
@@ -63,15 +68,18 @@ void WorkstationDatabase::retranslate(const WorkingTexts& texts) {
     patientPanel_->retranslate(texts);
     examinerPanel_->retranslate(texts);
     assignmentPanel_->retranslate(texts);
+    evaluation_->retranslate(texts);
 }
 
 void WorkstationDatabase::setBackgroundColour(const QColor& colour) {
     patientWindow_->setBackgroundColour(colour);
     examinerWindow_->setBackgroundColour(colour);
+    evaluation_->setBackgroundColour(colour);
 }
 
 bool WorkstationDatabase::isOwnWindow(const QWidget* window) const {
-    return window == patientWindow_.get() || window == examinerWindow_.get();
+    return window == patientWindow_.get() || window == examinerWindow_.get() ||
+           evaluation_->isOwnWindow(window);
 }
 
 void WorkstationDatabase::setExaminerLeadText(const QString& text) {
@@ -84,6 +92,10 @@ void WorkstationDatabase::setPatientLeadText(const QString& text) {
 
 bool WorkstationDatabase::hasPatients() const {
     return patientPanel_->hasRows();
+}
+
+void WorkstationDatabase::setNewPatientAllowed(bool allowed) {
+    patientPanel_->PDJXPButt_PatAuswahlNeu->setVisible(allowed);
 }
 
 std::optional<PatientChoice::DeviceCode> WorkstationDatabase::currentPatientCode() {

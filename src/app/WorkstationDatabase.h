@@ -16,6 +16,7 @@ namespace myovera {
 class Clock;
 class DatabaseCopy;
 class DatabaseDialogs;
+class EvaluationPanels;
 class ExaminerSelectionPanel;
 class GreyOut;
 class MeasurementAssignmentPanel;
@@ -31,7 +32,8 @@ class WorkingTexts;
 
 // The workstation edition's database with its windows: the file and its
 // tables, the opening, change and copy of the file, the patient and examiner
-// edit windows, selection panels and the assignment of read-out measurements.
+// edit windows, selection panels, the assignment of read-out measurements and
+// the evaluation of stored ones.
 class WorkstationDatabase final : public QObject, public ExaminerChoice, public PatientChoice {
     Q_OBJECT
 public:
@@ -66,6 +68,7 @@ public:
     ExaminerSelectionPanel& examinerPanel() { return *examinerPanel_; }
     PatientSelectionPanel& patientPanel() { return *patientPanel_; }
     MeasurementAssignmentPanel& assignmentPanel() { return *assignmentPanel_; }
+    EvaluationPanels& evaluation() { return *evaluation_; }
 
     // ExaminerChoice
     void setExaminerLeadText(const QString& text) override;
@@ -76,6 +79,7 @@ public:
     // PatientChoice
     void setPatientLeadText(const QString& text) override;
     bool hasPatients() const override;
+    void setNewPatientAllowed(bool allowed) override;
     std::optional<DeviceCode> currentPatientCode() override;
     std::optional<QString> findPatient(const std::array<quint8, 3>& check) override;
 
@@ -89,6 +93,7 @@ private:
     ExaminerSelectionPanel* examinerPanel_;
     PatientSelectionPanel* patientPanel_;
     MeasurementAssignmentPanel* assignmentPanel_;
+    std::unique_ptr<EvaluationPanels> evaluation_;
 };
 
 } // namespace myovera

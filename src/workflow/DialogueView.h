@@ -21,6 +21,10 @@ enum class DialogueContainer {
     MeasurementAssignment,
     CalibrationCheck, // Panel_ContainerKalibTest
     LiveDiagrams,     // PDJXPPageControl_Diag
+    // Panel_ContainerChooseMeasurements
+    MeasurementChoice,
+    EvaluationChart, // Panel_ContainerDataAuswertChart
+    Comparison,      // Panel_ContainerMultPatMeas
 };
 
 // How the user wants to connect in the port chooser.

@@ -55,19 +55,19 @@ bool MeasurementTask::showState(quint8 state) {
         steps_.showContinueQuestion(ContinueQuestion);
         return true;
     case StoredDataPatient:
-        showStoredDataPatient();
+        stored_.showPatientQuestion(StoredDataPatient);
         return true;
     case Application:
         steps_.showApplicationQuestion(Application);
         return true;
     case ChooseStoragePatient:
-        showPatientChoice(ChooseStoragePatient, msg::StoragePatientPrompt);
+        engine_.showPatientChoiceState(ChooseStoragePatient, msg::StoragePatientPrompt, true);
         return true;
     case StoredDataAssignment:
         stored_.showAssignment(StoredDataAssignment, ChoosePort);
         return true;
     case ChooseStoredDataPatient:
-        showPatientChoice(ChooseStoredDataPatient, msg::AssignPatientPrompt);
+        engine_.showPatientChoiceState(ChooseStoredDataPatient, msg::AssignPatientPrompt, true);
         return true;
     case StoredDataStored:
         stored_.showStored(StoredDataStored);
@@ -130,7 +130,10 @@ void MeasurementTask::advance(bool forward) {
         steps_.answerContinuation(!forward, Placement, Placement); // the left button is "Yes"
         break;
     case StoredDataPatient:
-        advanceFromStoredDataPatient(forward);
+        if (forward)
+            stored_.answerPatientQuestion(StoredDataAssignment, ChooseStoredDataPatient);
+        else
+            engine_.showState(ChoosePort);
         break;
     case ChooseStoragePatient:
         if (forward)

@@ -27,10 +27,8 @@ private:
     void advanceFromStorageQuestion();
     void configure();
     void examinerChosen();
-    // States with the patient table (MeasurementTaskPatients.cpp).
-    void showStoredDataPatient();
-    void advanceFromStoredDataPatient(bool forward);
-    void showPatientChoice(quint8 state, msg::Id leadMessage);
+    // Next of the patient grid for a configuration with data storage
+    // (MeasurementTaskPatients.cpp).
     void patientChosenForStorage();
 
     PreparationSteps steps_;

@@ -13,6 +13,8 @@ public:
 
     virtual void setPatientLeadText(const QString& text) = 0;
     virtual bool hasPatients() const = 0;
+    // Whether the grid offers to create a patient; editing and deleting stay.
+    virtual void setNewPatientAllowed(bool allowed) = 0;
 
     // What a configuration with data storage carries for the current patient:
     // the patient number's two bytes and the three check bytes. Nothing when

@@ -68,6 +68,18 @@ inline constexpr quint8 ChoosePort = 83;
 // workstation edition).
 namespace analysis {
 inline constexpr quint8 Start = 101;
+inline constexpr quint8 ChooseAnalysisPatient = 102;
+inline constexpr quint8 ConnectedDeviceQuestion = 103;
+inline constexpr quint8 StoredDataPatient = 104;
+inline constexpr quint8 ChoosePort = 105;
+inline constexpr quint8 ChooseStoredDataPatient = 106;
+inline constexpr quint8 StoredDataAssignment = 107;
+inline constexpr quint8 StoredDataStored = 108;
+inline constexpr quint8 ChooseMeasurements = 109;
+inline constexpr quint8 EvaluationChart = 110;
+inline constexpr quint8 ReportSource = 111;
+inline constexpr quint8 ComparisonMode = 120;
+inline constexpr quint8 Comparison = 121;
 } // namespace analysis
 
 } // namespace myovera::state

@@ -1,8 +1,10 @@
 #include "StoredDataSteps.h"
 
 #include "MeasurementAssignment.h"
+#include "PatientChoice.h"
 #include "UserDialogs.h"
 #include "WorkflowEngine.h"
+#include "device/DeviceRecords.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
 
@@ -13,6 +15,38 @@ namespace {
 constexpr int ReadOutRuns = 3;
 
 } // namespace
+
+void StoredDataSteps::showPatientQuestion(quint8 state) {
+    const WorkflowContext& context = engine_.context();
+    const WorkingTexts& texts = engine_.texts();
+    const std::optional<QString> patient =
+        context.patients ? context.patients->findPatient(context.configuration.PatientCheck)
+                         : std::nullopt;
+    const QString question = patient ? texts[msg::StoredDataPatientQuestion] + *patient
+                                     : texts[msg::StoredDataPatientMissingQuestion];
+    engine_.showQuestionState(
+        state, question,
+        {texts[msg::AssignToShownPatientAnswer], texts[msg::AssignPatientManuallyAnswer]}, true);
+    if (patient) {
+        context.view.setAnswerState(1, true, true);
+        context.view.setRightButtonEnabled(true);
+    } else {
+        context.view.setAnswerState(1, false, false);
+    }
+}
+
+void StoredDataSteps::answerPatientQuestion(quint8 assignmentState, quint8 patientChoiceState) {
+    switch (engine_.view().chosenAnswer()) {
+    case 1:
+        engine_.showState(assignmentState);
+        break;
+    case 2:
+        engine_.showState(patientChoiceState);
+        break;
+    default:
+        break;
+    }
+}
 
 void StoredDataSteps::showAssignment(quint8 state, quint8 portChooserState) {
     const WorkflowContext& context = engine_.context();

@@ -13,6 +13,14 @@ class StoredDataSteps {
 public:
     explicit StoredDataSteps(WorkflowEngine& engine) : engine_(engine) {}
 
+    // Whose data these are: the patient whose code the device holds, made
+    // current and offered as the first answer, or the notice that no patient
+    // has it (the first answer disabled).
+    void showPatientQuestion(quint8 state);
+    // Next of that question: the assignment for the shown patient, or the
+    // patient grid to choose one. Without an answer nothing happens.
+    void answerPatientQuestion(quint8 assignmentState, quint8 patientChoiceState);
+
     // Reads the stored data (up to three exchanges) and lists their
     // measurements; Back and Next, Next waiting for a checked measurement.
     // Stored data that do not arrive show message 238 and the port chooser.

@@ -7,7 +7,13 @@ namespace myovera {
 class WorkflowEngine;
 
 // The database selections whose contents decide whether Next is enabled.
-enum class Selection { Examiners, Patients, ReadOutMeasurements };
+enum class Selection {
+    Examiners,
+    Patients,
+    ReadOutMeasurements,
+    ChosenMeasurements,   // checked in the list of the current patient's measurements
+    ComparedMeasurements, // added to the comparison
+};
 
 // One task of the workflow: the states it displays and what its two bottom
 // buttons do.

@@ -1,10 +1,12 @@
 #include "WorkflowEngine.h"
 
+#include "AnalysisTask.h"
 #include "GuidedTask.h"
 #include "LiveDisplayControl.h"
 #include "LiveTask.h"
 #include "MeasurementTask.h"
 #include "OptionsTask.h"
+#include "PatientChoice.h"
 #include "PortChooser.h"
 #include "StateIds.h"
 #include "UserDialogs.h"
@@ -21,6 +23,7 @@ WorkflowEngine::WorkflowEngine(const WorkflowContext& context, QObject* parent)
     tasks_.push_back(std::make_unique<MeasurementTask>(*this));
     tasks_.push_back(std::make_unique<LiveTask>(*this));
     tasks_.push_back(std::make_unique<OptionsTask>(*this));
+    tasks_.push_back(std::make_unique<AnalysisTask>(*this));
 }
 
 WorkflowEngine::~WorkflowEngine() = default;
@@ -176,6 +179,18 @@ void WorkflowEngine::showContainerState(quint8 stateNumber, DialogueContainer co
     view.hideDialoguePanels();
     view.showContainer(container);
     view.repaintWindow();
+}
+
+void WorkflowEngine::showPatientChoiceState(quint8 stateNumber, msg::Id leadMessage,
+                                            bool newPatientAllowed) {
+    PatientChoice* patients = context_.patients;
+    if (patients) {
+        patients->setPatientLeadText(context_.texts[leadMessage]);
+        patients->setNewPatientAllowed(newPatientAllowed);
+    }
+    showContainerState(stateNumber, DialogueContainer::PatientChoice);
+    setBottomButtons(context_.texts[msg::BackButton], true, true, context_.texts[msg::NextButton],
+                     true, patients && patients->hasPatients());
 }
 
 } // namespace myovera

@@ -3,6 +3,7 @@
 #include "DialogueView.h"
 #include "EngineState.h"
 #include "Task.h"
+#include "i18n/MessageId.h"
 
 #include <QObject>
 #include <memory>
@@ -13,6 +14,7 @@ namespace myovera {
 class Clock;
 class ConnectionWindow;
 class DeviceLink;
+class Evaluation;
 class ExaminerChoice;
 class PatientChoice;
 class LiveDisplayControl;
@@ -46,6 +48,8 @@ struct WorkflowContext {
     LiveDisplayControl* liveDisplay = nullptr; // the diagrams and the biofeedback window
     // The workstation edition's list of read-out measurements.
     MeasurementAssignment* assignment = nullptr;
+    // The workstation edition's measurement lists and evaluation chart.
+    Evaluation* evaluation = nullptr;
 };
 
 // The workflow engine: lays out one numbered state at a time, routes the
@@ -86,6 +90,8 @@ public:
     void showInstructionState(quint8 state, const QString& text, const QPixmap& picture,
                               bool withBack);
     void showContainerState(quint8 state, DialogueContainer container);
+    // The patient grid under a lead text, with Back; Next while it has rows.
+    void showPatientChoiceState(quint8 state, msg::Id leadMessage, bool newPatientAllowed);
     // After a connection: a device that is measuring already offers to show
     // its data instead of starting anew. True when the user chose "Show data".
     bool askShowRunningMeasurement();
@@ -97,10 +103,11 @@ public:
     PortChooser& portChooser() { return *portChooser_; }
     // The grids arrive with the database, after the engine.
     void setDatabaseChoices(ExaminerChoice* examiners, PatientChoice* patients,
-                            MeasurementAssignment* assignment) {
+                            MeasurementAssignment* assignment, Evaluation* evaluation) {
         context_.examiners = examiners;
         context_.patients = patients;
         context_.assignment = assignment;
+        context_.evaluation = evaluation;
     }
     // The live display arrives with the biofeedback window, after the engine.
     void setLiveDisplay(LiveDisplayControl* live) { context_.liveDisplay = live; }

@@ -11,6 +11,7 @@
 #include "db/PatientCode.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "device/DevicePacketBuilder.h"
+#include "support/ListClicks.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuestionAnswering.h"
@@ -26,8 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 using namespace myovera;
@@ -109,18 +108,7 @@ struct ReadOutRig {
     bool checked(int row) { return list()->item(row)->checkState() == Qt::Checked; }
 
     // Clicks on an item's check box, or on its text, which only selects it.
-    void clickItem(int row, bool onCheckBox) {
-        const QRect rect = list()->visualItemRect(list()->item(row));
-        QStyleOptionViewItem option;
-        option.initFrom(list());
-        option.rect = rect;
-        option.features =
-            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        const QRect box =
-            list()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list());
-        const QPoint at = onCheckBox ? box.center() : QPoint(rect.right() - 20, rect.center().y());
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
-    }
+    void clickItem(int row, bool onCheckBox) { clickListItem(list(), row, onCheckBox); }
 
     QString messageText() {
         MessageWindow& message = program->messageWindow();

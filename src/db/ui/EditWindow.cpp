@@ -32,11 +32,11 @@ QPushButton* EditWindow::makeButton(const char* objectName) {
     return button;
 }
 
-void EditWindow::showDimmed(QWidget* owner) {
+int EditWindow::showDimmed(QWidget* owner) {
     adjustSize();
     setFixedSize(sizeHint());
     windowlook::centreOnScreen(this);
-    greyOut_.showModalDimmed(*this, holder_, owner);
+    return greyOut_.showModalDimmed(*this, holder_, owner);
 }
 
 } // namespace myovera

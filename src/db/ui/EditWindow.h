@@ -19,8 +19,8 @@ protected:
     EditWindow(GreyOut& greyOut, DimHolder holder, const char* objectName, QWidget* parent);
 
     // Fixes the size to the laid-out content, centres the window and shows
-    // it modally; returns when it has closed.
-    void showDimmed(QWidget* owner);
+    // it modally; returns its result when it has closed.
+    int showDimmed(QWidget* owner);
     QPushButton* makeButton(const char* objectName);
 
 private:

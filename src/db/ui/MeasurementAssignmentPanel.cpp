@@ -1,5 +1,6 @@
 #include "MeasurementAssignmentPanel.h"
 
+#include "CheckList.h"
 #include "PanelLook.h"
 #include "db/Database.h"
 #include "db/MeasurementRows.h"
@@ -8,14 +9,12 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 namespace myovera {
 
@@ -23,53 +22,6 @@ namespace {
 
 constexpr int ItemHeight = 17;
 constexpr int VisibleItems = 10;
-constexpr int CheckAndMarginWidth = 28; // the check box and the text's margins
-
-// A check list that also reports the keys that move its selection or toggle
-// an item, the way a click on it is reported.
-class CheckList final : public QListWidget {
-public:
-    explicit CheckList(QWidget* parent) : QListWidget(parent) { setWordWrap(true); }
-    std::function<void()> keyed;
-
-    // Items as high as their wrapped text, at least one line: a text longer
-    // than the list is wide stays readable whole.
-    void fitItemHeights() {
-        const int textWidth = viewport()->width() - CheckAndMarginWidth;
-        if (textWidth <= 0)
-            return;
-        for (int row = 0; row < count(); ++row) {
-            QListWidgetItem* entry = item(row);
-            const QRect wrapped = fontMetrics().boundingRect(
-                QRect(0, 0, textWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap, entry->text());
-            entry->setSizeHint(QSize(0, std::max(ItemHeight, wrapped.height() + 4)));
-        }
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QListWidget::resizeEvent(event);
-        fitItemHeights();
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        QListWidget::keyPressEvent(event);
-        switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            if (keyed)
-                keyed();
-            break;
-        default:
-            break;
-        }
-    }
-};
 
 QDateEdit* makeDatePicker(QWidget* parent) {
     auto* picker = new QDateEdit(parent);
@@ -96,7 +48,7 @@ MeasurementAssignmentPanel::MeasurementAssignmentPanel(Database& db, UserDialogs
                                                        const WorkingTexts& texts, QWidget* parent)
     : QFrame(parent),
       PDJLabel_MessungZuord(panellook::makeLeadLabel(this, "PDJLabel_MessungZuord")),
-      PDJXPCheckListBox_MessungZuord(new CheckList(this)),
+      PDJXPCheckListBox_MessungZuord(new CheckList(ItemHeight, this)),
       PDJXPEditDate_MessungZuord(makeDatePicker(this)),
       PDJXPMaskEdit_MessungZuord(makeTimeEdit(this)),
       PDJXPMemo_MessungZuord(new QPlainTextEdit(this)), db_(db), dialogs_(dialogs), texts_(texts) {
@@ -105,7 +57,6 @@ MeasurementAssignmentPanel::MeasurementAssignmentPanel(Database& db, UserDialogs
 
     QListWidget* list = PDJXPCheckListBox_MessungZuord;
     list->setObjectName(QStringLiteral("PDJXPCheckListBox_MessungZuord"));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setFixedHeight(VisibleItems * ItemHeight + 4);
     PDJXPMemo_MessungZuord->setObjectName(QStringLiteral("PDJXPMemo_MessungZuord"));
     PDJXPMemo_MessungZuord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -123,12 +74,8 @@ MeasurementAssignmentPanel::MeasurementAssignmentPanel(Database& db, UserDialogs
     layout->addLayout(start);
     layout->addWidget(PDJXPMemo_MessungZuord);
 
-    // A click on a check box selects its item too.
-    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        PDJXPCheckListBox_MessungZuord->setCurrentItem(item);
-        assignmentListClicked();
-    });
-    static_cast<CheckList*>(list)->keyed = [this] { assignmentListClicked(); };
+    connect(PDJXPCheckListBox_MessungZuord, &CheckList::clicked, this,
+            &MeasurementAssignmentPanel::assignmentListClicked);
     connect(PDJXPEditDate_MessungZuord, &QDateEdit::dateChanged, this,
             [this] { StartEdited = true; });
     connect(PDJXPMaskEdit_MessungZuord, &QLineEdit::textChanged, this,
@@ -144,7 +91,7 @@ void MeasurementAssignmentPanel::retranslate(const WorkingTexts& texts) {
     QListWidget* list = PDJXPCheckListBox_MessungZuord;
     for (int item = 0; item < list->count(); ++item)
         list->item(item)->setText(itemText(item));
-    static_cast<CheckList*>(list)->fitItemHeights();
+    PDJXPCheckListBox_MessungZuord->fitItemHeights();
 }
 
 QString MeasurementAssignmentPanel::itemText(int item) const {
@@ -201,7 +148,7 @@ void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& i
         else
             entry->setFlags(entry->flags() & ~Qt::ItemIsUserCheckable);
     }
-    static_cast<CheckList*>(list)->fitItemHeights();
+    PDJXPCheckListBox_MessungZuord->fitItemHeights();
     list->setEnabled(measurements_.count > 0);
     PDJLabel_MessungZuord->setText(texts_[msg::ChooseReadOutMeasurementsPrompt]);
     StartEdited = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CheckList.h"
 #include "db/StoredMeasurements.h"
 #include "workflow/MeasurementAssignment.h"
 
@@ -12,7 +13,6 @@
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 
 namespace myovera {
@@ -39,7 +39,7 @@ public:
                                   const DeviceIdentity& identity) override;
 
     QLabel* PDJLabel_MessungZuord;
-    QListWidget* PDJXPCheckListBox_MessungZuord;
+    CheckList* PDJXPCheckListBox_MessungZuord;
     QDateEdit* PDJXPEditDate_MessungZuord;
     QLineEdit* PDJXPMaskEdit_MessungZuord;
     QPlainTextEdit* PDJXPMemo_MessungZuord;

@@ -1,0 +1,231 @@
+#include "MeasurementChoicePanel.h"
+
+#include "db/Database.h"
+#include "db/DbTable.h"
+#include "db/MeasurementRows.h"
+#include "db/ui/CheckList.h"
+#include "db/ui/DataGrid.h"
+#include "db/ui/NoteEditWindow.h"
+#include "db/ui/PanelLook.h"
+#include "evaluation/EvaluationEntry.h"
+#include "i18n/MessageCatalogue.h"
+#include "workflow/UserDialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace myovera {
+
+namespace {
+
+constexpr int ItemHeight = 17;
+constexpr int VisibleItems = 10;
+constexpr int MessageSeconds = 10;
+const QStringList PatientColumns{"Nachname", "Vorname", "Geburtstag", "Geschlecht"};
+const QList<int> PatientColumnWidths{188, 143, 101, 87};
+
+} // namespace
+
+MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialogs,
+                                               NoteEditWindow& noteWindow,
+                                               const WorkingTexts& texts, QWidget* parent)
+    : QFrame(parent),
+      PDJLabel_ChooseMeasurements(panellook::makeLeadLabel(this, "PDJLabel_ChooseMeasurements")),
+      PDJXPDBGrid_ChooseMeasurements(
+          new DataGrid(*db.ADOTable_Pat, PatientColumns, PatientColumnWidths, this)),
+      PDJXPCheckListBox_ChooseMeasurements(new CheckList(ItemHeight, this)),
+      PDJXPDBMemo_ChooseMeasurements(new QPlainTextEdit(this)),
+      PDJXPButt_BearbMessBemerk(panellook::makeButton(this, "PDJXPButt_BearbMessBemerk")),
+      PDJXPButt_DeleteMess(panellook::makeButton(this, "PDJXPButt_DeleteMess")), db_(db),
+      dialogs_(dialogs), noteWindow_(noteWindow), texts_(texts) {
+    setObjectName(QStringLiteral("Panel_ContainerChooseMeasurements"));
+    panellook::styleContainer(*this);
+
+    // The patient whose measurements these are, in one row.
+    PDJXPDBGrid_ChooseMeasurements->setObjectName(QStringLiteral("PDJXPDBGrid_ChooseMeasurements"));
+    PDJXPDBGrid_ChooseMeasurements->setFixedHeight(DataGrid::RowHeight + 2);
+    PDJXPDBGrid_ChooseMeasurements->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PDJXPDBGrid_ChooseMeasurements->setFocusPolicy(Qt::NoFocus);
+    PDJXPDBGrid_ChooseMeasurements->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    list->setObjectName(QStringLiteral("PDJXPCheckListBox_ChooseMeasurements"));
+    list->setFixedHeight(VisibleItems * ItemHeight + 4);
+    PDJXPDBMemo_ChooseMeasurements->setObjectName(QStringLiteral("PDJXPDBMemo_ChooseMeasurements"));
+    PDJXPDBMemo_ChooseMeasurements->setReadOnly(true);
+    PDJXPDBMemo_ChooseMeasurements->setFixedHeight(60);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PDJXPButt_BearbMessBemerk);
+    buttons->addStretch();
+    buttons->addWidget(PDJXPButt_DeleteMess);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    layout->addWidget(PDJLabel_ChooseMeasurements);
+    layout->addWidget(PDJXPDBGrid_ChooseMeasurements);
+    layout->addWidget(list);
+    layout->addWidget(PDJXPDBMemo_ChooseMeasurements);
+    layout->addLayout(buttons);
+
+    connect(list, &CheckList::clicked, this, &MeasurementChoicePanel::listClicked);
+    connect(PDJXPButt_BearbMessBemerk, &QPushButton::clicked, this,
+            &MeasurementChoicePanel::editNotesClicked);
+    connect(PDJXPButt_DeleteMess, &QPushButton::clicked, this,
+            &MeasurementChoicePanel::deleteMeasurementClicked);
+    retranslate(texts);
+}
+
+void MeasurementChoicePanel::retranslate(const WorkingTexts& texts) {
+    PDJLabel_ChooseMeasurements->setText(texts[msg::ChooseMeasurementsPrompt]);
+    PDJXPDBGrid_ChooseMeasurements->setAccessibleName(texts[msg::AnalysisPatientPrompt]);
+    PDJXPCheckListBox_ChooseMeasurements->setAccessibleName(texts[msg::ChooseMeasurementsPrompt]);
+    PDJXPDBMemo_ChooseMeasurements->setAccessibleName(texts[msg::NotesLabel]);
+    PDJXPButt_BearbMessBemerk->setText(texts[msg::EditNotesButton]);
+    PDJXPButt_DeleteMess->setText(texts[msg::DeleteMeasurementButton]);
+    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    for (int item = 0; item < list->count(); ++item)
+        list->item(item)->setText(texts[msg::StoredMeasurementItemPrefix] + itemTails_[item]);
+    list->fitItemHeights();
+}
+
+void MeasurementChoicePanel::fillList() {
+    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    list->clear();
+    MeasurementIds.clear();
+    itemTails_.clear();
+    referenceModes_.reset();
+
+    const DbTable& measurements = *db_.ADOTable_Messung;
+    const TableDefinition& table = measurements.definition();
+    const QList<int> fields{table.fieldIndex(u"Datum"), table.fieldIndex(u"MeasMode"),
+                            table.fieldIndex(u"SchmerzMode")};
+    const bool read =
+        measurements.scan(fields, [this, list](const QVariant& key, const QVariantList& values) {
+            const double start = measurementstart::fromDateTime(values[0].toDateTime());
+            const QString tail = QLatin1Char(' ') + measurementstart::text(start) +
+                                 QLatin1Char(' ') + values[1].toString() + QLatin1Char(' ') +
+                                 values[2].toString();
+            auto* item = new QListWidgetItem(texts_[msg::StoredMeasurementItemPrefix] + tail, list);
+            item->setCheckState(Qt::Unchecked);
+            MeasurementIds.append(key.toLongLong());
+            itemTails_.append(tail);
+            return true;
+        });
+    if (!read)
+        showDatabaseError();
+    list->fitItemHeights();
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+    listClicked();
+}
+
+QList<qint64> MeasurementChoicePanel::checkedMeasurementIds() const {
+    QList<qint64> ids;
+    const CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    for (int item = 0; item < list->count(); ++item) {
+        if (list->item(item)->checkState() == Qt::Checked)
+            ids.append(MeasurementIds[item]);
+    }
+    return ids;
+}
+
+void MeasurementChoicePanel::listClicked() {
+    PDJXPButt_BearbMessBemerk->setEnabled(false);
+    PDJXPButt_DeleteMess->setEnabled(false);
+    checkCheckedItems();
+    showSelectedMeasurement();
+    const bool anyChecked = !checkedMeasurementIds().isEmpty();
+    if (!anyChecked)
+        referenceModes_.reset();
+    Q_EMIT checkedItemsChanged(anyChecked);
+}
+
+void MeasurementChoicePanel::checkCheckedItems() {
+    const CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    int checked = 0;
+    for (int item = 0; item < list->count(); ++item) {
+        QListWidgetItem* entry = list->item(item);
+        if (entry->checkState() != Qt::Checked)
+            continue;
+        auto refuse = [&](const QString& text, MessageKind kind) {
+            dialogs_.showMessage(text, MessageSeconds, false, kind, true);
+            entry->setCheckState(Qt::Unchecked);
+        };
+        if (checked == MaxEvaluationEntries) {
+            refuse(texts_[msg::MeasurementLimitPrefix] + QString::number(MaxEvaluationEntries) +
+                       texts_[msg::MeasurementLimitSuffix],
+                   MessageKind::Info);
+            continue;
+        }
+        MeasurementRecord record;
+        DeviceConfiguration configuration;
+        RiskSummary summary;
+        DeviceIdentity identity;
+        if (!makeCurrent(item) || !loadMeasurementBlobs(*db_.ADOTable_Messung, record,
+                                                        configuration, summary, identity)) {
+            refuse(texts_[msg::DatabaseErrorAlarm], MessageKind::Alarm);
+            continue;
+        }
+        const std::pair modes{configuration.MeasMode, configuration.SchmerzMode};
+        if (!referenceModes_)
+            referenceModes_ = modes;
+        if (modes.second != referenceModes_->second) {
+            refuse(texts_[msg::MixedSensitivitiesNotice], MessageKind::Caution);
+            continue;
+        }
+        if (modes.first != referenceModes_->first) {
+            refuse(texts_[msg::MixedApplicationsNotice], MessageKind::Caution);
+            continue;
+        }
+        ++checked;
+    }
+}
+
+bool MeasurementChoicePanel::makeCurrent(int item) {
+    return item >= 0 && item < MeasurementIds.size() &&
+           db_.ADOTable_Messung->locate(QStringLiteral("MessungsID"), MeasurementIds[item]);
+}
+
+void MeasurementChoicePanel::showSelectedMeasurement() {
+    const bool found = makeCurrent(PDJXPCheckListBox_ChooseMeasurements->currentRow());
+    PDJXPButt_BearbMessBemerk->setEnabled(found);
+    PDJXPButt_DeleteMess->setEnabled(found);
+    PDJXPDBMemo_ChooseMeasurements->setPlainText(
+        found ? db_.ADOTable_Messung->text(QStringLiteral("Memo")) : QString());
+}
+
+void MeasurementChoicePanel::editNotesClicked() {
+    DbTable& measurements = *db_.ADOTable_Messung;
+    if (!makeCurrent(PDJXPCheckListBox_ChooseMeasurements->currentRow()))
+        return;
+    const QString memo = QStringLiteral("Memo");
+    const std::optional<QString> note = noteWindow_.editNote(measurements.text(memo), window());
+    if (note &&
+        !(measurements.edit() && measurements.setValue(memo, *note) && measurements.post())) {
+        measurements.cancel();
+        showDatabaseError();
+    }
+    showSelectedMeasurement();
+}
+
+void MeasurementChoicePanel::deleteMeasurementClicked() {
+    if (!makeCurrent(PDJXPCheckListBox_ChooseMeasurements->currentRow()))
+        return;
+    if (dialogs_.askQuestion(texts_[msg::DeleteRecordQuestion], texts_[msg::NoButton],
+                             texts_[msg::YesButton]) != 2)
+        return;
+    // A failed delete leaves the row, and the list read anew shows it.
+    db_.ADOTable_Messung->deleteCurrent();
+    fillList();
+}
+
+void MeasurementChoicePanel::showDatabaseError() {
+    dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], MessageSeconds, false, MessageKind::Alarm,
+                         true);
+}
+
+} // namespace myovera

@@ -1,0 +1,296 @@
+#include "AnalysisTask.h"
+
+#include "Evaluation.h"
+#include "PortChooser.h"
+#include "StateIds.h"
+#include "UserDialogs.h"
+#include "WorkflowEngine.h"
+#include "device/DeviceRecords.h"
+#include "device/LinkState.h"
+#include "i18n/MessageCatalogue.h"
+
+namespace myovera {
+
+using namespace state::analysis;
+
+namespace {
+
+// The answers of the first question.
+constexpr int ReadOutAnswer = 1;
+constexpr int NewReportAnswer = 2;
+constexpr int ExistingReportAnswer = 3;
+
+} // namespace
+
+AnalysisTask::AnalysisTask(WorkflowEngine& engine) : Task(engine), stored_(engine) {}
+
+quint8 AnalysisTask::base() const {
+    return AnalysisTaskBase;
+}
+
+bool AnalysisTask::showState(quint8 state) {
+    switch (state) {
+    case Start:
+        showStart();
+        return true;
+    case ChooseAnalysisPatient:
+        engine_.showPatientChoiceState(ChooseAnalysisPatient, msg::AnalysisPatientPrompt, false);
+        return true;
+    case ConnectedDeviceQuestion:
+        showConnectedDeviceQuestion();
+        return true;
+    case StoredDataPatient:
+        showStoredDataPatient();
+        return true;
+    case ChoosePort:
+        engine_.portChooser().show(ChoosePort);
+        return true;
+    case ChooseStoredDataPatient:
+        engine_.showPatientChoiceState(ChooseStoredDataPatient, msg::AssignPatientPrompt, true);
+        return true;
+    case StoredDataAssignment:
+        stored_.showAssignment(StoredDataAssignment, ChoosePort);
+        return true;
+    case StoredDataStored:
+        stored_.showStored(StoredDataStored);
+        return true;
+    case ChooseMeasurements:
+        showMeasurementChoice();
+        return true;
+    case EvaluationChart:
+        showEvaluationChart();
+        return true;
+    case ReportSource:
+        showReportSource();
+        return true;
+    case ComparisonMode:
+        showComparisonMode();
+        return true;
+    case Comparison:
+        showComparison();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AnalysisTask::advance(bool forward) {
+    switch (engine_.state().CurrentState) {
+    case Start:
+        if (forward)
+            advanceFromStart();
+        break;
+    case ChooseAnalysisPatient:
+        engine_.showState(forward ? ChooseMeasurements : ComparisonMode);
+        break;
+    case ConnectedDeviceQuestion:
+        if (!forward)
+            engine_.showState(Start);
+        else if (const int answer = engine_.view().chosenAnswer(); answer != 0)
+            engine_.showState(answer == 1 ? StoredDataPatient : ChoosePort);
+        break;
+    case StoredDataPatient:
+        if (forward)
+            stored_.answerPatientQuestion(StoredDataAssignment, ChooseStoredDataPatient);
+        else
+            engine_.showState(ChoosePort);
+        break;
+    case ChoosePort:
+        if (forward)
+            connect();
+        break;
+    case ChooseStoredDataPatient:
+        engine_.showState(forward ? StoredDataAssignment : StoredDataPatient);
+        break;
+    case StoredDataAssignment:
+        if (forward)
+            stored_.storeAssigned(StoredDataStored);
+        else
+            engine_.showState(StoredDataPatient);
+        break;
+    case StoredDataStored:
+        engine_.showState(ComparisonMode);
+        break;
+    case ChooseMeasurements:
+        // Next only once a measurement is checked; Back only before the
+        // report holds a chart (the buttons say so).
+        engine_.showState(forward ? EvaluationChart : ChooseAnalysisPatient);
+        break;
+    case EvaluationChart:
+        // The report steps continue from here; until then Next stays disabled.
+        if (!forward)
+            engine_.showState(chartSource());
+        break;
+    case ReportSource:
+        if (forward)
+            advanceFromReportSource();
+        else
+            engine_.showState(Start);
+        break;
+    case ComparisonMode:
+        if (forward)
+            advanceFromComparisonMode();
+        else
+            engine_.showState(ReportSource);
+        break;
+    case Comparison:
+        engine_.showState(forward ? EvaluationChart : ComparisonMode);
+        break;
+    default:
+        break;
+    }
+}
+
+void AnalysisTask::selectionChanged(Selection selection, bool available) {
+    const quint8 state = engine_.state().CurrentState;
+    bool shown = false;
+    switch (selection) {
+    case Selection::Examiners:
+        break;
+    case Selection::Patients:
+        shown = state == ChooseAnalysisPatient || state == ChooseStoredDataPatient;
+        break;
+    case Selection::ReadOutMeasurements:
+        shown = state == StoredDataAssignment;
+        break;
+    case Selection::ChosenMeasurements:
+        shown = state == ChooseMeasurements;
+        break;
+    case Selection::ComparedMeasurements:
+        shown = state == Comparison;
+        break;
+    }
+    if (shown)
+        engine_.view().setRightButtonEnabled(available);
+}
+
+void AnalysisTask::showStart() {
+    const WorkingTexts& texts = engine_.texts();
+    engine_.showQuestionState(Start, texts[msg::AnalysisTaskQuestion],
+                              {texts[msg::ReadOutStoredDataAnswer],
+                               texts[msg::CreateNewReportAnswer],
+                               texts[msg::ShowExistingReportAnswer]},
+                              false);
+    // Stored reports can be shown once reports are written.
+    engine_.view().setAnswerState(ExistingReportAnswer, false, false);
+}
+
+void AnalysisTask::advanceFromStart() {
+    const int answer = engine_.view().chosenAnswer();
+    if (answer != ReadOutAnswer && answer != NewReportAnswer)
+        return;
+    flags_.NewReport = true;
+    flags_.ReportHasDiagram = false;
+    if (answer == NewReportAnswer)
+        engine_.showState(ReportSource);
+    else
+        engine_.showState(engine_.context().linkState.DeviceConnected ? ConnectedDeviceQuestion
+                                                                      : ChoosePort);
+}
+
+void AnalysisTask::showConnectedDeviceQuestion() {
+    const WorkingTexts& texts = engine_.texts();
+    engine_.showQuestionState(
+        ConnectedDeviceQuestion, texts[msg::DeviceAlreadyConnectedQuestion],
+        {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]}, true);
+}
+
+void AnalysisTask::showStoredDataPatient() {
+    const WorkflowContext& context = engine_.context();
+    if (context.identity.isMeasuring()) {
+        // The device gives its memory away only once the measurement stops.
+        const WorkingTexts& texts = context.texts;
+        if (context.dialogs.askQuestion(texts[msg::StopMeasurementQuestion], texts[msg::NoButton],
+                                        texts[msg::YesButton]) != 2) {
+            engine_.showState(Start);
+            return;
+        }
+    }
+    stored_.showPatientQuestion(StoredDataPatient);
+}
+
+void AnalysisTask::connect() {
+    // A device of another brand has been warned about and the chooser is
+    // on display again; without a device it stays.
+    if (engine_.portChooser().connect())
+        engine_.showState(StoredDataPatient);
+}
+
+void AnalysisTask::showMeasurementChoice() {
+    Evaluation* evaluation = engine_.context().evaluation;
+    if (!evaluation)
+        return;
+    evaluation->showMeasurementChoice();
+    engine_.showContainerState(ChooseMeasurements, DialogueContainer::MeasurementChoice);
+    setChoiceButtons();
+}
+
+void AnalysisTask::showComparison() {
+    Evaluation* evaluation = engine_.context().evaluation;
+    if (!evaluation)
+        return;
+    evaluation->showComparison();
+    engine_.showContainerState(Comparison, DialogueContainer::Comparison);
+    setChoiceButtons();
+}
+
+void AnalysisTask::setChoiceButtons() {
+    const WorkingTexts& texts = engine_.texts();
+    const bool withBack = !flags_.ReportHasDiagram;
+    engine_.setBottomButtons(withBack ? texts[msg::BackButton] : QString(), withBack, withBack,
+                             texts[msg::NextButton], true, false);
+}
+
+void AnalysisTask::showEvaluationChart() {
+    Evaluation* evaluation = engine_.context().evaluation;
+    if (!evaluation || !evaluation->buildChart(flags_.SinglePatient))
+        return;
+    engine_.showContainerState(EvaluationChart, DialogueContainer::EvaluationChart);
+    const WorkingTexts& texts = engine_.texts();
+    engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
+                             false);
+}
+
+quint8 AnalysisTask::chartSource() const {
+    return flags_.SinglePatient ? ChooseMeasurements : Comparison;
+}
+
+void AnalysisTask::showReportSource() {
+    const WorkingTexts& texts = engine_.texts();
+    engine_.showQuestionState(
+        ReportSource, texts[msg::ReportSourceQuestion],
+        {texts[msg::ReportFromLiveDiagramsAnswer], texts[msg::ReportFromDatabaseAnswer]}, true);
+    // The live diagrams go into a report once reports are written.
+    engine_.view().setAnswerState(1, false, false);
+}
+
+void AnalysisTask::advanceFromReportSource() {
+    if (engine_.view().chosenAnswer() != 2)
+        return;
+    flags_.LiveDiagramReport = false;
+    engine_.showState(ComparisonMode);
+}
+
+void AnalysisTask::showComparisonMode() {
+    const WorkingTexts& texts = engine_.texts();
+    engine_.showQuestionState(ComparisonMode, texts[msg::ComparisonModeQuestion],
+                              {texts[msg::OnePatientAnswer], texts[msg::SeveralPatientsAnswer]},
+                              true);
+}
+
+void AnalysisTask::advanceFromComparisonMode() {
+    switch (engine_.view().chosenAnswer()) {
+    case 1:
+        flags_.SinglePatient = true;
+        engine_.showState(ChooseAnalysisPatient);
+        break;
+    case 2:
+        flags_.SinglePatient = false;
+        engine_.showState(Comparison);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace myovera

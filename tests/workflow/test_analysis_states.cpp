@@ -1,0 +1,470 @@
+// The workstation edition's analysis task: reading the device's memory into
+// the database, choosing one patient's measurements or comparing several
+// patients', and the evaluation chart, driven through the main window.
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "app/WorkstationDatabase.h"
+#include "db/Database.h"
+#include "db/DbTable.h"
+#include "db/MeasurementRows.h"
+#include "db/PatientCode.h"
+#include "db/ui/NoteEditWindow.h"
+#include "device/DeviceBrand.h"
+#include "device/DevicePacketBuilder.h"
+#include "evaluation/ui/EvaluationChartPanel.h"
+#include "evaluation/ui/EvaluationPanels.h"
+#include "evaluation/ui/MeasurementChoicePanel.h"
+#include "support/ListClicks.h"
+#include "support/MainWindowDriver.h"
+#include "support/QuestionAnswering.h"
+#include "support/QuietPlatformWarnings.h"
+#include "support/TestProgram.h"
+#include "ui/windows/MessageWindow.h"
+#include "workflow/StateIds.h"
+#include "workflow/WorkflowEngine.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace myovera;
+using namespace myovera::test;
+using namespace myovera::state::analysis;
+
+namespace {
+
+constexpr int Risk40 = 10;
+
+struct Modes {
+    quint8 application = 1; // MeasMode
+    quint8 sensitivity = 0; // SchmerzMode
+};
+
+// A workstation with an examiner and a simulated device, the examiner chosen.
+struct AnalysisRig {
+    AnalysisRig() : program(Edition::Workstation) {
+        device = program.addDevice(QStringLiteral("rfcomm0"));
+        program.addExaminer(QStringLiteral("Berger"));
+        program.show();
+        next(); // examiner chosen
+    }
+
+    // A new patient, made current.
+    qint64 addPatient(const QString& surname, const QString& forename) {
+        DbTable& patients = *tables().ADOTable_Pat;
+        patients.append();
+        patients.setValue(QStringLiteral("Nachname"), surname);
+        patients.setValue(QStringLiteral("Vorname"), forename);
+        patients.setValue(QStringLiteral("Geburtstag"), QDate(1970, 1, 1));
+        patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female"));
+        patients.post();
+        return patients.integer(QStringLiteral("PatID")).value();
+    }
+
+    // A stored measurement of the current patient.
+    void storeMeasurement(const QDateTime& start, int samples, Modes modes = {},
+                          const QString& note = QString()) {
+        MeasurementRecord record;
+        record.Start = start.isValid() ? measurementstart::fromDateTime(start) : 0;
+        record.Count = quint8(samples);
+        for (int i = 0; i < samples; ++i)
+            record.Risk[std::size_t(i)] = quint8(20 + i);
+        MeasurementOwner owner{tables().ADOTable_Pat->currentKey(),
+                               tables().ADOTable_Untersucher->currentKey(),
+                               {},
+                               {}};
+        owner.configuration.MeasMode = modes.application;
+        owner.configuration.SchmerzMode = modes.sensitivity;
+        owner.identity.Application = modes.application;
+        QVERIFY(appendMeasurementRow(*tables().ADOTable_Messung, record, note, owner, texts()));
+    }
+
+    void start() {
+        MainWindowDriver(main()).taskButton(3);
+        QCOMPARE(state(), int(Start));
+    }
+    // From the first question to the current patient's measurement list.
+    void toMeasurementChoice() {
+        start();
+        answer(2); // a new report
+        next();
+        answer(2); // from the database
+        next();
+        answer(1); // one patient
+        next();
+        QCOMPARE(state(), int(ChooseAnalysisPatient));
+        next();
+        QCOMPARE(state(), int(ChooseMeasurements));
+    }
+
+    MainWindow& main() { return program->mainWindow(); }
+    Database& tables() { return program->database()->tables(); }
+    EvaluationPanels& evaluation() { return program->database()->evaluation(); }
+    MeasurementChoicePanel& choice() { return evaluation().choicePanel(); }
+    QListWidget* choiceList() { return choice().PDJXPCheckListBox_ChooseMeasurements; }
+    const WorkingTexts& texts() { return program->texts(); }
+    int state() { return program->engineState().CurrentState; }
+    void next() { MainWindowDriver(main()).next(); }
+    void back() { MainWindowDriver(main()).back(); }
+    void answer(int number) { MainWindowDriver(main()).answer(number); }
+    QPushButton* bottom(const char* name) { return child<QPushButton>(main(), name); }
+    bool nextEnabled() { return bottom("PDJXPButt_BottomRight")->isEnabled(); }
+    bool backVisible() { return bottom("PDJXPButt_BottomLeft")->isVisible(); }
+
+    QStringList choiceItems() {
+        QStringList items;
+        for (int row = 0; row < choiceList()->count(); ++row)
+            items << choiceList()->item(row)->text();
+        return items;
+    }
+    QList<bool> choiceChecks() {
+        QList<bool> checks;
+        for (int row = 0; row < choiceList()->count(); ++row)
+            checks << (choiceList()->item(row)->checkState() == Qt::Checked);
+        return checks;
+    }
+    QString messageText() {
+        MessageWindow& message = program->messageWindow();
+        return message.isVisible() ? message.Label_Message->text() : QString();
+    }
+    QStringList chartNoteLines() {
+        return evaluation().chartPanel().chartNotes().split(QLatin1Char('\n'));
+    }
+
+    TestProgram program;
+    DeviceSimulator* device;
+};
+
+const QDateTime Monday(QDate(2010, 2, 22), QTime(8, 0));
+const QDateTime Tuesday(QDate(2010, 2, 23), QTime(7, 30));
+
+} // namespace
+
+class AnalysisStatesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        quietPlatformWarnings();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void readOutRoadEndsInTheChartOfOnePatient();
+    void measuringDeviceIsReadOnlyWhenTheUserStopsIt();
+    void deviceOfAnotherBrandKeepsThePortChooser();
+    void backLeadsWhereItShould_data();
+    void backLeadsWhereItShould();
+    void statesWithoutBack_data();
+    void statesWithoutBack();
+    void patientWithoutMeasurementsHasNothingToChoose();
+    void choiceKeepsWhatOneChartCanShow();
+    void notesChangeOnlyWhenAccepted_data();
+    void notesChangeOnlyWhenAccepted();
+    void deletingAMeasurementRebuildsTheList_data();
+    void deletingAMeasurementRebuildsTheList();
+    void measurementGoneWhileChosenLeavesTheList();
+};
+
+void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
+    AnalysisRig rig;
+    const qint64 patient = rig.addPatient(QString::fromUtf8("Müller"), QStringLiteral("Anna"));
+    PatientCode code;
+    computePatientCode(*rig.tables().ADOTable_Pat, code);
+    rig.device->setConfiguration(
+        {1, 0, 1, 0, quint8(patient), {code.nameSum1, code.nameSum2, code.birthSum}, 0});
+    rig.device->setStoredImage(devicepackets::storedImage(
+        {QList<int>{22, 0x22, 8, 0} + QList<int>(19, Risk40), {23, 0x22, 7, 30, 5, 6, 7}}));
+
+    rig.start();
+    QVERIFY(!rig.backVisible());
+    QVERIFY(!child<QRadioButton>(rig.main(), "PDJXPRadioButt_3RB_Antw3")->isEnabled());
+    QVERIFY(!rig.nextEnabled());
+    rig.answer(1);
+    rig.next();
+    QCOMPARE(rig.state(), int(ChoosePort)); // nothing connected yet
+    QVERIFY(!rig.backVisible());
+    MainWindowDriver(rig.main()).automaticSearch();
+    rig.next();
+    QCOMPARE(rig.state(), int(StoredDataPatient));
+    QVERIFY(rig.nextEnabled()); // her code is on the device
+    rig.next();
+    QCOMPARE(rig.state(), int(StoredDataAssignment));
+    auto* readOut = child<QListWidget>(rig.main(), "PDJXPCheckListBox_MessungZuord");
+    QCOMPARE(readOut->count(), 2);
+    rig.back();
+    QCOMPARE(rig.state(), int(StoredDataPatient));
+    rig.next();
+    clickListItem(readOut, 0, true);
+    clickListItem(readOut, 1, true);
+    rig.next();
+    QCOMPARE(rig.state(), int(StoredDataStored));
+    QVERIFY(!rig.backVisible());
+    QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), 2);
+
+    rig.next();
+    QCOMPARE(rig.state(), int(ComparisonMode));
+    rig.answer(1);
+    rig.next();
+    QCOMPARE(rig.state(), int(ChooseAnalysisPatient));
+    QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_PatAuswahlNeu")->isVisible());
+    rig.next();
+    QCOMPARE(rig.state(), int(ChooseMeasurements));
+    const QString prefix = rig.texts()[msg::StoredMeasurementItemPrefix];
+    const QString modes = QLatin1Char(' ') + rig.texts()[msg::ShoulderShortName] +
+                          QLatin1Char(' ') + rig.texts()[msg::WithoutComplaintsShortText];
+    QCOMPARE(rig.choiceItems(),
+             QStringList({prefix + QStringLiteral(" 22.02.2010 08:00:00") + modes,
+                          prefix + QStringLiteral(" 23.02.2010 07:30:00") + modes}));
+    QVERIFY(!rig.nextEnabled());
+    clickListItem(rig.choiceList(), 1, true);
+    QVERIFY(rig.nextEnabled());
+    rig.next();
+
+    QCOMPARE(rig.state(), int(EvaluationChart));
+    QVERIFY(rig.evaluation().chartPanel().isVisible());
+    QVERIFY(child<QWidget>(rig.main(), "PDJXPDBGrid_AuswertChart_Pat")->isVisible());
+    QCOMPARE(rig.chartNoteLines().mid(0, 3),
+             QStringList(
+                 {rig.texts()[msg::NotesLabel], QStringLiteral("23.02.2010 07:30:00"), QString()}));
+    QVERIFY(rig.backVisible());
+    rig.back();
+    QCOMPARE(rig.state(), int(ChooseMeasurements));
+}
+
+void AnalysisStatesTest::measuringDeviceIsReadOnlyWhenTheUserStopsIt() {
+    AnalysisRig rig;
+    rig.device->setMeasuring(true);
+    rig.start();
+    rig.answer(1);
+    rig.next();
+    MainWindowDriver(rig.main()).automaticSearch();
+    {
+        Answering no(true);
+        rig.next();
+        QCOMPARE(no.asked, QStringList{rig.texts()[msg::StopMeasurementQuestion]});
+    }
+    QCOMPARE(rig.state(), int(Start));
+
+    // Still connected: the task offers the device it has.
+    rig.answer(1);
+    rig.next();
+    QCOMPARE(rig.state(), int(ConnectedDeviceQuestion));
+    rig.back();
+    QCOMPARE(rig.state(), int(Start));
+    rig.answer(1);
+    rig.next();
+    rig.answer(1);
+    Answering yes(false);
+    rig.next();
+    QCOMPARE(yes.asked, QStringList{rig.texts()[msg::StopMeasurementQuestion]});
+    QCOMPARE(rig.state(), int(StoredDataPatient));
+    QCOMPARE(child<QLabel>(rig.main(), "PDJLabel_3RB_Frage")->text(),
+             rig.texts()[msg::StoredDataPatientMissingQuestion]);
+    QVERIFY(!child<QRadioButton>(rig.main(), "PDJXPRadioButt_3RB_Antw1")->isEnabled());
+    rig.answer(2);
+    rig.next();
+    QCOMPARE(rig.state(), int(ChooseStoredDataPatient));
+    QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_PatAuswahlNeu")->isVisible());
+}
+
+void AnalysisStatesTest::deviceOfAnotherBrandKeepsThePortChooser() {
+    AnalysisRig rig;
+    rig.device->setBrand(BrandByteKorvant);
+    rig.start();
+    rig.answer(1);
+    rig.next();
+    MainWindowDriver(rig.main()).automaticSearch();
+    whenModalOpens([](QWidget* window) { window->close(); });
+    rig.next();
+    QCOMPARE(rig.state(), int(ChoosePort));
+    QVERIFY(child<QWidget>(rig.main(), "Panel_BTComChooseType")->isVisible());
+}
+
+void AnalysisStatesTest::backLeadsWhereItShould_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("analysis patient") << int(ChooseAnalysisPatient) << int(ComparisonMode);
+    QTest::newRow("connected device") << int(ConnectedDeviceQuestion) << int(Start);
+    QTest::newRow("stored data's patient") << int(StoredDataPatient) << int(ChoosePort);
+    QTest::newRow("patient for stored data")
+        << int(ChooseStoredDataPatient) << int(StoredDataPatient);
+    QTest::newRow("measurement list") << int(ChooseMeasurements) << int(ChooseAnalysisPatient);
+    QTest::newRow("report source") << int(ReportSource) << int(Start);
+    QTest::newRow("one or several") << int(ComparisonMode) << int(ReportSource);
+    QTest::newRow("comparison") << int(Comparison) << int(ComparisonMode);
+}
+
+void AnalysisStatesTest::backLeadsWhereItShould() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    rig.start();
+    rig.program->engine().showState(quint8(from));
+    QCOMPARE(rig.state(), from);
+    QVERIFY(rig.backVisible());
+    rig.back();
+    QCOMPARE(rig.state(), to);
+}
+
+void AnalysisStatesTest::statesWithoutBack_data() {
+    QTest::addColumn<int>("shown");
+    QTest::newRow("first question") << int(Start);
+    QTest::newRow("port chooser") << int(ChoosePort);
+    QTest::newRow("stored") << int(StoredDataStored);
+}
+
+void AnalysisStatesTest::statesWithoutBack() {
+    QFETCH(int, shown);
+    AnalysisRig rig;
+    rig.start();
+    rig.program->engine().showState(quint8(shown));
+    QCOMPARE(rig.state(), shown);
+    QVERIFY(!rig.backVisible());
+    QVERIFY(rig.bottom("PDJXPButt_BottomRight")->isVisible());
+}
+
+void AnalysisStatesTest::patientWithoutMeasurementsHasNothingToChoose() {
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    rig.toMeasurementChoice();
+    QCOMPARE(rig.choiceList()->count(), 0);
+    QVERIFY(!rig.nextEnabled());
+    QVERIFY(rig.backVisible());
+    QVERIFY(!rig.choice().PDJXPButt_BearbMessBemerk->isEnabled());
+    QVERIFY(!rig.choice().PDJXPButt_DeleteMess->isEnabled());
+    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(), QString());
+}
+
+void AnalysisStatesTest::choiceKeepsWhatOneChartCanShow() {
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    for (int day = 0; day < 11; ++day)
+        rig.storeMeasurement(Monday.addDays(day), 20);
+    rig.storeMeasurement(Tuesday, 20, {1, 1});     // with complaints
+    rig.storeMeasurement(QDateTime(), 20, {2, 0}); // forearm, no start
+    rig.toMeasurementChoice();
+    QCOMPARE(rig.choiceItems().last(), rig.texts()[msg::StoredMeasurementItemPrefix] +
+                                           QStringLiteral(" xx.xx.xxxx xx:xx ") +
+                                           rig.texts()[msg::ForearmShortName] + QLatin1Char(' ') +
+                                           rig.texts()[msg::WithoutComplaintsShortText]);
+
+    for (int row = 0; row < 10; ++row)
+        clickListItem(rig.choiceList(), row, true);
+    QCOMPARE(rig.messageText(), QString());
+    clickListItem(rig.choiceList(), 10, true);
+    QCOMPARE(rig.messageText(), rig.texts()[msg::MeasurementLimitPrefix] + QStringLiteral("10") +
+                                    rig.texts()[msg::MeasurementLimitSuffix]);
+    QCOMPARE(rig.choiceChecks().count(true), 10);
+    QVERIFY(!rig.choiceChecks()[10]);
+
+    clickListItem(rig.choiceList(), 0, true); // nine now
+    clickListItem(rig.choiceList(), 11, true);
+    QCOMPARE(rig.messageText(), rig.texts()[msg::MixedSensitivitiesNotice]);
+    QVERIFY(!rig.choiceChecks()[11]);
+    clickListItem(rig.choiceList(), 12, true);
+    QCOMPARE(rig.messageText(), rig.texts()[msg::MixedApplicationsNotice]);
+    QVERIFY(!rig.choiceChecks()[12]);
+    QVERIFY(rig.nextEnabled());
+
+    // Once nothing is checked, the next checked measurement sets the modes.
+    for (int row = 1; row < 10; ++row)
+        clickListItem(rig.choiceList(), row, true);
+    QVERIFY(!rig.nextEnabled());
+    clickListItem(rig.choiceList(), 12, true);
+    QVERIFY(rig.choiceChecks()[12]);
+    clickListItem(rig.choiceList(), 0, true);
+    QVERIFY(!rig.choiceChecks()[0]);
+    QCOMPARE(rig.messageText(), rig.texts()[msg::MixedApplicationsNotice]);
+    rig.next();
+    QCOMPARE(rig.state(), int(EvaluationChart));
+    QCOMPARE(rig.chartNoteLines()[1], QStringLiteral("xx.xx.xxxx xx:xx"));
+}
+
+void AnalysisStatesTest::notesChangeOnlyWhenAccepted_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("Accept") << true;
+    QTest::newRow("Discard") << false;
+}
+
+void AnalysisStatesTest::notesChangeOnlyWhenAccepted() {
+    QFETCH(bool, accept);
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    rig.storeMeasurement(Monday, 20, {}, QStringLiteral("first\r\nsecond"));
+    rig.storeMeasurement(Tuesday, 20, {}, QStringLiteral("other"));
+    rig.toMeasurementChoice();
+    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(),
+             QStringLiteral("first\nsecond"));
+    clickListItem(rig.choiceList(), 1, false);
+    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(), QStringLiteral("other"));
+
+    NoteEditWindow& window = rig.evaluation().noteWindow();
+    QString shown;
+    whenModalOpens([&](QWidget* modal) {
+        QCOMPARE(modal, &window);
+        shown = window.PDJXPDBMemo_EditMemo->toPlainText();
+        window.PDJXPDBMemo_EditMemo->setPlainText(QStringLiteral("changed"));
+        (accept ? window.PDJXPButt_Post : window.PDJXPButt_Cancel)->click();
+    });
+    rig.choice().PDJXPButt_BearbMessBemerk->click();
+    QCOMPARE(shown, QStringLiteral("other"));
+    const QString expected = accept ? QStringLiteral("changed") : QStringLiteral("other");
+    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(), expected);
+    DbTable& rows = *rig.tables().ADOTable_Messung;
+    QCOMPARE(rows.state(), DbTable::State::Browse);
+    QVERIFY(rows.moveTo(1));
+    QCOMPARE(rows.text(QStringLiteral("Memo")), expected);
+    QVERIFY(rows.moveTo(0));
+    QCOMPARE(rows.text(QStringLiteral("Memo")), QStringLiteral("first\r\nsecond"));
+}
+
+void AnalysisStatesTest::deletingAMeasurementRebuildsTheList_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void AnalysisStatesTest::deletingAMeasurementRebuildsTheList() {
+    QFETCH(bool, yes);
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    rig.storeMeasurement(Monday, 20);
+    rig.storeMeasurement(Tuesday, 20);
+    rig.toMeasurementChoice();
+    clickListItem(rig.choiceList(), 0, true);
+    clickListItem(rig.choiceList(), 1, false);
+    QVERIFY(rig.nextEnabled());
+    {
+        Answering answer(!yes); // "No" is the left button
+        rig.choice().PDJXPButt_DeleteMess->click();
+        QCOMPARE(answer.asked, QStringList{rig.texts()[msg::DeleteRecordQuestion]});
+    }
+    QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), yes ? 1 : 2);
+    QCOMPARE(rig.choiceList()->count(), yes ? 1 : 2);
+    QVERIFY(rig.choiceItems()[0].contains(QStringLiteral("22.02.2010")));
+    // A rebuilt list starts with nothing checked.
+    QCOMPARE(rig.nextEnabled(), !yes);
+    QCOMPARE(rig.state(), int(ChooseMeasurements));
+}
+
+void AnalysisStatesTest::measurementGoneWhileChosenLeavesTheList() {
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    rig.storeMeasurement(Monday, 20);
+    rig.toMeasurementChoice();
+    clickListItem(rig.choiceList(), 0, true);
+    // Another program removed the row behind the list's back.
+    QSqlQuery remove(QSqlDatabase::database(rig.tables().connectionName()));
+    QVERIFY(remove.exec(QStringLiteral("DELETE FROM TabMessung")));
+    rig.next();
+    QCOMPARE(rig.state(), int(ChooseMeasurements));
+    QCOMPARE(rig.messageText(), rig.texts()[msg::DatabaseErrorAlarm]);
+    QVERIFY(!rig.evaluation().chartPanel().isVisible());
+}
+
+QTEST_MAIN(AnalysisStatesTest)
+#include "test_analysis_states.moc"
