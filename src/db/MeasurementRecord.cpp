@@ -37,7 +37,8 @@ MeasurementRecord MeasurementRecord::fromBytes(QByteArrayView bytes) {
         record.Risk[i] = quint8(full[RiskAt + i]);
         record.Level[i] = quint8(full[LevelAt + i]);
     }
-    record.Count = quint8(full[CountAt]);
+    // A damaged blob may claim more samples than a record holds.
+    record.Count = std::min(quint8(full[CountAt]), quint8(MaxSamples));
     return record;
 }
 

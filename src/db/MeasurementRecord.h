@@ -23,7 +23,8 @@ struct MeasurementRecord {
     // The 256 bytes of the blob: start as a little-endian double, risks,
     // levels, count, 7 reserved zeros.
     QByteArray toBytes() const;
-    // Reads as much of the blob as there is; what is missing stays zero.
+    // Reads as much of the blob as there is; what is missing stays zero. A
+    // count beyond MaxSamples reads as MaxSamples.
     static MeasurementRecord fromBytes(QByteArrayView bytes);
 
     bool operator==(const MeasurementRecord&) const = default;

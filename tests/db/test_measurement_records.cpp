@@ -239,6 +239,11 @@ void MeasurementRecordsTest::recordBytesHaveTheirFixedPlaces() {
     QCOMPARE(int(cut.Risk[0]), 4);
     QCOMPARE(int(cut.Risk[1]), 0);
     QCOMPARE(int(cut.Count), 0);
+
+    // A damaged count never lets a reader past the samples.
+    QByteArray damaged = blob;
+    damaged[248] = char(200);
+    QCOMPARE(int(MeasurementRecord::fromBytes(damaged).Count), 120);
 }
 
 void MeasurementRecordsTest::riskSummary_data() {
