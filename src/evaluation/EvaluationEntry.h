@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 namespace myovera {
 
@@ -23,5 +24,14 @@ struct EvaluationEntry {
 
 // The chart holds at most this many measurements, one series each.
 inline constexpr int MaxEvaluationEntries = 10;
+
+// Sample i of a record was taken this many minutes times i after the start.
+inline constexpr int SampleIntervalMinutes = 10;
+
+// The samples of a record that can be drawn: a damaged blob may claim more
+// than the record holds.
+inline int sampleCount(const MeasurementRecord& record) {
+    return std::min<int>(record.Count, MeasurementRecord::MaxSamples);
+}
 
 } // namespace myovera

@@ -1609,5 +1609,27 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
         <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
         <translation>Das Geburtsdatum „%1“ ist kein gültiges Datum. Bitte geben Sie es in der Form %2 ein oder wählen Sie es im Kalender aus.</translation>
     </message>
+    <message id="M293">
+        <source>Save values as CSV file…</source>
+        <extracomment>Action of the evaluation chart's context menu: writes the plotted samples to a CSV file of the user's choice.</extracomment>
+        <translation>Werte als CSV-Datei speichern …</translation>
+    </message>
+    <message id="M294">
+        <source>CSV files (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values; the part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message id="M295">
+        <source>The values could not be saved in the file %1.
+%2</source>
+        <extracomment>Message when writing the chart's values failed; %1 is the file name, %2 the reason the system gave.</extracomment>
+        <translation>Die Werte konnten nicht in der Datei %1 gespeichert werden.
+%2</translation>
+    </message>
+    <message id="M296">
+        <source>Risk summary of the measurements in the diagram</source>
+        <extracomment>Name of the summary table under the evaluation chart, read out by screen readers.</extracomment>
+        <translation>Risikoübersicht der Messungen im Diagramm</translation>
+    </message>
 </context>
 </TS>

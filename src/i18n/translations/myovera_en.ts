@@ -1613,5 +1613,27 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
         <translation>The date of birth "%1" is not a valid date. Please type it as %2 or choose it in the calendar.</translation>
     </message>
+    <message id="M293">
+        <source>Save values as CSV file…</source>
+        <extracomment>Action of the evaluation chart's context menu: writes the plotted samples to a CSV file of the user's choice.</extracomment>
+        <translation>Save values as CSV file…</translation>
+    </message>
+    <message id="M294">
+        <source>CSV files (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values; the part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message id="M295">
+        <source>The values could not be saved in the file %1.
+%2</source>
+        <extracomment>Message when writing the chart's values failed; %1 is the file name, %2 the reason the system gave.</extracomment>
+        <translation>The values could not be saved in the file %1.
+%2</translation>
+    </message>
+    <message id="M296">
+        <source>Risk summary of the measurements in the diagram</source>
+        <extracomment>Name of the summary table under the evaluation chart, read out by screen readers.</extracomment>
+        <translation>Risk summary of the measurements in the diagram</translation>
+    </message>
 </context>
 </TS>

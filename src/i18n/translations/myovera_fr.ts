@@ -1609,5 +1609,27 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
         <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
         <translation>La date de naissance « %1 » n'est pas une date valide. Saisissez-la sous la forme %2 ou choisissez-la dans le calendrier.</translation>
     </message>
+    <message id="M293">
+        <source>Save values as CSV file…</source>
+        <extracomment>Action of the evaluation chart's context menu: writes the plotted samples to a CSV file of the user's choice.</extracomment>
+        <translation>Enregistrer les valeurs dans un fichier CSV…</translation>
+    </message>
+    <message id="M294">
+        <source>CSV files (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values; the part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message id="M295">
+        <source>The values could not be saved in the file %1.
+%2</source>
+        <extracomment>Message when writing the chart's values failed; %1 is the file name, %2 the reason the system gave.</extracomment>
+        <translation>Impossible d'enregistrer les valeurs dans le fichier %1.
+%2</translation>
+    </message>
+    <message id="M296">
+        <source>Risk summary of the measurements in the diagram</source>
+        <extracomment>Name of the summary table under the evaluation chart, read out by screen readers.</extracomment>
+        <translation>Synthèse des risques des mesures du diagramme</translation>
+    </message>
 </context>
 </TS>

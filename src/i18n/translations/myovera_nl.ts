@@ -1609,5 +1609,27 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
         <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
         <translation>De geboortedatum ‘%1’ is geen geldige datum. Typ de datum als %2 of kies hem in de kalender.</translation>
     </message>
+    <message id="M293">
+        <source>Save values as CSV file…</source>
+        <extracomment>Action of the evaluation chart's context menu: writes the plotted samples to a CSV file of the user's choice.</extracomment>
+        <translation>Waarden opslaan als CSV-bestand…</translation>
+    </message>
+    <message id="M294">
+        <source>CSV files (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values; the part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message id="M295">
+        <source>The values could not be saved in the file %1.
+%2</source>
+        <extracomment>Message when writing the chart's values failed; %1 is the file name, %2 the reason the system gave.</extracomment>
+        <translation>De waarden konden niet in het bestand %1 worden opgeslagen.
+%2</translation>
+    </message>
+    <message id="M296">
+        <source>Risk summary of the measurements in the diagram</source>
+        <extracomment>Name of the summary table under the evaluation chart, read out by screen readers.</extracomment>
+        <translation>Risico-overzicht van de metingen in de grafiek</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,56 @@
+#include "MeasurementCsv.h"
+
+#include <QSaveFile>
+#include <algorithm>
+
+namespace myovera {
+
+namespace {
+
+const QString Separator = QStringLiteral(",");
+const QString LineEnd = QStringLiteral("\r\n");
+
+// A field with a separator, a quote or a line break goes in quotes, its
+// quotes doubled.
+QString field(const QString& text) {
+    static const QString special = QStringLiteral(",\"\r\n");
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString startText(double start) {
+    const QDateTime dateTime = measurementstart::toDateTime(start);
+    return dateTime.isValid() ? dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+}
+
+} // namespace
+
+QByteArray measurementCsv(const QList<EvaluationEntry>& entries) {
+    QString csv = QStringLiteral("patient,start,minute,risk_percent,level") + LineEnd;
+    for (const EvaluationEntry& entry : entries) {
+        const MeasurementRecord& record = entry.record;
+        const QString leading = field(entry.patient) + Separator + startText(record.Start);
+        for (int i = 0; i < sampleCount(record); ++i) {
+            csv += leading + Separator + QString::number(i * SampleIntervalMinutes) + Separator +
+                   QString::number(record.Risk[size_t(i)]) + Separator +
+                   QString::number(record.Level[size_t(i)]) + LineEnd;
+        }
+    }
+    return csv.toUtf8();
+}
+
+bool writeMeasurementCsv(const QString& path, const QList<EvaluationEntry>& entries,
+                         QString& error) {
+    QSaveFile file(path);
+    const QByteArray csv = measurementCsv(entries);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace myovera

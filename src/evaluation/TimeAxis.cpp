@@ -1,0 +1,23 @@
+#include "TimeAxis.h"
+
+#include "EvaluationEntry.h"
+
+#include <algorithm>
+
+namespace myovera {
+
+TimeAxisTicks timeAxisTicks(int sampleCount) {
+    if (sampleCount <= 12)
+        return {15, 2};
+    if (sampleCount <= 24)
+        return {30, 1};
+    return {60, 3};
+}
+
+int timeAxisEnd(int longestSampleCount, int incrementMinutes) {
+    const int lastMinute = std::max(0, longestSampleCount - 1) * SampleIntervalMinutes;
+    const int increments = std::max(1, (lastMinute + incrementMinutes - 1) / incrementMinutes);
+    return increments * incrementMinutes;
+}
+
+} // namespace myovera

@@ -1,0 +1,81 @@
+#include "EvaluationChartPanel.h"
+
+#include "RiskSummaryTable.h"
+#include "db/Database.h"
+#include "db/ui/DataGrid.h"
+#include "db/ui/PanelLook.h"
+#include "evaluation/ChartNotes.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace myovera {
+
+namespace {
+
+// Surname, forename and date of birth; the gender takes the rest.
+const QList<int> PatientColumnWidths = {188, 143, 101};
+// The chart spans the panel inside its border; the rest keeps this distance.
+constexpr int InnerMargin = 13;
+
+} // namespace
+
+EvaluationChartPanel::EvaluationChartPanel(Database& db, const WorkingTexts& texts,
+                                           CsvExportDialogs dialogs, QWidget* parent)
+    : QFrame(parent),
+      PDJLabel_DataAuswertChart(panellook::makeLeadLabel(this, "PDJLabel_DataAuswertChart")),
+      PDJXPDBGrid_AuswertChart_Pat(new DataGrid(*db.ADOTable_Pat,
+                                                {"Nachname", "Vorname", "Geburtstag", "Geschlecht"},
+                                                PatientColumnWidths, this)),
+      Chart_DataAuswertChart(new EvaluationChart(texts, std::move(dialogs), this)),
+      summaryTable(new RiskSummaryTable(texts, this)), texts_(&texts) {
+    setObjectName(QStringLiteral("Panel_ContainerDataAuswertChart"));
+    panellook::styleContainer(*this);
+
+    // The grid shows the current patient and nothing else: no other row
+    // can be reached from it.
+    PDJXPDBGrid_AuswertChart_Pat->setObjectName(QStringLiteral("PDJXPDBGrid_AuswertChart_Pat"));
+    PDJXPDBGrid_AuswertChart_Pat->setFixedHeight(DataGrid::RowHeight + 2);
+    PDJXPDBGrid_AuswertChart_Pat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PDJXPDBGrid_AuswertChart_Pat->setFocusPolicy(Qt::NoFocus);
+    PDJXPDBGrid_AuswertChart_Pat->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 10, 1, 10);
+    layout->setSpacing(6);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{PDJLabel_DataAuswertChart, PDJXPDBGrid_AuswertChart_Pat,
+                                         Chart_DataAuswertChart, summaryTable}) {
+        auto* row = new QHBoxLayout;
+        const int margin = widget == Chart_DataAuswertChart ? 0 : InnerMargin;
+        row->setContentsMargins(margin, 0, margin, 0);
+        row->addWidget(widget);
+        layout->addLayout(row);
+    }
+
+    retranslate(texts);
+}
+
+void EvaluationChartPanel::showEntries(const QList<EvaluationEntry>& entries, bool singlePatient) {
+    entries_ = entries.first(std::min<qsizetype>(entries.size(), MaxEvaluationEntries));
+    Chart_DataAuswertChart->clearSeries();
+    for (int k = 0; k < entries_.size(); ++k)
+        Chart_DataAuswertChart->plot(entries_[k], k);
+    summaryTable->showEntries(entries_);
+    summaryTable->setVisible(!entries_.isEmpty());
+    PDJXPDBGrid_AuswertChart_Pat->setVisible(singlePatient);
+    PDJLabel_DataAuswertChart->clear();
+    PDJLabel_DataAuswertChart->hide();
+}
+
+QString EvaluationChartPanel::chartNotes() const {
+    return myovera::chartNotes(entries_, *texts_);
+}
+
+void EvaluationChartPanel::retranslate(const WorkingTexts& texts) {
+    texts_ = &texts;
+    Chart_DataAuswertChart->retranslate(texts);
+    summaryTable->retranslate(texts);
+}
+
+} // namespace myovera
