@@ -160,7 +160,7 @@ void Program::createDatabase() {
             [this](bool anyChecked) {
                 engine_->selectionChanged(Selection::ChosenMeasurements, anyChecked);
             });
-    connect(&evaluation.comparisonPanel(), &ComparisonPanel::entriesChanged, engine_.get(),
+    connect(&evaluation.comparisonPanel(), &ComparisonPanel::hasEntriesChanged, engine_.get(),
             [this](bool anyAdded) {
                 engine_->selectionChanged(Selection::ComparedMeasurements, anyAdded);
             });

@@ -11,7 +11,10 @@ QStringList noteLines(const QString& note) {
     if (note.isEmpty())
         return {};
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    return note.split(lineEnd);
+    QStringList lines = note.split(lineEnd);
+    if (lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line
+    return lines;
 }
 
 bool loadCurrentEntry(const DbTable& measurements, const QString& label, EvaluationEntry& entry) {

@@ -1,6 +1,7 @@
 #include "EvaluationPanels.h"
 
 #include "ComparisonPanel.h"
+#include "EvaluationChart.h"
 #include "EvaluationChartPanel.h"
 #include "MeasurementChoicePanel.h"
 #include "db/Database.h"
@@ -20,7 +21,13 @@ EvaluationPanels::EvaluationPanels(const Context& context)
                                               context.texts, context.mainWindow)),
       comparisonPanel_(
           new ComparisonPanel(context.db, context.dialogs, context.texts, context.mainWindow)),
-      chartPanel_(new EvaluationChartPanel(context.db, context.texts, context.mainWindow)) {
+      chartPanel_(new EvaluationChartPanel(
+          context.db, context.texts,
+          CsvExportDialogs{{},
+                           [&dialogs = context.dialogs](const QString& text) {
+                               dialogs.showMessageAndWait(text, MessageKind::Alarm);
+                           }},
+          context.mainWindow)) {
     choicePanel_->hide();
     comparisonPanel_->hide();
     chartPanel_->hide();
@@ -48,7 +55,7 @@ void EvaluationPanels::showMeasurementChoice() {
 }
 
 void EvaluationPanels::showComparison() {
-    comparisonPanel_->showForComparison();
+    comparisonPanel_->startComparison();
 }
 
 bool EvaluationPanels::buildChart(bool singlePatient) {
@@ -58,7 +65,7 @@ bool EvaluationPanels::buildChart(bool singlePatient) {
                                      MessageKind::Alarm, true);
         return false;
     }
-    chartPanel_->showEntries(singlePatient ? entries : comparisonPanel_->list().entries(),
+    chartPanel_->showEntries(singlePatient ? entries : comparisonPanel_->comparison().entries(),
                              singlePatient);
     return true;
 }
