@@ -2,6 +2,7 @@
 // Drives fresh programs of both editions on virtual time into their notable
 // states and saves every window of interest, in each of the four languages.
 // Run with QT_QPA_PLATFORM=offscreen.
+#include "ScreenshotSession.h"
 #include "app/MainWindow.h"
 #include "app/OptionsPanel.h"
 #include "app/Program.h"
@@ -45,66 +46,13 @@
 #include <cstdio>
 
 using namespace myovera;
+using namespace myovera::screenshots;
 using namespace myovera::test;
 
 namespace {
 
-class NoShell final : public Shell {
-public:
-    int openDocument(const QString&) override { return 0; }
-    bool openUrl(const QString&) override { return true; }
-    bool startProgram(const QString&, const QStringList&) override { return true; }
-};
-
-const char* const LanguageCodes[] = {"de", "en", "nl", "fr"};
-
-class Shooter {
-public:
-    explicit Shooter(QString folder) : folder_(std::move(folder)) {}
-
-    void save(QWidget& window, const QString& name) {
-        QApplication::processEvents();
-        const QString file = QDir(folder_).filePath(name + QStringLiteral(".png"));
-        window.grab().save(file);
-        std::printf("%s\n", qPrintable(file));
-    }
-
-private:
-    QString folder_;
-};
-
-struct Session {
-    Session(Edition::Kind edition, int language)
-        : settings(dir.filePath(QStringLiteral("Myovera.conf")), QSettings::IniFormat) {
-        settings.setValue(QStringLiteral("Language"), language);
-        program = std::make_unique<Program>(
-            Edition(edition), Platform{clock, tone, shell, settings, ports, factory, dir.path(),
-                                       dir.filePath(QStringLiteral("DB/Myovera_V_1_0.db"))});
-        program->show();
-        QApplication::processEvents();
-    }
-
-    // A device that is measuring already, on the port rfcomm0.
-    DeviceSimulator* addMeasuringDevice() {
-        auto* device = new DeviceSimulator(clock, &devices);
-        device->setMeasuring(true);
-        ports.addPort(QStringLiteral("rfcomm0"), device);
-        return device;
-    }
-
-    QTemporaryDir dir;
-    VirtualClock clock;
-    SilentTone tone;
-    NoShell shell;
-    SimulatedPortLister ports;
-    SimulatedPortFactory factory{ports};
-    QSettings settings;
-    QObject devices; // outlives the program, which talks to them until it ends
-    std::unique_ptr<Program> program;
-};
-
 void shootLanguage(Shooter& shooter, int language) {
-    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    const QString suffix = languageSuffix(language);
     {
         Session session(Edition::Compact, language);
         shooter.save(session.program->mainWindow(), QStringLiteral("compact_welcome") + suffix);
@@ -162,7 +110,7 @@ void shootLanguage(Shooter& shooter, int language) {
 // page, the dynamic page with the spectrum, and the biofeedback window at a
 // low, a middle and a high tension.
 void shootLive(Shooter& shooter, int language) {
-    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    const QString suffix = languageSuffix(language);
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
     MainWindow& main = program.mainWindow();
@@ -213,7 +161,7 @@ void shootLive(Shooter& shooter, int language) {
 
 // The compact edition's biofeedback window with its border: both buttons.
 void shootCompactBiofeedback(Shooter& shooter, int language) {
-    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    const QString suffix = languageSuffix(language);
     Session session(Edition::Compact, language);
     Program& program = *session.program;
     MainWindow& main = program.mainWindow();
@@ -244,29 +192,11 @@ void answerRightWhenAsked(Program& program) {
     poll->start(10);
 }
 
-// An examiner and a patient in the workstation edition's database; the
-// patient table stands on the patient.
-DbTable& addExaminerAndPatient(Program& program) {
-    Database& tables = program.database()->tables();
-    DbTable& examiners = *tables.ADOTable_Untersucher;
-    examiners.append();
-    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
-    examiners.post();
-    DbTable& patients = *tables.ADOTable_Pat;
-    patients.append();
-    patients.setValue(QStringLiteral("Nachname"), QStringLiteral("Jansen"));
-    patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Jan"));
-    patients.setValue(QStringLiteral("Geburtstag"), QDate(1980, 3, 12));
-    patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("male"));
-    patients.post();
-    return patients;
-}
-
 // The stored measurements of a device read out for their patient, the one
 // without a saved start selected for completion; or the list of a device
 // that holds none.
 void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
-    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    const QString suffix = languageSuffix(language);
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
     MainWindow& main = program.mainWindow();
@@ -312,7 +242,7 @@ void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
 // The patient grid of the storage patient's choice, and the patient window
 // refusing a birthday that is no date.
 void shootPatients(Shooter& shooter, int language) {
-    const QString suffix = QLatin1Char('_') + QLatin1String(LanguageCodes[language]);
+    const QString suffix = languageSuffix(language);
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
     MainWindow& main = program.mainWindow();
@@ -360,5 +290,7 @@ int main(int argc, char** argv) {
         shootStoredData(shooter, language, true);
         shootStoredData(shooter, language, false);
     }
+    for (int language = 0; language < 4; ++language)
+        shootEvaluation(shooter, language);
     return 0;
 }

@@ -1,0 +1,171 @@
+// The analysis task's evaluation: one patient's measurement list with a few
+// ticked, the chart of one and of ten measurements, and the comparison of
+// several patients' measurements.
+#include "ScreenshotSession.h"
+#include "app/MainWindow.h"
+#include "app/WorkstationDatabase.h"
+#include "db/Database.h"
+#include "db/DbTable.h"
+#include "db/MeasurementRows.h"
+#include "evaluation/ui/ComparisonPanel.h"
+#include "evaluation/ui/EvaluationPanels.h"
+#include "evaluation/ui/MeasurementChoicePanel.h"
+#include "support/MainWindowDriver.h"
+#include "workflow/StateIds.h"
+#include "workflow/WorkflowEngine.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <cmath>
+
+namespace myovera::screenshots {
+
+namespace {
+
+using test::MainWindowDriver;
+
+constexpr int ChartMeasurements = 10;
+
+// A working day's risk: rising from start by slope per sample, with a dip
+// at the lunch break; samples of ten minutes.
+MeasurementRecord workingDay(const QDateTime& start, int samples, double first, double slope) {
+    MeasurementRecord record;
+    record.Start = measurementstart::fromDateTime(start);
+    record.Count = quint8(samples);
+    for (int i = 0; i < samples; ++i) {
+        const double lunch = i >= 24 && i < 30 ? -12 : 0;
+        const double risk = first + slope * i + lunch + 3 * std::sin(i * 0.7);
+        record.Risk[std::size_t(i)] = quint8(std::clamp(std::lround(risk), 0L, 100L));
+    }
+    return record;
+}
+
+void storeMeasurement(Program& program, const MeasurementRecord& record, const QString& note) {
+    Database& tables = program.database()->tables();
+    MeasurementOwner owner{tables.ADOTable_Pat->currentKey(),
+                           tables.ADOTable_Untersucher->currentKey(),
+                           {},
+                           {}};
+    owner.configuration.MeasMode = 1;
+    owner.identity.Application = 1;
+    appendMeasurementRow(*tables.ADOTable_Messung, record, note, owner, program.texts());
+}
+
+// Ten working days of the patient on display; the fourth lost its start,
+// the last one ended after two hours.
+void storeTenDays(Program& program) {
+    const QDateTime monday(QDate(2010, 3, 1), QTime(7, 45));
+    for (int day = 0; day < ChartMeasurements; ++day) {
+        MeasurementRecord record =
+            workingDay(monday.addDays(day + day / 5 * 2), day == 9 ? 12 : 48 - day * 2,
+                       12 + day * 3, 0.45 + day * 0.08);
+        if (day == 3)
+            record.Start = 0;
+        storeMeasurement(program, record,
+                         day == 0 ? QStringLiteral("Keyboard replaced by a split keyboard.")
+                                  : QString());
+    }
+}
+
+void addPatient(Program& program, const QString& surname, const QString& forename) {
+    DbTable& patients = *program.database()->tables().ADOTable_Pat;
+    patients.append();
+    patients.setValue(QStringLiteral("Nachname"), surname);
+    patients.setValue(QStringLiteral("Vorname"), forename);
+    patients.setValue(QStringLiteral("Geburtstag"), QDate(1975, 6, 1));
+    patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female"));
+    patients.post();
+}
+
+void checkItems(QListWidget* list, int count) {
+    for (int row = 0; row < count; ++row) {
+        list->item(row)->setCheckState(Qt::Checked);
+        list->setCurrentRow(row);
+        Q_EMIT list->itemClicked(list->item(row));
+    }
+}
+
+void shootSinglePatient(Shooter& shooter, int language) {
+    const QString suffix = languageSuffix(language);
+    Session session(Edition::Workstation, language);
+    Program& program = *session.program;
+    MainWindow& main = program.mainWindow();
+    addExaminerAndPatient(program);
+    storeTenDays(program);
+    MainWindowDriver(main).next(); // examiner chosen
+    MainWindowDriver driver(main);
+    driver.taskButton(3);
+    driver.answer(2); // a new report
+    driver.next();
+    driver.answer(2); // of stored measurements
+    driver.next();
+    driver.answer(1); // one patient
+    driver.next();
+    driver.next(); // the patient shown
+
+    QListWidget* list = program.database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements;
+    checkItems(list, 3);
+    shooter.save(main, QStringLiteral("workstation_measurement_choice") + suffix);
+
+    for (int row = 0; row < 3; ++row)
+        list->item(row)->setCheckState(Qt::Unchecked);
+    list->item(4)->setCheckState(Qt::Checked);
+    Q_EMIT list->itemClicked(list->item(4));
+    driver.next();
+    shooter.save(main, QStringLiteral("workstation_chart_one") + suffix);
+
+    driver.back();
+    checkItems(list, ChartMeasurements);
+    driver.next();
+    shooter.save(main, QStringLiteral("workstation_chart_ten") + suffix);
+}
+
+void shootComparison(Shooter& shooter, int language) {
+    const QString suffix = languageSuffix(language);
+    Session session(Edition::Workstation, language);
+    Program& program = *session.program;
+    MainWindow& main = program.mainWindow();
+    addExaminerAndPatient(program);
+    storeTenDays(program);
+    addPatient(program, QStringLiteral("Dubois"), QStringLiteral("Claire"));
+    storeMeasurement(program,
+                     workingDay(QDateTime(QDate(2010, 3, 2), QTime(8, 0)), 44, 20, 0.9),
+                     QStringLiteral("Assembly line, left shoulder."));
+    addPatient(program, QString::fromUtf8("Özdemir"), QStringLiteral("Selin"));
+    storeMeasurement(program, workingDay(QDateTime(QDate(2010, 3, 3), QTime(9, 15)), 40, 8, 0.3),
+                     QString());
+
+    MainWindowDriver driver(main);
+    driver.next(); // examiner chosen
+    driver.taskButton(3);
+    driver.answer(2);
+    driver.next();
+    driver.answer(2);
+    driver.next();
+    driver.answer(2); // several patients
+    driver.next();
+
+    ComparisonPanel& panel = program.database()->evaluation().comparisonPanel();
+    DbTable& patients = *program.database()->tables().ADOTable_Pat;
+    DbTable& measurements = *program.database()->tables().ADOTable_Messung;
+    for (int patient = 0; patient < 3; ++patient) {
+        patients.moveTo(patient);
+        measurements.moveTo(0);
+        panel.PDJXPButt_MultPatMeas_Hinzu->click();
+    }
+    shooter.save(main, QStringLiteral("workstation_comparison") + suffix);
+    panel.expandPatientGrid();
+    shooter.save(main, QStringLiteral("workstation_comparison_expanded") + suffix);
+    panel.collapseGrids();
+    driver.next();
+    shooter.save(main, QStringLiteral("workstation_chart_comparison") + suffix);
+}
+
+} // namespace
+
+void shootEvaluation(Shooter& shooter, int language) {
+    shootSinglePatient(shooter, language);
+    shootComparison(shooter, language);
+}
+
+} // namespace myovera::screenshots
