@@ -17,8 +17,8 @@ public:
     DropDownGrid(DbTable& table, const QStringList& fields, const QList<int>& columnWidths,
                  int expandedHeight, QWidget* parent);
 
-    // The room the panel's layout gives the grid: a widget one row high that
-    // the collapsed grid covers.
+    // The room the panel's layout gives the grid: a widget one row high, a
+    // child of parent as the grid is, that the collapsed grid covers.
     QWidget* place() const { return place_; }
 
     bool isExpanded() const { return expanded_; }
