@@ -110,8 +110,11 @@ void Database::patientRowChanged() {
     const bool moved = patient != filteredPatient_;
     filteredPatient_ = patient;
     if (moved && ADOTable_Messung->isOpen()) {
+        // Another patient's rows start at his first.
         ADOTable_Messung->refresh();
+        ADOTable_Messung->first();
         ADOTable_Berichte->refresh();
+        ADOTable_Berichte->first();
     }
 }
 

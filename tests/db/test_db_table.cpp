@@ -140,7 +140,10 @@ void DbTableTest::measurementsAndReportsShowOnlyTheCurrentPatient() {
         QCOMPARE(patientIdsOf(*t.db.ADOTable_Messung), QList<qint64>(count, patient));
         QCOMPARE(patientIdsOf(*t.db.ADOTable_Berichte),
                  QList<qint64>(patient == anna ? 1 : 0, patient));
+        QCOMPARE(t.db.ADOTable_Messung->currentRow(), 0);
         QCOMPARE(t.db.ADOTable_Messung->integer(QStringLiteral("PatID")), patient);
+        // Wherever the user was among this patient's rows, the next starts at his first.
+        t.db.ADOTable_Messung->last();
     }
 
     // Behind the last patient there is no current patient, no rows, and no

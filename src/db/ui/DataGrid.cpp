@@ -25,10 +25,7 @@ DataGrid::DataGrid(DbTable& table, const QStringList& fields, const QList<int>& 
         setColumnWidth(column, columnWidths[column]);
     horizontalHeader()->setStretchLastSection(columnWidths.size() < fields.size());
 
-    const QColor orange = style::HighlightTask;
-    setStyleSheet(QStringLiteral("QTableView { background: white; color: black;"
-                                 " selection-background-color: %1; selection-color: black; }")
-                      .arg(orange.name()));
+    setSelectionColour(style::HighlightTask);
 
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { takeCurrentRow(current); });
@@ -36,6 +33,12 @@ DataGrid::DataGrid(DbTable& table, const QStringList& fields, const QList<int>& 
     // is then selected again.
     connect(&table_, &DbTable::currentChanged, this, &DataGrid::showCurrentRow);
     showCurrentRow();
+}
+
+void DataGrid::setSelectionColour(const QColor& colour) {
+    setStyleSheet(QStringLiteral("QTableView { background: white; color: black;"
+                                 " selection-background-color: %1; selection-color: black; }")
+                      .arg(colour.name()));
 }
 
 void DataGrid::takeCurrentRow(const QModelIndex& current) {

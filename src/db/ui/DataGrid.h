@@ -20,6 +20,9 @@ public:
 
     static constexpr int RowHeight = 20;
 
+    // The selected row's background; the grid's own white shows no selection.
+    void setSelectionColour(const QColor& colour);
+
 private:
     void showCurrentRow();
     void takeCurrentRow(const QModelIndex& current);

@@ -1,0 +1,301 @@
+#include "ComparisonPanel.h"
+
+#include "DropDownGrid.h"
+#include "db/Database.h"
+#include "db/MeasurementRecord.h"
+#include "db/ui/PanelLook.h"
+#include "evaluation/EntryLoading.h"
+#include "i18n/MessageCatalogue.h"
+#include "workflow/UserDialogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <numeric>
+
+namespace myovera {
+
+namespace {
+
+// Surname, forename, birthday and gender.
+const QList<int> PatientColumnWidths{202, 162, 107, 92};
+constexpr int PatientGridExpandedHeight = 218;
+// Start, application and sensitivity.
+const QList<int> MeasurementColumnWidths{115, 63, 103};
+constexpr int MeasurementGridExpandedHeight = 188;
+
+constexpr int SideMargin = 14;
+constexpr int GridWidth = panellook::ContainerWidth - 2 * SideMargin;
+constexpr int CellPadding = 10;   // the text's margins and the grid line
+constexpr int CaptionWidth = 180; // the captions left of the measurement controls
+constexpr int NoteLines = 3;
+constexpr int ItemHeight = 16;
+constexpr int MessageSeconds = 10;
+
+QLabel* makeCaption(QWidget* parent, const char* objectName) {
+    QLabel* label = panellook::makeLabel(parent, objectName);
+    label->setWordWrap(true);
+    label->setFixedWidth(CaptionWidth);
+    return label;
+}
+
+int scrollBarWidth(const DataGrid& grid) {
+    return grid.verticalScrollBar()->sizeHint().width();
+}
+
+// Together the patient columns are wider than the panel: they keep their
+// proportions in the room beside the expanded grid's scroll bar, the last
+// one taking what is left.
+void fitPatientColumns(DataGrid& grid) {
+    const int room = GridWidth - 2 * grid.frameWidth() - scrollBarWidth(grid);
+    const int total = std::accumulate(PatientColumnWidths.begin(), PatientColumnWidths.end(), 0);
+    for (int column = 0; column + 1 < PatientColumnWidths.size(); ++column)
+        grid.setColumnWidth(column, PatientColumnWidths[column] * std::min(room, total) / total);
+}
+
+// The start column as wide as a start in the current language needs, the
+// grid as wide as its columns and the expanded grid's scroll bar.
+void fitMeasurementColumns(DropDownGrid& grid) {
+    const QString widestStart =
+        measurementstart::text(measurementstart::fromDateAndTime(QDate(2008, 12, 28), 23, 58));
+    const int startWidth =
+        std::max(MeasurementColumnWidths[0],
+                 grid.fontMetrics().horizontalAdvance(widestStart) + CellPadding);
+    grid.setColumnWidth(0, startWidth);
+    grid.place()->setFixedWidth(startWidth + MeasurementColumnWidths[1] +
+                                MeasurementColumnWidths[2] + 2 * grid.frameWidth() +
+                                scrollBarWidth(grid));
+}
+
+bool hasCurrentRow(const DbTable& table) {
+    return table.state() == DbTable::State::Browse && !table.atEnd();
+}
+
+} // namespace
+
+ComparisonPanel::ComparisonPanel(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
+                                 QWidget* parent)
+    : QFrame(parent), PDJLabel_MultPatMeas(panellook::makeLeadLabel(this, "PDJLabel_MultPatMeas")),
+      PDJLabel_MultPatMeas_Nachname(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Nachname")),
+      PDJLabel_MultPatMeas_Vorname(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Vorname")),
+      PDJLabel_MultPatMeas_Geburtstag(
+          panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geburtstag")),
+      PDJLabel_MultPatMeas_Geschlecht(
+          panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geschlecht")),
+      PDJXPDBGrid_MultPatMeas_ChoosePat(
+          new DropDownGrid(*db.ADOTable_Pat, {"Nachname", "Vorname", "Geburtstag", "Geschlecht"},
+                           PatientColumnWidths.first(3), PatientGridExpandedHeight, this)),
+      PDJLabel_MultPatMeas_PatMess(makeCaption(this, "PDJLabel_MultPatMeas_PatMess")),
+      PDJXPDBGrid_MultPatMeas_Mess(
+          new DropDownGrid(*db.ADOTable_Messung, {"DatumString", "MeasMode", "SchmerzMode"},
+                           MeasurementColumnWidths.first(2), MeasurementGridExpandedHeight, this)),
+      PDJXPDBMemo_MultPatMeas_MeasBemerk(new QPlainTextEdit(this)),
+      PDJXPButt_MultPatMeas_Hinzu(panellook::makeButton(this, "PDJXPButt_MultPatMeas_Hinzu")),
+      PDJXPButt_MultPatMeas_Entf(panellook::makeButton(this, "PDJXPButt_MultPatMeas_Entf")),
+      PDJLabel_MultPatMeas_ChartMeas(makeCaption(this, "PDJLabel_MultPatMeas_ChartMeas")),
+      PDJXPListBox_MultPatMeas_ChosenMeas(new QListWidget(this)), db_(db), dialogs_(dialogs),
+      texts_(texts) {
+    setObjectName(QStringLiteral("Panel_ContainerMultPatMeas"));
+    panellook::styleContainer(*this);
+
+    DropDownGrid* patientGrid = PDJXPDBGrid_MultPatMeas_ChoosePat;
+    patientGrid->setObjectName(QStringLiteral("PDJXPDBGrid_MultPatMeas_ChoosePat"));
+    DropDownGrid* measurementGrid = PDJXPDBGrid_MultPatMeas_Mess;
+    measurementGrid->setObjectName(QStringLiteral("PDJXPDBGrid_MultPatMeas_Mess"));
+    measurementGrid->setSelectionColour(Qt::white);
+    fitPatientColumns(*patientGrid);
+    fitMeasurementColumns(*measurementGrid);
+
+    QPlainTextEdit* notes = PDJXPDBMemo_MultPatMeas_MeasBemerk;
+    notes->setObjectName(QStringLiteral("PDJXPDBMemo_MultPatMeas_MeasBemerk"));
+    notes->setReadOnly(true);
+    notes->setFixedHeight(NoteLines * notes->fontMetrics().lineSpacing() +
+                          2 * (notes->frameWidth() + int(notes->document()->documentMargin())));
+
+    QListWidget* list = PDJXPListBox_MultPatMeas_ChosenMeas;
+    list->setObjectName(QStringLiteral("PDJXPListBox_MultPatMeas_ChosenMeas"));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setFixedHeight(MaxEvaluationEntries * ItemHeight + 2 * list->frameWidth());
+
+    // The column titles sit above the patient grid, as wide as their columns.
+    auto* titles = new QHBoxLayout;
+    titles->setSpacing(0);
+    titles->setContentsMargins(patientGrid->frameWidth(), 0, 0, 0);
+    const QList<QLabel*> titleLabels{PDJLabel_MultPatMeas_Nachname, PDJLabel_MultPatMeas_Vorname,
+                                     PDJLabel_MultPatMeas_Geburtstag};
+    for (int i = 0; i < titleLabels.size(); ++i) {
+        titleLabels[i]->setFixedWidth(patientGrid->columnWidth(i));
+        titles->addWidget(titleLabels[i]);
+    }
+    titles->addWidget(PDJLabel_MultPatMeas_Geschlecht, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PDJXPButt_MultPatMeas_Hinzu);
+    buttons->addWidget(PDJXPButt_MultPatMeas_Entf);
+    buttons->addStretch();
+
+    auto* measurements = new QGridLayout;
+    measurements->setSpacing(8);
+    measurements->setColumnStretch(1, 1);
+    measurements->addWidget(PDJLabel_MultPatMeas_PatMess, 0, 0, Qt::AlignTop);
+    measurements->addWidget(measurementGrid->place(), 0, 1, Qt::AlignLeft);
+    measurements->addWidget(notes, 1, 1);
+    measurements->addLayout(buttons, 2, 1);
+    measurements->addWidget(PDJLabel_MultPatMeas_ChartMeas, 3, 0, Qt::AlignTop);
+    measurements->addWidget(list, 3, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(SideMargin, 12, SideMargin, 12);
+    layout->setSpacing(8);
+    layout->addWidget(PDJLabel_MultPatMeas);
+    layout->addLayout(titles);
+    layout->addWidget(patientGrid->place());
+    layout->addLayout(measurements);
+
+    connect(PDJXPButt_MultPatMeas_Hinzu, &QPushButton::clicked, this,
+            &ComparisonPanel::addMeasurementClicked);
+    connect(PDJXPButt_MultPatMeas_Entf, &QPushButton::clicked, this,
+            &ComparisonPanel::removeMeasurementClicked);
+    connect(db.ADOTable_Messung, &DbTable::currentChanged, this,
+            &ComparisonPanel::showCurrentNotes);
+
+    retranslate(texts);
+    PDJXPButt_MultPatMeas_Entf->setEnabled(false);
+    showCurrentNotes();
+}
+
+void ComparisonPanel::retranslate(const WorkingTexts& texts) {
+    PDJLabel_MultPatMeas->setText(texts[msg::ComparisonPrompt]);
+    PDJLabel_MultPatMeas_Nachname->setText(texts[msg::SurnameLabel]);
+    PDJLabel_MultPatMeas_Vorname->setText(texts[msg::ForenameLabel]);
+    PDJLabel_MultPatMeas_Geburtstag->setText(texts[msg::BirthdayLabel]);
+    PDJLabel_MultPatMeas_Geschlecht->setText(texts[msg::GenderLabel]);
+    PDJLabel_MultPatMeas_PatMess->setText(texts[msg::PatientMeasurementsLabel]);
+    PDJXPButt_MultPatMeas_Hinzu->setText(texts[msg::AddMeasurementButton]);
+    PDJXPButt_MultPatMeas_Entf->setText(texts[msg::RemoveMeasurementButton]);
+    PDJLabel_MultPatMeas_ChartMeas->setText(texts[msg::ShownMeasurementsLabel]);
+
+    // Names for screen readers: the grids, the notes and the list show no title of their own.
+    PDJXPDBGrid_MultPatMeas_ChoosePat->setAccessibleName(
+        QStringList{texts[msg::SurnameLabel], texts[msg::ForenameLabel], texts[msg::BirthdayLabel],
+                    texts[msg::GenderLabel]}
+            .join(QStringLiteral(", ")));
+    PDJXPDBGrid_MultPatMeas_Mess->setAccessibleName(texts[msg::PatientMeasurementsLabel]);
+    PDJXPDBMemo_MultPatMeas_MeasBemerk->setAccessibleName(texts[msg::NotesLabel]);
+    PDJXPListBox_MultPatMeas_ChosenMeas->setAccessibleName(texts[msg::ShownMeasurementsLabel]);
+}
+
+void ComparisonPanel::startComparison() {
+    const bool hadEntries = comparison_.count() > 0;
+    comparison_.clear();
+    PDJXPListBox_MultPatMeas_ChosenMeas->clear();
+    entriesChanged(hadEntries);
+    collapseGrids();
+}
+
+void ComparisonPanel::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    PDJXPDBGrid_MultPatMeas_ChoosePat->setFocus();
+}
+
+void ComparisonPanel::mousePressEvent(QMouseEvent* event) {
+    collapseGrids();
+    QFrame::mousePressEvent(event);
+}
+
+void ComparisonPanel::collapseGrids() {
+    PDJXPDBGrid_MultPatMeas_ChoosePat->collapse();
+    PDJXPDBGrid_MultPatMeas_Mess->collapse();
+}
+
+void ComparisonPanel::showCurrentNotes() {
+    const DbTable& measurements = *db_.ADOTable_Messung;
+    PDJXPDBMemo_MultPatMeas_MeasBemerk->setPlainText(
+        hasCurrentRow(measurements) ? measurements.text(QStringLiteral("Memo")) : QString());
+}
+
+// The current measurement of the current patient joins the list, when it
+// fits the measurements already there.
+void ComparisonPanel::addMeasurementClicked() {
+    if (comparison_.isFull()) {
+        showRefusal(ComparisonList::AddOutcome::Full);
+        return;
+    }
+    const DbTable& measurements = *db_.ADOTable_Messung;
+    if (!hasCurrentRow(measurements))
+        return;
+    const DbTable& patients = *db_.ADOTable_Pat;
+    const QString patient = patients.text(QStringLiteral("Vorname")) + QLatin1Char(' ') +
+                            patients.text(QStringLiteral("Nachname"));
+    const double start =
+        measurementstart::fromDateTime(measurements.dateTime(QStringLiteral("Datum")));
+    EvaluationEntry entry;
+    if (!loadCurrentEntry(measurements, patient + QLatin1Char(' ') + measurementstart::text(start),
+                          entry)) {
+        showNotice(texts_[msg::DatabaseErrorAlarm], MessageKind::Alarm);
+        return;
+    }
+    entry.patient = patient;
+    const bool hadEntries = comparison_.count() > 0;
+    const ComparisonList::AddOutcome outcome = comparison_.add(entry);
+    if (outcome != ComparisonList::AddOutcome::Added) {
+        showRefusal(outcome);
+        return;
+    }
+    auto* item = new QListWidgetItem(
+        entry.label + QLatin1Char(' ') + measurements.text(QStringLiteral("MeasMode")) +
+            QLatin1Char(' ') + measurements.text(QStringLiteral("SchmerzMode")),
+        PDJXPListBox_MultPatMeas_ChosenMeas);
+    item->setSizeHint(QSize(0, ItemHeight));
+    entriesChanged(hadEntries);
+}
+
+// The selected measurement leaves the list; none selected, none leaves.
+void ComparisonPanel::removeMeasurementClicked() {
+    QListWidget* list = PDJXPListBox_MultPatMeas_ChosenMeas;
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int index = list->row(selected.first());
+    comparison_.remove(index);
+    delete list->takeItem(index);
+    entriesChanged(true);
+}
+
+void ComparisonPanel::entriesChanged(bool hadEntries) {
+    const bool hasEntries = comparison_.count() > 0;
+    PDJXPButt_MultPatMeas_Entf->setEnabled(hasEntries);
+    if (hasEntries != hadEntries)
+        Q_EMIT hasEntriesChanged(hasEntries);
+}
+
+void ComparisonPanel::showRefusal(ComparisonList::AddOutcome outcome) {
+    switch (outcome) {
+    case ComparisonList::AddOutcome::Full:
+        showNotice(texts_[msg::MeasurementLimitPrefix] + QString::number(MaxEvaluationEntries) +
+                       texts_[msg::MeasurementLimitSuffix],
+                   MessageKind::Info);
+        break;
+    case ComparisonList::AddOutcome::OtherApplication:
+        showNotice(texts_[msg::MixedApplicationsNotice], MessageKind::Caution);
+        break;
+    case ComparisonList::AddOutcome::OtherSensitivity:
+        showNotice(texts_[msg::MixedSensitivitiesNotice], MessageKind::Caution);
+        break;
+    case ComparisonList::AddOutcome::Added:
+        break;
+    }
+}
+
+void ComparisonPanel::showNotice(const QString& text, MessageKind kind) {
+    dialogs_.showMessage(text, MessageSeconds, false, kind, true);
+}
+
+} // namespace myovera
