@@ -61,8 +61,8 @@ bool addFortyMeasurementPatient(Database& db, const WorkingTexts& texts) {
     owner.identity.Application = 1;
     for (int m = 0; m < StoredMeasurements; ++m) {
         MeasurementRecord record;
-        record.Start = measurementstart::fromDateTime(
-            QDateTime(QDate(2011, 1, 3), QTime(8, 0)).addDays(m));
+        record.Start =
+            measurementstart::fromDateTime(QDateTime(QDate(2011, 1, 3), QTime(8, 0)).addDays(m));
         record.Count = 48;
         for (int i = 0; i < record.Count; ++i)
             record.Risk[std::size_t(i)] = quint8(10 + (i * (m + 3)) % 90);

@@ -57,7 +57,7 @@ bool AnalysisTask::showState(quint8 state) {
     case ChooseMeasurements:
         showMeasurementChoice();
         return true;
-    case EvaluationChart:
+    case ChartOfMeasurements:
         showEvaluationChart();
         return true;
     case ReportSource:
@@ -114,9 +114,9 @@ void AnalysisTask::advance(bool forward) {
     case ChooseMeasurements:
         // Next only once a measurement is checked; Back only before the
         // report holds a chart (the buttons say so).
-        engine_.showState(forward ? EvaluationChart : ChooseAnalysisPatient);
+        engine_.showState(forward ? ChartOfMeasurements : ChooseAnalysisPatient);
         break;
-    case EvaluationChart:
+    case ChartOfMeasurements:
         // The report steps continue from here; until then Next stays disabled.
         if (!forward)
             engine_.showState(chartSource());
@@ -134,7 +134,7 @@ void AnalysisTask::advance(bool forward) {
             engine_.showState(ReportSource);
         break;
     case Comparison:
-        engine_.showState(forward ? EvaluationChart : ComparisonMode);
+        engine_.showState(forward ? ChartOfMeasurements : ComparisonMode);
         break;
     default:
         break;
@@ -245,7 +245,7 @@ void AnalysisTask::showEvaluationChart() {
     Evaluation* evaluation = engine_.context().evaluation;
     if (!evaluation || !evaluation->buildChart(flags_.SinglePatient))
         return;
-    engine_.showContainerState(EvaluationChart, DialogueContainer::EvaluationChart);
+    engine_.showContainerState(ChartOfMeasurements, DialogueContainer::EvaluationChart);
     const WorkingTexts& texts = engine_.texts();
     engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
                              false);

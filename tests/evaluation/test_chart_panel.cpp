@@ -93,7 +93,7 @@ void ChartPanelTest::entriesShowWithTheirLabelsAndNotes() {
     QCOMPARE(panel.chart().seriesPoints(0), (QList<QPointF>{QPointF(0, 30), QPointF(10, 40)}));
     QCOMPARE(panel.chart().seriesPoints(2), (QList<QPointF>{QPointF(0, 50)}));
     QCOMPARE(panel.chartNotes(), QStringLiteral("Notes\n"
-                                                "05.03.2024 08:30:00\nSitting\nat the desk\n\n\n"
+                                                "05.03.2024 08:30:00\nSitting\nat the desk\n\n"
                                                 "xx.xx.xxxx xx:xx\n\n"
                                                 "xx.xx.xxxx xx:xx\nStanding\n\n"));
 

@@ -11,11 +11,13 @@
 #include "db/ui/NoteEditWindow.h"
 #include "device/DeviceBrand.h"
 #include "device/DevicePacketBuilder.h"
+#include "evaluation/ui/ComparisonPanel.h"
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
 #include "support/ListClicks.h"
 #include "support/MainWindowDriver.h"
+#include "support/MessageClosing.h"
 #include "support/QuestionAnswering.h"
 #include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
@@ -166,6 +168,7 @@ private Q_SLOTS:
     void deletingAMeasurementRebuildsTheList_data();
     void deletingAMeasurementRebuildsTheList();
     void measurementGoneWhileChosenLeavesTheList();
+    void comparisonOfTwoPatientsIsCharted();
 };
 
 void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
@@ -223,7 +226,7 @@ void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
     QVERIFY(rig.nextEnabled());
     rig.next();
 
-    QCOMPARE(rig.state(), int(EvaluationChart));
+    QCOMPARE(rig.state(), int(ChartOfMeasurements));
     QVERIFY(rig.evaluation().chartPanel().isVisible());
     QVERIFY(child<QWidget>(rig.main(), "PDJXPDBGrid_AuswertChart_Pat")->isVisible());
     QCOMPARE(rig.chartNoteLines().mid(0, 3),
@@ -277,8 +280,10 @@ void AnalysisStatesTest::deviceOfAnotherBrandKeepsThePortChooser() {
     rig.answer(1);
     rig.next();
     MainWindowDriver(rig.main()).automaticSearch();
-    whenModalOpens([](QWidget* window) { window->close(); });
+    QString warning;
+    closeNextAlarm(*rig.program, &warning);
     rig.next();
+    QCOMPARE(warning, rig.texts()[msg::ForeignDeviceAlarm]);
     QCOMPARE(rig.state(), int(ChoosePort));
     QVERIFY(child<QWidget>(rig.main(), "Panel_BTComChooseType")->isVisible());
 }
@@ -380,7 +385,7 @@ void AnalysisStatesTest::choiceKeepsWhatOneChartCanShow() {
     QVERIFY(!rig.choiceChecks()[0]);
     QCOMPARE(rig.messageText(), rig.texts()[msg::MixedApplicationsNotice]);
     rig.next();
-    QCOMPARE(rig.state(), int(EvaluationChart));
+    QCOMPARE(rig.state(), int(ChartOfMeasurements));
     QCOMPARE(rig.chartNoteLines()[1], QStringLiteral("xx.xx.xxxx xx:xx"));
 }
 
@@ -464,6 +469,48 @@ void AnalysisStatesTest::measurementGoneWhileChosenLeavesTheList() {
     QCOMPARE(rig.state(), int(ChooseMeasurements));
     QCOMPARE(rig.messageText(), rig.texts()[msg::DatabaseErrorAlarm]);
     QVERIFY(!rig.evaluation().chartPanel().isVisible());
+}
+
+void AnalysisStatesTest::comparisonOfTwoPatientsIsCharted() {
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    rig.storeMeasurement(Monday, 20, {}, QStringLiteral("desk"));
+    rig.addPatient(QStringLiteral("Dubois"), QStringLiteral("Claire"));
+    rig.storeMeasurement(QDateTime(), 30);
+    rig.start();
+    rig.answer(2);
+    rig.next();
+    rig.answer(2);
+    rig.next();
+    rig.answer(2); // several patients
+    rig.next();
+    QCOMPARE(rig.state(), int(Comparison));
+    QVERIFY(rig.backVisible());
+    QVERIFY(!rig.nextEnabled());
+
+    ComparisonPanel& panel = rig.evaluation().comparisonPanel();
+    DbTable& patients = *rig.tables().ADOTable_Pat;
+    QVERIFY(patients.locate(QStringLiteral("Nachname"), QStringLiteral("Dubois")));
+    panel.PDJXPButt_MultPatMeas_Hinzu->click();
+    QVERIFY(rig.nextEnabled());
+    panel.PDJXPListBox_MultPatMeas_ChosenMeas->setCurrentRow(0);
+    panel.PDJXPButt_MultPatMeas_Entf->click();
+    QVERIFY(!rig.nextEnabled());
+    panel.PDJXPButt_MultPatMeas_Hinzu->click();
+    QVERIFY(patients.locate(QStringLiteral("Nachname"), QStringLiteral("Berg")));
+    panel.PDJXPButt_MultPatMeas_Hinzu->click();
+    rig.next();
+
+    QCOMPARE(rig.state(), int(ChartOfMeasurements));
+    QVERIFY(!child<QWidget>(rig.main(), "PDJXPDBGrid_AuswertChart_Pat")->isVisible());
+    QCOMPARE(
+        rig.chartNoteLines(),
+        QStringList({rig.texts()[msg::NotesLabel], QStringLiteral("Claire Dubois xx.xx.xxxx xx:xx"),
+                     QString(), QStringLiteral("Ida Berg 22.02.2010 08:00:00"),
+                     QStringLiteral("desk"), QString(), QString()}));
+    rig.back();
+    QCOMPARE(rig.state(), int(Comparison));
+    QCOMPARE(panel.PDJXPListBox_MultPatMeas_ChosenMeas->count(), 0); // a new comparison
 }
 
 QTEST_MAIN(AnalysisStatesTest)

@@ -7,6 +7,7 @@
 #include "device/link/DeviceLink.h"
 #include "device/ui/DeviceSearchWindow.h"
 #include "support/MainWindowDriver.h"
+#include "support/MessageClosing.h"
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
@@ -49,19 +50,6 @@ struct OptionsRig {
     }
 
     // Closes the message window as soon as it shows text, and records it.
-    void closeNextMessage(QString* shown) {
-        auto* poll = new QTimer(&main());
-        QObject::connect(poll, &QTimer::timeout, [this, poll, shown] {
-            MessageWindow& message = program->messageWindow();
-            if (!message.isVisible() || message.currentKind() != quint8(MessageKind::Alarm))
-                return;
-            *shown = message.Label_Message->text();
-            poll->deleteLater();
-            message.PDJXPButt_Close->click();
-        });
-        poll->start(1);
-    }
-
     TestProgram program;
     DeviceSimulator* device;
 };
@@ -133,7 +121,7 @@ void OptionsTaskTest::otherBrandIsWarnedAndTheChooserWorksAgain() {
     rig.device->setBrand(BrandByteKorvant);
     child<QPushButton>(rig.main(), "PDJXPButt_MV_Info")->click();
     QString warning;
-    rig.closeNextMessage(&warning);
+    closeNextAlarm(*rig.program, &warning);
     rig.connectAutomatically();
     QCOMPARE(warning, rig.program->texts()[msg::ForeignDeviceAlarm]);
     QCOMPARE(rig.program->engineState().CurrentState, 83);

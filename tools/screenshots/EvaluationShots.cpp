@@ -8,6 +8,7 @@
 #include "db/DbTable.h"
 #include "db/MeasurementRows.h"
 #include "evaluation/ui/ComparisonPanel.h"
+#include "evaluation/ui/DropDownGrid.h"
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
 #include "support/MainWindowDriver.h"
@@ -42,10 +43,8 @@ MeasurementRecord workingDay(const QDateTime& start, int samples, double first, 
 
 void storeMeasurement(Program& program, const MeasurementRecord& record, const QString& note) {
     Database& tables = program.database()->tables();
-    MeasurementOwner owner{tables.ADOTable_Pat->currentKey(),
-                           tables.ADOTable_Untersucher->currentKey(),
-                           {},
-                           {}};
+    MeasurementOwner owner{
+        tables.ADOTable_Pat->currentKey(), tables.ADOTable_Untersucher->currentKey(), {}, {}};
     owner.configuration.MeasMode = 1;
     owner.identity.Application = 1;
     appendMeasurementRow(*tables.ADOTable_Messung, record, note, owner, program.texts());
@@ -103,7 +102,8 @@ void shootSinglePatient(Shooter& shooter, int language) {
     driver.next();
     driver.next(); // the patient shown
 
-    QListWidget* list = program.database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements;
+    QListWidget* list =
+        program.database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements;
     checkItems(list, 3);
     shooter.save(main, QStringLiteral("workstation_measurement_choice") + suffix);
 
@@ -128,8 +128,7 @@ void shootComparison(Shooter& shooter, int language) {
     addExaminerAndPatient(program);
     storeTenDays(program);
     addPatient(program, QStringLiteral("Dubois"), QStringLiteral("Claire"));
-    storeMeasurement(program,
-                     workingDay(QDateTime(QDate(2010, 3, 2), QTime(8, 0)), 44, 20, 0.9),
+    storeMeasurement(program, workingDay(QDateTime(QDate(2010, 3, 2), QTime(8, 0)), 44, 20, 0.9),
                      QStringLiteral("Assembly line, left shoulder."));
     addPatient(program, QString::fromUtf8("Özdemir"), QStringLiteral("Selin"));
     storeMeasurement(program, workingDay(QDateTime(QDate(2010, 3, 3), QTime(9, 15)), 40, 8, 0.3),
@@ -154,9 +153,9 @@ void shootComparison(Shooter& shooter, int language) {
         panel.PDJXPButt_MultPatMeas_Hinzu->click();
     }
     shooter.save(main, QStringLiteral("workstation_comparison") + suffix);
-    panel.expandPatientGrid();
+    panel.PDJXPDBGrid_MultPatMeas_ChoosePat->expand();
     shooter.save(main, QStringLiteral("workstation_comparison_expanded") + suffix);
-    panel.collapseGrids();
+    panel.PDJXPDBGrid_MultPatMeas_ChoosePat->collapse();
     driver.next();
     shooter.save(main, QStringLiteral("workstation_chart_comparison") + suffix);
 }

@@ -19,6 +19,10 @@
 #include <cstdio>
 #include <memory>
 
+namespace myovera {
+class DbTable;
+}
+
 namespace myovera::screenshots {
 
 class NoShell final : public Shell {
@@ -79,8 +83,6 @@ struct Session {
     QObject devices; // outlives the program, which talks to them until it ends
     std::unique_ptr<Program> program;
 };
-
-class DbTable;
 
 // An examiner and a patient in the workstation edition's database; the
 // patient table stands on the patient.

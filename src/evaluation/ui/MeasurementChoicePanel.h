@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/ui/CheckList.h"
+
 #include <QFrame>
 #include <optional>
 #include <utility>
@@ -10,7 +12,6 @@ class QPushButton;
 
 namespace myovera {
 
-class CheckList;
 class DataGrid;
 class Database;
 class NoteEditWindow;
