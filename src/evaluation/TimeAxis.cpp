@@ -14,6 +14,14 @@ TimeAxisTicks timeAxisTicks(int sampleCount) {
     return {60, 3};
 }
 
+TimeAxisTicks thinnedTimeAxisTicks(TimeAxisTicks ticks, int endMinutes, int maxLabels) {
+    while (ticks.incrementMinutes > 0 && endMinutes / ticks.incrementMinutes > maxLabels) {
+        ticks.incrementMinutes *= 2;
+        ticks.minorTicks = ticks.minorTicks * 2 + 1;
+    }
+    return ticks;
+}
+
 int timeAxisEnd(int longestSampleCount, int incrementMinutes) {
     const int lastMinute = std::max(0, longestSampleCount - 1) * SampleIntervalMinutes;
     const int increments = std::max(1, (lastMinute + incrementMinutes - 1) / incrementMinutes);

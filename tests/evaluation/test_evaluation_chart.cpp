@@ -17,6 +17,8 @@ private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
     void timeAxisFollowsTheSeriesPlottedLast_data();
     void timeAxisFollowsTheSeriesPlottedLast();
+    void crowdedTimeAxisLabelsFewerTicks_data();
+    void crowdedTimeAxisLabelsFewerTicks();
     void seriesDrawTheRiskEveryTenMinutes();
     void seriesHaveTheirOwnLines_data();
     void seriesHaveTheirOwnLines();
@@ -51,6 +53,30 @@ void EvaluationChartTest::timeAxisFollowsTheSeriesPlottedLast() {
         chart.plot(entryOf(QStringLiteral("m%1").arg(k), risingRisks(counts[k])), k);
     QCOMPARE(chart.timeTicks(), (TimeAxisTicks{increment, minorTicks}));
     QCOMPARE(chart.timeAxisMaximum(), maximum);
+}
+
+void EvaluationChartTest::crowdedTimeAxisLabelsFewerTicks_data() {
+    QTest::addColumn<int>("increment");
+    QTest::addColumn<int>("minorTicks");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("drawnIncrement");
+    QTest::addColumn<int>("drawnMinorTicks");
+    QTest::newRow("fits") << 30 << 1 << 240 << 30 << 1;
+    QTest::newRow("just fits") << 15 << 2 << 210 << 15 << 2;
+    QTest::newRow("quarter hours over 8 hours") << 15 << 2 << 480 << 60 << 11;
+    QTest::newRow("hours over 20 hours") << 60 << 3 << 1200 << 120 << 7;
+}
+
+// A short measurement plotted last after a long one asks for quarter hours
+// over the long one's hours: the grid stays, every label is readable.
+void EvaluationChartTest::crowdedTimeAxisLabelsFewerTicks() {
+    QFETCH(int, increment);
+    QFETCH(int, minorTicks);
+    QFETCH(int, end);
+    QFETCH(int, drawnIncrement);
+    QFETCH(int, drawnMinorTicks);
+    QCOMPARE(thinnedTimeAxisTicks({increment, minorTicks}, end, 14),
+             (TimeAxisTicks{drawnIncrement, drawnMinorTicks}));
 }
 
 void EvaluationChartTest::seriesDrawTheRiskEveryTenMinutes() {

@@ -254,6 +254,7 @@ void ComparisonPanel::addMeasurementClicked() {
             QLatin1Char(' ') + measurements.text(QStringLiteral("SchmerzMode")),
         PDJXPListBox_MultPatMeas_ChosenMeas);
     item->setSizeHint(QSize(0, ItemHeight));
+    item->setToolTip(item->text()); // the whole text where the list cuts it
     entriesChanged(hadEntries);
 }
 

@@ -29,9 +29,8 @@ constexpr quint8 ForearmApplication = 2;
 constexpr double RiskAxisMaximum = 101;
 constexpr int RiskAxisInterval = 20;
 constexpr int TimeAxisLineWidth = 2; // the axis line and its major ticks
-// Beyond this many increments the time labels stand upright so that they
-// keep their room.
-constexpr int MostLevelTimeLabels = 14;
+// More labels than this do not fit under the chart.
+constexpr int MostTimeLabels = 14;
 
 const QMargins ChartMargins(4, 2, 8, 2);
 // The legend: rows of a piece of line and the label, centred under the plot.
@@ -181,10 +180,10 @@ void EvaluationChart::scaleTimeAxis() {
             longest = std::max(longest, sampleCount(entry->record));
     }
     const int end = timeAxisEnd(longest, ticks_.incrementMinutes);
-    timeAxis_->setTickInterval(ticks_.incrementMinutes);
-    timeAxis_->setMinorTickCount(ticks_.minorTicks);
+    const TimeAxisTicks drawn = thinnedTimeAxisTicks(ticks_, end, MostTimeLabels);
+    timeAxis_->setTickInterval(drawn.incrementMinutes);
+    timeAxis_->setMinorTickCount(drawn.minorTicks);
     timeAxis_->setRange(0, end);
-    timeAxis_->setLabelsAngle(end / ticks_.incrementMinutes > MostLevelTimeLabels ? -90 : 0);
 }
 
 void EvaluationChart::layoutLegend() {
