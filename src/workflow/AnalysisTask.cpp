@@ -22,7 +22,9 @@ constexpr int ExistingReportAnswer = 3;
 
 } // namespace
 
-AnalysisTask::AnalysisTask(WorkflowEngine& engine) : Task(engine), stored_(engine) {}
+AnalysisTask::AnalysisTask(WorkflowEngine& engine)
+    : Task(engine), stored_(engine, {ChoosePort, StoredDataPatient, ChooseStoredDataPatient,
+                                     StoredDataAssignment, StoredDataStored, ComparisonMode}) {}
 
 quint8 AnalysisTask::base() const {
     return AnalysisTaskBase;
@@ -46,13 +48,13 @@ bool AnalysisTask::showState(quint8 state) {
         engine_.portChooser().show(ChoosePort);
         return true;
     case ChooseStoredDataPatient:
-        engine_.showPatientChoiceState(ChooseStoredDataPatient, msg::AssignPatientPrompt, true);
+        stored_.showPatientChoice();
         return true;
     case StoredDataAssignment:
-        stored_.showAssignment(StoredDataAssignment, ChoosePort);
+        stored_.showAssignment();
         return true;
     case StoredDataStored:
-        stored_.showStored(StoredDataStored);
+        stored_.showStored();
         return true;
     case ChooseMeasurements:
         showMeasurementChoice();
@@ -75,7 +77,10 @@ bool AnalysisTask::showState(quint8 state) {
 }
 
 void AnalysisTask::advance(bool forward) {
-    switch (engine_.state().CurrentState) {
+    const quint8 state = engine_.state().CurrentState;
+    if (stored_.advance(state, forward))
+        return;
+    switch (state) {
     case Start:
         if (forward)
             advanceFromStart();
@@ -89,27 +94,9 @@ void AnalysisTask::advance(bool forward) {
         else if (const int answer = engine_.view().chosenAnswer(); answer != 0)
             engine_.showState(answer == 1 ? StoredDataPatient : ChoosePort);
         break;
-    case StoredDataPatient:
-        if (forward)
-            stored_.answerPatientQuestion(StoredDataAssignment, ChooseStoredDataPatient);
-        else
-            engine_.showState(ChoosePort);
-        break;
     case ChoosePort:
         if (forward)
             connect();
-        break;
-    case ChooseStoredDataPatient:
-        engine_.showState(forward ? StoredDataAssignment : StoredDataPatient);
-        break;
-    case StoredDataAssignment:
-        if (forward)
-            stored_.storeAssigned(StoredDataStored);
-        else
-            engine_.showState(StoredDataPatient);
-        break;
-    case StoredDataStored:
-        engine_.showState(ComparisonMode);
         break;
     case ChooseMeasurements:
         // Next only once a measurement is checked; Back only before the
@@ -206,7 +193,7 @@ void AnalysisTask::showStoredDataPatient() {
             return;
         }
     }
-    stored_.showPatientQuestion(StoredDataPatient);
+    stored_.showPatientQuestion();
 }
 
 void AnalysisTask::connect() {

@@ -16,7 +16,9 @@ namespace myovera {
 using namespace state::measurement;
 
 MeasurementTask::MeasurementTask(WorkflowEngine& engine)
-    : Task(engine), steps_(engine, ChoosePort), stored_(engine) {}
+    : Task(engine), steps_(engine, ChoosePort),
+      stored_(engine, {ChoosePort, StoredDataPatient, ChooseStoredDataPatient, StoredDataAssignment,
+                       StoredDataStored, StorageQuestion}) {}
 
 quint8 MeasurementTask::base() const {
     return MeasurementTaskBase;
@@ -55,7 +57,7 @@ bool MeasurementTask::showState(quint8 state) {
         steps_.showContinueQuestion(ContinueQuestion);
         return true;
     case StoredDataPatient:
-        stored_.showPatientQuestion(StoredDataPatient);
+        stored_.showPatientQuestion();
         return true;
     case Application:
         steps_.showApplicationQuestion(Application);
@@ -64,13 +66,13 @@ bool MeasurementTask::showState(quint8 state) {
         engine_.showPatientChoiceState(ChooseStoragePatient, msg::StoragePatientPrompt, true);
         return true;
     case StoredDataAssignment:
-        stored_.showAssignment(StoredDataAssignment, ChoosePort);
+        stored_.showAssignment();
         return true;
     case ChooseStoredDataPatient:
-        engine_.showPatientChoiceState(ChooseStoredDataPatient, msg::AssignPatientPrompt, true);
+        stored_.showPatientChoice();
         return true;
     case StoredDataStored:
-        stored_.showStored(StoredDataStored);
+        stored_.showStored();
         return true;
     case Sensitivity:
         steps_.showSensitivityQuestion(Sensitivity);
@@ -87,7 +89,10 @@ bool MeasurementTask::showState(quint8 state) {
 }
 
 void MeasurementTask::advance(bool forward) {
-    switch (engine_.state().CurrentState) {
+    const quint8 state = engine_.state().CurrentState;
+    if (stored_.advance(state, forward))
+        return;
+    switch (state) {
     case ConnectedDeviceQuestion:
         advanceFromConnectionQuestion();
         break;
@@ -129,29 +134,11 @@ void MeasurementTask::advance(bool forward) {
     case ContinueQuestion:
         steps_.answerContinuation(!forward, Placement, Placement); // the left button is "Yes"
         break;
-    case StoredDataPatient:
-        if (forward)
-            stored_.answerPatientQuestion(StoredDataAssignment, ChooseStoredDataPatient);
-        else
-            engine_.showState(ChoosePort);
-        break;
     case ChooseStoragePatient:
         if (forward)
             patientChosenForStorage();
         else
             engine_.showState(StorageQuestion);
-        break;
-    case StoredDataAssignment:
-        if (forward)
-            stored_.storeAssigned(StoredDataStored);
-        else
-            engine_.showState(StoredDataPatient);
-        break;
-    case ChooseStoredDataPatient:
-        engine_.showState(forward ? StoredDataAssignment : StoredDataPatient);
-        break;
-    case StoredDataStored:
-        engine_.showState(StorageQuestion);
         break;
     case Application:
         if (forward)

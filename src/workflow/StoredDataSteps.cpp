@@ -16,7 +16,7 @@ constexpr int ReadOutRuns = 3;
 
 } // namespace
 
-void StoredDataSteps::showPatientQuestion(quint8 state) {
+void StoredDataSteps::showPatientQuestion() {
     const WorkflowContext& context = engine_.context();
     const WorkingTexts& texts = engine_.texts();
     const std::optional<QString> patient =
@@ -25,7 +25,7 @@ void StoredDataSteps::showPatientQuestion(quint8 state) {
     const QString question = patient ? texts[msg::StoredDataPatientQuestion] + *patient
                                      : texts[msg::StoredDataPatientMissingQuestion];
     engine_.showQuestionState(
-        state, question,
+        states_.patientQuestion, question,
         {texts[msg::AssignToShownPatientAnswer], texts[msg::AssignPatientManuallyAnswer]}, true);
     if (patient) {
         context.view.setAnswerState(1, true, true);
@@ -35,20 +35,42 @@ void StoredDataSteps::showPatientQuestion(quint8 state) {
     }
 }
 
-void StoredDataSteps::answerPatientQuestion(quint8 assignmentState, quint8 patientChoiceState) {
+void StoredDataSteps::answerPatientQuestion() {
     switch (engine_.view().chosenAnswer()) {
     case 1:
-        engine_.showState(assignmentState);
+        engine_.showState(states_.assignment);
         break;
     case 2:
-        engine_.showState(patientChoiceState);
+        engine_.showState(states_.patientChoice);
         break;
     default:
         break;
     }
 }
 
-void StoredDataSteps::showAssignment(quint8 state, quint8 portChooserState) {
+void StoredDataSteps::showPatientChoice() {
+    engine_.showPatientChoiceState(states_.patientChoice, msg::AssignPatientPrompt, true);
+}
+
+bool StoredDataSteps::advance(quint8 state, bool forward) {
+    if (state == states_.patientQuestion && forward)
+        answerPatientQuestion();
+    else if (state == states_.patientQuestion)
+        engine_.showState(states_.portChooser);
+    else if (state == states_.patientChoice)
+        engine_.showState(forward ? states_.assignment : states_.patientQuestion);
+    else if (state == states_.assignment && forward)
+        storeAssigned();
+    else if (state == states_.assignment)
+        engine_.showState(states_.patientQuestion);
+    else if (state == states_.stored)
+        engine_.showState(states_.afterStored);
+    else
+        return false;
+    return true;
+}
+
+void StoredDataSteps::showAssignment() {
     const WorkflowContext& context = engine_.context();
     if (!context.assignment)
         return;
@@ -62,26 +84,26 @@ void StoredDataSteps::showAssignment(quint8 state, quint8 portChooserState) {
     if (!confirmed) {
         context.dialogs.showMessage(texts[msg::StoredDataReadErrorAlarm], 10, false,
                                     MessageKind::Alarm, true);
-        engine_.showState(portChooserState);
+        engine_.showState(states_.portChooser);
         return;
     }
     context.dialogs.closeMessage();
     context.assignment->showStoredMeasurements(device.storedImage());
-    engine_.showContainerState(state, DialogueContainer::MeasurementAssignment);
+    engine_.showContainerState(states_.assignment, DialogueContainer::MeasurementAssignment);
     engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
                              false);
 }
 
-void StoredDataSteps::storeAssigned(quint8 doneState) {
+void StoredDataSteps::storeAssigned() {
     const WorkflowContext& context = engine_.context();
     if (context.assignment &&
         context.assignment->storeCheckedMeasurements(context.configuration, context.identity))
-        engine_.showState(doneState);
+        engine_.showState(states_.stored);
 }
 
-void StoredDataSteps::showStored(quint8 state) {
-    engine_.showInstructionState(state, engine_.texts()[msg::MeasurementsStoredMessage], QPixmap(),
-                                 false);
+void StoredDataSteps::showStored() {
+    engine_.showInstructionState(states_.stored, engine_.texts()[msg::MeasurementsStoredMessage],
+                                 QPixmap(), false);
 }
 
 } // namespace myovera

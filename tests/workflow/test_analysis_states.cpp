@@ -15,6 +15,7 @@
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
+#include "support/DatabaseRows.h"
 #include "support/ListClicks.h"
 #include "support/MainWindowDriver.h"
 #include "support/MessageClosing.h"
@@ -56,16 +57,8 @@ struct AnalysisRig {
         next(); // examiner chosen
     }
 
-    // A new patient, made current.
     qint64 addPatient(const QString& surname, const QString& forename) {
-        DbTable& patients = *tables().ADOTable_Pat;
-        patients.append();
-        patients.setValue(QStringLiteral("Nachname"), surname);
-        patients.setValue(QStringLiteral("Vorname"), forename);
-        patients.setValue(QStringLiteral("Geburtstag"), QDate(1970, 1, 1));
-        patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female"));
-        patients.post();
-        return patients.integer(QStringLiteral("PatID")).value();
+        return test::addPatient(*tables().ADOTable_Pat, surname, forename);
     }
 
     // A stored measurement of the current patient.

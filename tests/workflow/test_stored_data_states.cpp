@@ -11,6 +11,7 @@
 #include "db/PatientCode.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "device/DevicePacketBuilder.h"
+#include "support/DatabaseRows.h"
 #include "support/ListClicks.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
@@ -67,14 +68,7 @@ struct ReadOutRig {
     }
 
     qint64 addPatient(const QString& surname, const QString& forename) {
-        DbTable& patients = *tables().ADOTable_Pat;
-        patients.append();
-        patients.setValue(QStringLiteral("Nachname"), surname);
-        patients.setValue(QStringLiteral("Vorname"), forename);
-        patients.setValue(QStringLiteral("Geburtstag"), QDate(1970, 1, 1));
-        patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female"));
-        patients.post();
-        return patients.integer(QStringLiteral("PatID")).value();
+        return test::addPatient(*tables().ADOTable_Pat, surname, forename);
     }
 
     // "Configurate", "Yes" to reading the stored data first, her data.

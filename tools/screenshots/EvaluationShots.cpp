@@ -11,6 +11,7 @@
 #include "evaluation/ui/DropDownGrid.h"
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
+#include "support/DatabaseRows.h"
 #include "support/MainWindowDriver.h"
 #include "workflow/StateIds.h"
 #include "workflow/WorkflowEngine.h"
@@ -66,14 +67,14 @@ void storeTenDays(Program& program) {
     }
 }
 
-void addPatient(Program& program, const QString& surname, const QString& forename) {
-    DbTable& patients = *program.database()->tables().ADOTable_Pat;
-    patients.append();
-    patients.setValue(QStringLiteral("Nachname"), surname);
-    patients.setValue(QStringLiteral("Vorname"), forename);
-    patients.setValue(QStringLiteral("Geburtstag"), QDate(1975, 6, 1));
-    patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female"));
-    patients.post();
+// From the examiner's choice to the question of one or several patients.
+void toComparisonMode(const MainWindowDriver& driver) {
+    driver.next(); // examiner chosen
+    driver.taskButton(3);
+    driver.answer(2); // a new report
+    driver.next();
+    driver.answer(2); // of stored measurements
+    driver.next();
 }
 
 void checkItems(QListWidget* list, int count) {
@@ -91,13 +92,8 @@ void shootSinglePatient(Shooter& shooter, int language) {
     MainWindow& main = program.mainWindow();
     addExaminerAndPatient(program);
     storeTenDays(program);
-    MainWindowDriver(main).next(); // examiner chosen
     MainWindowDriver driver(main);
-    driver.taskButton(3);
-    driver.answer(2); // a new report
-    driver.next();
-    driver.answer(2); // of stored measurements
-    driver.next();
+    toComparisonMode(driver);
     driver.answer(1); // one patient
     driver.next();
     driver.next(); // the patient shown
@@ -127,25 +123,20 @@ void shootComparison(Shooter& shooter, int language) {
     MainWindow& main = program.mainWindow();
     addExaminerAndPatient(program);
     storeTenDays(program);
-    addPatient(program, QStringLiteral("Dubois"), QStringLiteral("Claire"));
+    DbTable& patients = *program.database()->tables().ADOTable_Pat;
+    test::addPatient(patients, QStringLiteral("Dubois"), QStringLiteral("Claire"));
     storeMeasurement(program, workingDay(QDateTime(QDate(2010, 3, 2), QTime(8, 0)), 44, 20, 0.9),
                      QStringLiteral("Assembly line, left shoulder."));
-    addPatient(program, QString::fromUtf8("Özdemir"), QStringLiteral("Selin"));
+    test::addPatient(patients, QString::fromUtf8("Özdemir"), QStringLiteral("Selin"));
     storeMeasurement(program, workingDay(QDateTime(QDate(2010, 3, 3), QTime(9, 15)), 40, 8, 0.3),
                      QString());
 
     MainWindowDriver driver(main);
-    driver.next(); // examiner chosen
-    driver.taskButton(3);
-    driver.answer(2);
-    driver.next();
-    driver.answer(2);
-    driver.next();
+    toComparisonMode(driver);
     driver.answer(2); // several patients
     driver.next();
 
     ComparisonPanel& panel = program.database()->evaluation().comparisonPanel();
-    DbTable& patients = *program.database()->tables().ADOTable_Pat;
     DbTable& measurements = *program.database()->tables().ADOTable_Messung;
     for (int patient = 0; patient < 3; ++patient) {
         patients.moveTo(patient);

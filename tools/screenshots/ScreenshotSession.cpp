@@ -3,6 +3,7 @@
 #include "app/WorkstationDatabase.h"
 #include "db/Database.h"
 #include "db/DbTable.h"
+#include "support/DatabaseRows.h"
 
 namespace myovera::screenshots {
 
@@ -13,12 +14,8 @@ DbTable& addExaminerAndPatient(Program& program) {
     examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
     examiners.post();
     DbTable& patients = *tables.ADOTable_Pat;
-    patients.append();
-    patients.setValue(QStringLiteral("Nachname"), QStringLiteral("Jansen"));
-    patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Jan"));
-    patients.setValue(QStringLiteral("Geburtstag"), QDate(1980, 3, 12));
-    patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("male"));
-    patients.post();
+    test::addPatient(patients, QStringLiteral("Jansen"), QStringLiteral("Jan"), QDate(1980, 3, 12),
+                     QStringLiteral("male"));
     return patients;
 }
 

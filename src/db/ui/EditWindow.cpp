@@ -3,7 +3,9 @@
 #include "ui/Style.h"
 #include "ui/windows/MessageWindow.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace myovera {
 
@@ -30,6 +32,18 @@ QPushButton* EditWindow::makeButton(const char* objectName) {
     button->setMinimumSize(137, 33);
     button->setAutoDefault(false);
     return button;
+}
+
+void EditWindow::layOut(const QList<QWidget*>& content, QPushButton* discard, QPushButton* accept) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(discard);
+    buttons->addStretch();
+    buttons->addWidget(accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    for (QWidget* widget : content)
+        layout->addWidget(widget);
+    layout->addLayout(buttons);
 }
 
 int EditWindow::showDimmed(QWidget* owner) {

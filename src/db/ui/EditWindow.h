@@ -22,6 +22,9 @@ protected:
     // it modally; returns its result when it has closed.
     int showDimmed(QWidget* owner);
     QPushButton* makeButton(const char* objectName);
+    // The content from top to bottom, then the discarding button on the left
+    // and the accepting one on the right.
+    void layOut(const QList<QWidget*>& content, QPushButton* discard, QPushButton* accept);
 
 private:
     GreyOut& greyOut_;

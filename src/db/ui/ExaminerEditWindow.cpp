@@ -4,11 +4,9 @@
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace myovera {
 
@@ -24,15 +22,7 @@ ExaminerEditWindow::ExaminerEditWindow(DbTable& examiners, UserDialogs& dialogs,
     PDJXPDBEdit_Name->setObjectName(QStringLiteral("PDJXPDBEdit_Name"));
     PDJXPDBEdit_Name->setMinimumWidth(300);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PDJXPButt_Cancel);
-    buttons->addStretch();
-    buttons->addWidget(PDJXPButt_Post);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(PDJLabel_NameUntersuch);
-    layout->addWidget(PDJXPDBEdit_Name);
-    layout->addLayout(buttons);
+    layOut({PDJLabel_NameUntersuch, PDJXPDBEdit_Name}, PDJXPButt_Cancel, PDJXPButt_Post);
 
     connect(PDJXPDBEdit_Name, &QLineEdit::textEdited, this,
             [this] { PDJXPButt_Post->setEnabled(true); });

@@ -2,10 +2,8 @@
 
 #include "i18n/MessageCatalogue.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace myovera {
 
@@ -19,14 +17,7 @@ NoteEditWindow::NoteEditWindow(const WorkingTexts& texts, GreyOut& greyOut, QWid
     PDJXPDBMemo_EditMemo->setTabChangesFocus(true);
     PDJXPDBMemo_EditMemo->setFixedSize(420, 160);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PDJXPButt_Cancel);
-    buttons->addStretch();
-    buttons->addWidget(PDJXPButt_Post);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(PDJXPDBMemo_EditMemo);
-    layout->addLayout(buttons);
+    layOut({PDJXPDBMemo_EditMemo}, PDJXPButt_Cancel, PDJXPButt_Post);
 
     connect(PDJXPButt_Post, &QPushButton::clicked, this, &QDialog::accept);
     connect(PDJXPButt_Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -10,12 +10,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace myovera {
 
@@ -98,16 +96,7 @@ PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
         optional->addWidget(optionalFields[i].edit, (i / 2) * 2 + 1, i % 2);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PDJXPButt_Cancel);
-    buttons->addStretch();
-    buttons->addWidget(PDJXPButt_Post);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(GroupBox_Pflichtfelder);
-    layout->addWidget(GroupBox_Wahlfelder);
-    layout->addLayout(buttons);
+    layOut({GroupBox_Pflichtfelder, GroupBox_Wahlfelder}, PDJXPButt_Cancel, PDJXPButt_Post);
 
     connect(PDJXPButt_Post, &QPushButton::clicked, this, &PatientEditWindow::acceptClicked);
     connect(PDJXPButt_Cancel, &QPushButton::clicked, this, &PatientEditWindow::cancelClicked);
