@@ -13,6 +13,7 @@ AnswerControl::AnswerControl(QAbstractButton* button, QWidget* parent)
     caption_->setTextFormat(Qt::PlainText);
     caption_->setObjectName(button_->objectName() + QStringLiteral("_Caption"));
     caption_->installEventFilter(this);
+    button_->installEventFilter(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -21,6 +22,9 @@ AnswerControl::AnswerControl(QAbstractButton* button, QWidget* parent)
 }
 
 bool AnswerControl::eventFilter(QObject* watched, QEvent* event) {
+    // A disabled answer looks disabled in its caption too.
+    if (watched == button_ && event->type() == QEvent::EnabledChange)
+        caption_->setEnabled(button_->isEnabled());
     if (watched == caption_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && button_->isEnabled()) {
         button_->click();

@@ -8,7 +8,8 @@ namespace myovera {
 
 // A radio answer or check box whose caption wraps onto several lines: the
 // button shows only its indicator, a word-wrapped label beside it carries
-// the text, and a click on the label acts like a click on the button.
+// the text, and a click on the label acts like a click on the button. The
+// caption is enabled with the button.
 class AnswerControl final : public QWidget {
     Q_OBJECT
 public:

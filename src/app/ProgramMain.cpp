@@ -1,6 +1,7 @@
 #include "ProgramMain.h"
 
 #include "Program.h"
+#include "device/DemoMeasurements.h"
 #include "device/DeviceSimulator.h"
 #include "device/PtyDeviceServer.h"
 #include "device/QtSerialPort.h"
@@ -40,6 +41,7 @@ int runProgram(Edition edition, int argc, char** argv) {
     // The demo device lives as long as the program.
     DeviceSimulator demoDevice(clock);
     PtyDeviceServer demoServer(demoDevice);
+    demoDevice.setStoredImage(demoStoredMeasurements(QDate::currentDate()));
     if (options.isSet(demo)) {
         if (!demoServer.start()) {
             std::fprintf(stderr, "demo device: %s\n", qPrintable(demoServer.errorString()));

@@ -177,6 +177,7 @@ void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
     rig.start();
     QVERIFY(!rig.backVisible());
     QVERIFY(!child<QRadioButton>(rig.main(), "PDJXPRadioButt_3RB_Antw3")->isEnabled());
+    QVERIFY(!child<QLabel>(rig.main(), "PDJXPRadioButt_3RB_Antw3_Caption")->isEnabled());
     QVERIFY(!rig.nextEnabled());
     rig.answer(1);
     rig.next();
@@ -202,6 +203,7 @@ void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
 
     rig.next();
     QCOMPARE(rig.state(), int(ComparisonMode));
+    QVERIFY(child<QLabel>(rig.main(), "PDJXPRadioButt_3RB_Antw1_Caption")->isEnabled());
     rig.answer(1);
     rig.next();
     QCOMPARE(rig.state(), int(ChooseAnalysisPatient));
