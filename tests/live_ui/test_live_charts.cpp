@@ -1,7 +1,7 @@
 // The live charts and the biofeedback window on their own: the time axis of
 // the static chart, the sweeping trace, drawing at most once per frame, and
 // the reference lines under the trace, and the border that comes with the
-// pointer and goes seven seconds later.
+// pointer and goes seven seconds later; the charts' pictures for reports.
 #include "i18n/MessageCatalogue.h"
 #include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/DiagramPages.h"
@@ -13,6 +13,7 @@
 #include "support/QuietPlatformWarnings.h"
 
 #include <QMouseEvent>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QTime>
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void referenceLinesRunUnderTheTraceWhileItFills();
     void borderGoesSevenSecondsAfterTheLastMove_data();
     void borderGoesSevenSecondsAfterTheLastMove();
+    void chartsGiveTheirReportPictures();
 };
 
 void LiveChartsTest::timeAxisFollowsTheSpanSinceTheFirstSample_data() {
@@ -211,6 +213,25 @@ void LiveChartsTest::borderGoesSevenSecondsAfterTheLastMove() {
     moveOver();
     clock.advance(BiofeedbackWindow::BorderMs);
     QVERIFY(window.hasBorder());
+}
+
+// Both live charts draw themselves at the report's picture size and stay
+// as they were on screen.
+void LiveChartsTest::chartsGiveTheirReportPictures() {
+    VirtualClock clock;
+    DynamicChart dynamic(clock);
+    StaticChart stat;
+    for (QWidget* chart : std::initializer_list<QWidget*>{&dynamic, &stat}) {
+        chart->show();
+        QCoreApplication::sendPostedEvents();
+    }
+    const QSize dynamicSize = dynamic.size();
+    for (const QByteArray& svg : {dynamic.renderSvg(), stat.renderSvg()}) {
+        const QSvgRenderer picture(svg);
+        QVERIFY(picture.isValid());
+        QCOMPARE(picture.viewBox(), QRect(0, 0, 550, 250));
+    }
+    QCOMPARE(dynamic.size(), dynamicSize);
 }
 
 QTEST_MAIN(LiveChartsTest)

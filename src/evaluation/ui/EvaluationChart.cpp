@@ -4,18 +4,15 @@
 #include "evaluation/SeriesStyle.h"
 #include "i18n/MessageCatalogue.h"
 #include "live/ui/ChartSetup.h"
+#include "ui/charts/ChartPicture.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
-#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QMessageBox>
-#include <QPainter>
-#include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -236,25 +233,7 @@ void EvaluationChart::layoutLegend() {
 }
 
 QByteArray EvaluationChart::renderSvg() const {
-    QBuffer buffer;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(PictureSize);
-    generator.setViewBox(QRect(QPoint(), PictureSize));
-    generator.setTitle(title());
-
-    // The chart is laid out anew at the picture's size for the drawing.
-    const QSizeF shown = chart_->size();
-    chart_->resize(PictureSize);
-    chart_->layout()->activate();
-    {
-        QPainter painter(&generator);
-        chart_->scene()->render(&painter, QRectF(QPointF(), PictureSize),
-                                QRectF(chart_->pos(), PictureSize));
-    }
-    chart_->resize(shown);
-    chart_->layout()->activate();
-    return buffer.data();
+    return renderChartSvg(*chart_, PictureSize);
 }
 
 void EvaluationChart::saveValuesAsCsv() {

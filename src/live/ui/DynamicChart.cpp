@@ -2,6 +2,7 @@
 
 #include "ChartSetup.h"
 #include "RedrawThrottle.h"
+#include "ui/charts/ChartPicture.h"
 
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -145,6 +146,10 @@ void DynamicChart::flush() {
         cursor_->clear();
     else
         cursor_->replace({QPointF(position, AxisMinimum), QPointF(position, AxisMaximum)});
+}
+
+QByteArray DynamicChart::renderSvg() const {
+    return renderChartSvg(*chart_, ReportPictureSize);
 }
 
 } // namespace myovera

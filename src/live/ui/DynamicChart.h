@@ -31,6 +31,8 @@ public:
     static constexpr int Height = 275;
 
     DynamicChart(Clock& clock, QWidget* parent = nullptr);
+    // The chart as the picture a report shows (SVG, 550 x 250 pixels).
+    QByteArray renderSvg() const;
 
     // addDynamicSample (EA(rel)).
     void addDynamicSample(quint16 value);

@@ -1,6 +1,7 @@
 #include "StaticChart.h"
 
 #include "ChartSetup.h"
+#include "ui/charts/ChartPicture.h"
 
 #include <QDateTime>
 #include <QDateTimeAxis>
@@ -145,6 +146,10 @@ qint64 StaticChart::timeIncrementMs() const {
 
 int StaticChart::valueAxisMaximum() const {
     return int(valueAxis_->max());
+}
+
+QByteArray StaticChart::renderSvg() const {
+    return renderChartSvg(*chart_, ReportPictureSize);
 }
 
 } // namespace myovera

@@ -19,6 +19,8 @@ public:
     static constexpr int Height = 292;
 
     explicit StaticChart(QWidget* parent = nullptr);
+    // The chart as the picture a report shows (SVG, 550 x 250 pixels).
+    QByteArray renderSvg() const;
 
     // AddStaticSample: the value at that time of day. The time axis follows
     // the span since the first point.

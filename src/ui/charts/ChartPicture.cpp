@@ -1,0 +1,32 @@
+#include "ChartPicture.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace myovera {
+
+QByteArray renderChartSvg(QChart& chart, QSize size) {
+    QBuffer buffer;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
+    generator.setTitle(chart.title());
+
+    const QSizeF shown = chart.size();
+    chart.resize(size);
+    chart.layout()->activate();
+    {
+        QPainter painter(&generator);
+        chart.scene()->render(&painter, QRectF(QPointF(), size), QRectF(chart.pos(), size));
+    }
+    chart.resize(shown);
+    chart.layout()->activate();
+    return buffer.data();
+}
+
+} // namespace myovera
