@@ -309,8 +309,8 @@ void MainWindow::setInstruction(const QString& text, const QPixmap& picture) {
     panels.setInstruction(text, picture);
 }
 
-void MainWindow::addDatabasePanel(DialogueContainer container, QWidget* panel) {
-    databasePanels_.insert(container, panel);
+void MainWindow::addDialoguePanel(DialogueContainer container, QWidget* panel) {
+    addedPanels_.insert(container, panel);
     panel->setParent(this);
     panel->move(DialogueOrigin);
     panel->hide();
@@ -340,7 +340,10 @@ QWidget* MainWindow::containerWidget(DialogueContainer container) const {
     case DialogueContainer::MeasurementChoice:
     case DialogueContainer::EvaluationChart:
     case DialogueContainer::Comparison:
-        return databasePanels_.value(container);
+    case DialogueContainer::ReportEditor:
+    case DialogueContainer::ReportList:
+    case DialogueContainer::ReportTitle:
+        return addedPanels_.value(container);
     case DialogueContainer::CalibrationCheck:
         return panels.Panel_ContainerKalibTest;
     case DialogueContainer::LiveDiagrams:
@@ -355,7 +358,7 @@ void MainWindow::hideDialoguePanels() {
                            DialogueContainer::CalibrationCheck, DialogueContainer::LiveDiagrams,
                            DialogueContainer::Options, DialogueContainer::DeviceInformation})
         containerWidget(container)->hide();
-    for (QWidget* panel : std::as_const(databasePanels_))
+    for (QWidget* panel : std::as_const(addedPanels_))
         panel->hide();
     PDJXPPageControl_Diag->setDynamicDisplayChecked(false);
     liveBottomBar_->hide(); // the live display's spectrum and export button
@@ -427,6 +430,10 @@ void MainWindow::hideBottomBar() {
 
 void MainWindow::setRightButtonEnabled(bool enabled) {
     PDJXPButt_BottomRight->setEnabled(enabled);
+}
+
+void MainWindow::setRightButtonVisible(bool visible) {
+    PDJXPButt_BottomRight->setVisible(visible);
 }
 
 void MainWindow::setTaskBarVisible(bool visible) {

@@ -58,6 +58,7 @@ public:
     void setBottomButtons(const BottomButtons& buttons) override;
     void hideBottomBar() override;
     void setRightButtonEnabled(bool enabled) override;
+    void setRightButtonVisible(bool visible) override;
     void setTaskBarVisible(bool visible) override;
     void setWindowEnabled(bool enabled) override;
     void resetPortChoice() override;
@@ -67,9 +68,9 @@ public:
     QString selectedPortEntry() const override;
     void setDeviceInformation(const QStringList& lines) override;
     void setConnectionLabel(const QString& text);
-    // A container of the workstation edition's database (the grids, the
-    // measurement lists, the evaluation chart), laid into the dialogue area.
-    void addDatabasePanel(DialogueContainer container, QWidget* panel);
+    // A container of the database, the evaluation or the reports, laid into
+    // the dialogue area.
+    void addDialoguePanel(DialogueContainer container, QWidget* panel);
     int chosenAnswer() const override;
     QList<bool> checkedBoxes() const override;
     void setAnswerState(int answer, bool enabled, bool checked) override;
@@ -139,7 +140,7 @@ private:
     const LinkState& link_;
     const DeviceIdentity& identity_;
     bool firstShow_ = true;
-    QHash<DialogueContainer, QWidget*> databasePanels_;
+    QHash<DialogueContainer, QWidget*> addedPanels_;
     QStringList hints_;
     std::function<bool()> closeRequestHandler_;
     std::function<QPoint()> pointerSource_;

@@ -16,6 +16,9 @@
 #include "i18n/ui/LanguageChooser.h"
 #include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/LiveDisplay.h"
+#include "reports/ui/ReportEditorPanel.h"
+#include "reports/ui/ReportListPanel.h"
+#include "reports/ui/ReportWindows.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "platform/Tone.h"
@@ -74,6 +77,7 @@ Program::Program(Edition edition, const Platform& platform)
     dialog_ = std::make_unique<QuestionWindow>(*greyOut_);
     warning_ = std::make_unique<WarningWindow>(platform.clock, warnings_);
     createLiveDisplay();
+    createReports();
     if (edition.isWorkstation())
         createDatabase();
     languageChooser_ = std::make_unique<LanguageChooser>([this](int index) {
@@ -141,13 +145,17 @@ void Program::createDatabase() {
         [this] { endProgram(); }});
     MeasurementAssignmentPanel& assignment = database_->assignmentPanel();
     EvaluationPanels& evaluation = database_->evaluation();
-    main_->addDatabasePanel(DialogueContainer::ExaminerChoice, &database_->examinerPanel());
-    main_->addDatabasePanel(DialogueContainer::PatientChoice, &database_->patientPanel());
-    main_->addDatabasePanel(DialogueContainer::MeasurementAssignment, &assignment);
-    main_->addDatabasePanel(DialogueContainer::MeasurementChoice, &evaluation.choicePanel());
-    main_->addDatabasePanel(DialogueContainer::Comparison, &evaluation.comparisonPanel());
-    main_->addDatabasePanel(DialogueContainer::EvaluationChart, &evaluation.chartPanel());
+    main_->addDialoguePanel(DialogueContainer::ExaminerChoice, &database_->examinerPanel());
+    main_->addDialoguePanel(DialogueContainer::PatientChoice, &database_->patientPanel());
+    main_->addDialoguePanel(DialogueContainer::MeasurementAssignment, &assignment);
+    main_->addDialoguePanel(DialogueContainer::MeasurementChoice, &evaluation.choicePanel());
+    main_->addDialoguePanel(DialogueContainer::Comparison, &evaluation.comparisonPanel());
+    main_->addDialoguePanel(DialogueContainer::EvaluationChart, &evaluation.chartPanel());
     engine_->setDatabaseChoices(database_.get(), database_.get(), &assignment, &evaluation);
+    reports_->setDatabase(database_->tables(), evaluation);
+    main_->addDialoguePanel(DialogueContainer::ReportList, reports_->listPanel());
+    connect(reports_->listPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),
+            [this](bool hasRows) { engine_->selectionChanged(Selection::StoredReports, hasRows); });
     connect(&database_->examinerPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),
             [this](bool hasRows) { engine_->selectionChanged(Selection::Examiners, hasRows); });
     connect(&database_->patientPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),
@@ -164,6 +172,19 @@ void Program::createDatabase() {
             [this](bool anyAdded) {
                 engine_->selectionChanged(Selection::ComparedMeasurements, anyAdded);
             });
+}
+
+void Program::createReports() {
+    reports_ = std::make_unique<ReportWindows>(ReportWindows::Context{
+        texts_, *this, platform_.clock, main_->diagramPages(), main_.get()});
+    engine_->setReports(reports_.get());
+    main_->addDialoguePanel(DialogueContainer::ReportEditor, &reports_->editorPanel());
+    main_->addDialoguePanel(DialogueContainer::ReportTitle, &reports_->titlePanel());
+    ReportEditorPanel& editor = reports_->editorPanel();
+    connect(&editor, &ReportEditorPanel::exported, engine_.get(),
+            [this] { engine_->editorUsed(EditorAction::Exported); });
+    connect(&editor, &ReportEditorPanel::saveRequested, engine_.get(),
+            [this] { engine_->editorUsed(EditorAction::SaveRequested); });
 }
 
 void Program::createLiveDisplay() {
@@ -238,6 +259,7 @@ void Program::applyLanguage(int index) {
     dialog_->retranslate(texts_);
     warning_->retranslate(texts_, configuration_.MeasMode);
     live_->retranslate();
+    reports_->retranslate(texts_);
     if (database_)
         database_->retranslate(texts_);
 }

@@ -32,6 +32,7 @@ class MainWindow;
 class MessageWindow;
 class WorkflowEngine;
 class DeviceSearchWindow;
+class ReportWindows;
 class WorkstationDatabase;
 class WarningWindow;
 class Tone;
@@ -78,6 +79,7 @@ public:
     // True when start-up ended the program (an unusable database).
     bool ended() const { return ended_; }
     WorkstationDatabase* database() { return database_.get(); }
+    ReportWindows& reports() { return *reports_; }
 
     Edition edition() const { return edition_; }
     SettingsStore& settings() { return settings_; }
@@ -111,6 +113,7 @@ private:
     void connectDeviceLink();
     void createLiveDisplay();
     void createDatabase();
+    void createReports();
     void openDatabase();
     void endProgram();
     bool closeRequested();
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<QuestionWindow> dialog_;
     std::unique_ptr<WarningWindow> warning_;
     std::unique_ptr<LiveDisplay> live_;
+    std::unique_ptr<ReportWindows> reports_;
     std::unique_ptr<WorkstationDatabase> database_;
     std::unique_ptr<LanguageChooser> languageChooser_;
     std::unique_ptr<ManualOpener> manual_;

@@ -264,6 +264,10 @@ enum Id : int {
     CsvFileFilter = 294,                    // CSV files (*.csv)
     CsvSaveFailedMessage = 295,             // The values could not be saved in the file %1...
     RiskSummaryTableName = 296,             // Risk summary of the measurements in the diagram
+    SavePdfButton = 297,                    // save PDF-File
+    SavePdfDialogTitle = 298,               // save report as PDF-File...
+    ReportExportFailedMessage = 299,        // The report could not be saved in the file %1. %...
+    ReportEditorName = 300,                 // Report
 };
 
 } // namespace myovera::msg

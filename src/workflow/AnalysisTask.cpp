@@ -72,7 +72,7 @@ bool AnalysisTask::showState(quint8 state) {
         showComparison();
         return true;
     default:
-        return false;
+        return showReportState(state);
     }
 }
 
@@ -104,9 +104,7 @@ void AnalysisTask::advance(bool forward) {
         engine_.showState(forward ? ChartOfMeasurements : ChooseAnalysisPatient);
         break;
     case ChartOfMeasurements:
-        // The report steps continue from here; until then Next stays disabled.
-        if (!forward)
-            engine_.showState(chartSource());
+        engine_.showState(forward ? ReportNextStep : chartSource());
         break;
     case ReportSource:
         if (forward)
@@ -124,6 +122,7 @@ void AnalysisTask::advance(bool forward) {
         engine_.showState(forward ? ChartOfMeasurements : ComparisonMode);
         break;
     default:
+        advanceReportState(state, forward);
         break;
     }
 }
@@ -146,6 +145,9 @@ void AnalysisTask::selectionChanged(Selection selection, bool available) {
     case Selection::ComparedMeasurements:
         shown = state == Comparison;
         break;
+    case Selection::StoredReports:
+        shown = state == ReportList;
+        break;
     }
     if (shown)
         engine_.view().setRightButtonEnabled(available);
@@ -158,18 +160,21 @@ void AnalysisTask::showStart() {
                                texts[msg::CreateNewReportAnswer],
                                texts[msg::ShowExistingReportAnswer]},
                               false);
-    // Stored reports can be shown once reports are written.
-    engine_.view().setAnswerState(ExistingReportAnswer, false, false);
 }
 
 void AnalysisTask::advanceFromStart() {
     const int answer = engine_.view().chosenAnswer();
-    if (answer != ReadOutAnswer && answer != NewReportAnswer)
+    if (answer == 0)
         return;
-    flags_.NewReport = true;
+    flags_.NewReport = answer != ExistingReportAnswer;
     flags_.ReportHasDiagram = false;
+    reportKept_ = false;
+    if (Reports* editor = reports())
+        editor->startNewReport();
     if (answer == NewReportAnswer)
         engine_.showState(ReportSource);
+    else if (answer == ExistingReportAnswer)
+        engine_.showState(ChooseReportPatient);
     else
         engine_.showState(engine_.context().linkState.DeviceConnected ? ConnectedDeviceQuestion
                                                                       : ChoosePort);
@@ -235,7 +240,7 @@ void AnalysisTask::showEvaluationChart() {
     engine_.showContainerState(ChartOfMeasurements, DialogueContainer::EvaluationChart);
     const WorkingTexts& texts = engine_.texts();
     engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
-                             false);
+                             true);
 }
 
 quint8 AnalysisTask::chartSource() const {
@@ -247,15 +252,22 @@ void AnalysisTask::showReportSource() {
     engine_.showQuestionState(
         ReportSource, texts[msg::ReportSourceQuestion],
         {texts[msg::ReportFromLiveDiagramsAnswer], texts[msg::ReportFromDatabaseAnswer]}, true);
-    // The live diagrams go into a report once reports are written.
-    engine_.view().setAnswerState(1, false, false);
 }
 
 void AnalysisTask::advanceFromReportSource() {
-    if (engine_.view().chosenAnswer() != 2)
-        return;
-    flags_.LiveDiagramReport = false;
-    engine_.showState(ComparisonMode);
+    switch (engine_.view().chosenAnswer()) {
+    case 1:
+        flags_.LiveDiagramReport = true;
+        flags_.SinglePatient = true;
+        engine_.showState(LiveDiagramChoice);
+        break;
+    case 2:
+        flags_.LiveDiagramReport = false;
+        engine_.showState(ComparisonMode);
+        break;
+    default:
+        break;
+    }
 }
 
 void AnalysisTask::showComparisonMode() {

@@ -25,6 +25,9 @@ enum class DialogueContainer {
     MeasurementChoice,
     EvaluationChart, // Panel_ContainerDataAuswertChart
     Comparison,      // Panel_ContainerMultPatMeas
+    ReportEditor,    // Panel_ContainerBericht
+    ReportList,      // Panel_ContainerChooseBerichte
+    ReportTitle,     // Panel_ContainerBerichtTitel
 };
 
 // How the user wants to connect in the port chooser.
@@ -59,6 +62,7 @@ public:
     virtual void setBottomButtons(const BottomButtons& buttons) = 0;
     virtual void hideBottomBar() = 0;
     virtual void setRightButtonEnabled(bool enabled) = 0;
+    virtual void setRightButtonVisible(bool visible) = 0;
 
     virtual void setTaskBarVisible(bool visible) = 0;
     virtual void setWindowEnabled(bool enabled) = 0;

@@ -78,6 +78,14 @@ inline constexpr quint8 StoredDataStored = 108;
 inline constexpr quint8 ChooseMeasurements = 109;
 inline constexpr quint8 ChartOfMeasurements = 110;
 inline constexpr quint8 ReportSource = 111;
+inline constexpr quint8 LiveDiagramChoice = 112;
+inline constexpr quint8 ReportNextStep = 113;
+inline constexpr quint8 ReportEditor = 114;
+inline constexpr quint8 StoredReport = 115;
+inline constexpr quint8 ChooseReportPatient = 116;
+inline constexpr quint8 ReportList = 117;
+inline constexpr quint8 ReportTitle = 118;
+inline constexpr quint8 ReportOwner = 119;
 inline constexpr quint8 ComparisonMode = 120;
 inline constexpr quint8 Comparison = 121;
 } // namespace analysis

@@ -13,7 +13,11 @@ enum class Selection {
     ReadOutMeasurements,
     ChosenMeasurements,   // checked in the list of the current patient's measurements
     ComparedMeasurements, // added to the comparison
+    StoredReports,        // the current patient's reports
 };
+
+// What the user did in the report editor.
+enum class EditorAction { Exported, SaveRequested };
 
 // One task of the workflow: the states it displays and what its two bottom
 // buttons do.
@@ -31,6 +35,8 @@ public:
     // A selection now has rows (or checked items), or no longer has any.
     // Tasks whose states show that selection enable Next accordingly.
     virtual void selectionChanged(Selection, bool /*available*/) {}
+    // The report editor was used: tasks that show it react.
+    virtual void editorUsed(EditorAction) {}
 
 protected:
     WorkflowEngine& engine_;

@@ -8,6 +8,7 @@
 #include "OptionsTask.h"
 #include "PatientChoice.h"
 #include "PortChooser.h"
+#include "QuickReportTask.h"
 #include "StateIds.h"
 #include "UserDialogs.h"
 #include "device/DeviceRecords.h"
@@ -24,6 +25,7 @@ WorkflowEngine::WorkflowEngine(const WorkflowContext& context, QObject* parent)
     tasks_.push_back(std::make_unique<LiveTask>(*this));
     tasks_.push_back(std::make_unique<OptionsTask>(*this));
     tasks_.push_back(std::make_unique<AnalysisTask>(*this));
+    tasks_.push_back(std::make_unique<QuickReportTask>(*this));
 }
 
 WorkflowEngine::~WorkflowEngine() = default;
@@ -39,6 +41,11 @@ Task* WorkflowEngine::taskFor(quint8 taskBase) const {
 void WorkflowEngine::selectionChanged(Selection selection, bool available) {
     if (Task* task = taskFor(context_.engine.CurrentTask))
         task->selectionChanged(selection, available);
+}
+
+void WorkflowEngine::editorUsed(EditorAction action) {
+    if (Task* task = taskFor(context_.engine.CurrentTask))
+        task->editorUsed(action);
 }
 
 void WorkflowEngine::showState(quint8 stateNumber) {

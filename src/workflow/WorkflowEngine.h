@@ -21,6 +21,7 @@ class LiveDisplayControl;
 class MeasurementAssignment;
 class SettingsStore;
 class PortChooser;
+class Reports;
 class Tone;
 class UserDialogs;
 class WorkingTexts;
@@ -50,6 +51,8 @@ struct WorkflowContext {
     MeasurementAssignment* assignment = nullptr;
     // The workstation edition's measurement lists and evaluation chart.
     Evaluation* evaluation = nullptr;
+    // The report editor (both editions) and the stored reports.
+    Reports* reports = nullptr;
 };
 
 // The workflow engine: lays out one numbered state at a time, routes the
@@ -80,6 +83,8 @@ public:
     void answerClicked();
     // The grids and the read-out list, connected to the database panels.
     void selectionChanged(Selection selection, bool available);
+    // The report editor, connected to its panel.
+    void editorUsed(EditorAction action);
 
     // Display steps shared by the tasks. Each stores the state number first.
     void showQuestionState(quint8 state, const QString& question, const QStringList& answers,
@@ -109,6 +114,7 @@ public:
         context_.assignment = assignment;
         context_.evaluation = evaluation;
     }
+    void setReports(Reports* reports) { context_.reports = reports; }
     // The live display arrives with the biofeedback window, after the engine.
     void setLiveDisplay(LiveDisplayControl* live) { context_.liveDisplay = live; }
 

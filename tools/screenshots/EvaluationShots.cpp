@@ -1,6 +1,7 @@
-// The analysis task's evaluation: one patient's measurement list with a few
-// ticked, the chart of one and of ten measurements, and the comparison of
-// several patients' measurements.
+// The analysis task's evaluation and reports: one patient's measurement list
+// with a few ticked, the chart of one and of ten measurements, the comparison
+// of several patients' measurements, a report in the editor, its title and
+// the list of stored reports; the compact edition's quick report.
 #include "ScreenshotSession.h"
 #include "app/MainWindow.h"
 #include "app/WorkstationDatabase.h"
@@ -11,11 +12,16 @@
 #include "evaluation/ui/DropDownGrid.h"
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
+#include "reports/ui/ReportEditor.h"
+#include "reports/ui/ReportEditorPanel.h"
+#include "reports/ui/ReportTitlePanel.h"
+#include "reports/ui/ReportWindows.h"
 #include "support/DatabaseRows.h"
 #include "support/MainWindowDriver.h"
 #include "workflow/StateIds.h"
 #include "workflow/WorkflowEngine.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <cmath>
@@ -114,6 +120,38 @@ void shootSinglePatient(Shooter& shooter, int language) {
     checkItems(list, ChartMeasurements);
     driver.next();
     shooter.save(main, QStringLiteral("workstation_chart_ten") + suffix);
+
+    // The chart into a new report, stored under a title, then listed.
+    driver.next();
+    driver.answer(1);
+    driver.next();
+    ReportEditorPanel& editor = program.reports().editorPanel();
+    editor.RichViewEdit_Report->append(QStringLiteral("Breaks every 90 minutes help."));
+    shooter.save(main, QStringLiteral("workstation_report_editor") + suffix);
+    editor.PDJXPButt_SaveToDB->click();
+    program.reports().titlePanel().PDJXPEdit_BerichtTitel->setText(QStringLiteral("March 2010"));
+    shooter.save(main, QStringLiteral("workstation_report_title") + suffix);
+    driver.next();
+    driver.taskButton(3);
+    driver.answer(3); // an existing report
+    driver.next();
+    driver.next(); // the patient
+    shooter.save(main, QStringLiteral("workstation_report_list") + suffix);
+}
+
+// The compact edition's quick report of both live diagrams.
+void shootQuickReport(Shooter& shooter, int language) {
+    Session session(Edition::Compact, language);
+    Program& program = *session.program;
+    MainWindow& main = program.mainWindow();
+    MainWindowDriver driver(main);
+    program.engine().enterTask(GuidedTaskBase);
+    program.engine().settleTask();
+    driver.taskButton(3);
+    for (const char* box : {"PDJXPCheckBox_3CB_Antw1", "PDJXPCheckBox_3CB_Antw2"})
+        test::child<QAbstractButton>(main, box)->click();
+    driver.next();
+    shooter.save(main, QStringLiteral("compact_quick_report") + languageSuffix(language));
 }
 
 void shootComparison(Shooter& shooter, int language) {
@@ -156,6 +194,7 @@ void shootComparison(Shooter& shooter, int language) {
 void shootEvaluation(Shooter& shooter, int language) {
     shootSinglePatient(shooter, language);
     shootComparison(shooter, language);
+    shootQuickReport(shooter, language);
 }
 
 } // namespace myovera::screenshots

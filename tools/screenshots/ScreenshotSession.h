@@ -88,8 +88,8 @@ struct Session {
 // patient table stands on the patient.
 DbTable& addExaminerAndPatient(Program& program);
 
-// The measurement list, the evaluation chart and the comparison
-// (EvaluationShots.cpp).
+// The measurement list, the evaluation chart, the comparison and the
+// reports (EvaluationShots.cpp).
 void shootEvaluation(Shooter& shooter, int language);
 
 } // namespace myovera::screenshots

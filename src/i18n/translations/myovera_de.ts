@@ -1631,5 +1631,27 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
         <extracomment>Name of the summary table under the evaluation chart, read out by screen readers.</extracomment>
         <translation>Risikoübersicht der Messungen im Diagramm</translation>
     </message>
+    <message id="M297">
+        <source>save PDF-File</source>
+        <extracomment>Button of the report editor that writes the report as a PDF file.</extracomment>
+        <translation>PDF-Datei speichern</translation>
+    </message>
+    <message id="M298">
+        <source>save report as PDF-File...</source>
+        <extracomment>Title of the file dialog that saves the report as PDF.</extracomment>
+        <translation>Bericht als PDF-Datei speichern...</translation>
+    </message>
+    <message id="M299">
+        <source>The report could not be saved in the file %1.
+%2</source>
+        <extracomment>Shown when a report export fails; %1 is the file, %2 the reason given by the system.</extracomment>
+        <translation>Der Bericht konnte nicht in der Datei %1 gespeichert werden.
+%2</translation>
+    </message>
+    <message id="M300">
+        <source>Report</source>
+        <extracomment>Name of the report editor, read out by screen readers.</extracomment>
+        <translation>Bericht</translation>
+    </message>
 </context>
 </TS>

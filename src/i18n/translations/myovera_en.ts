@@ -1635,5 +1635,27 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Name of the summary table under the evaluation chart, read out by screen readers.</extracomment>
         <translation>Risk summary of the measurements in the diagram</translation>
     </message>
+    <message id="M297">
+        <source>save PDF-File</source>
+        <extracomment>Button of the report editor that writes the report as a PDF file.</extracomment>
+        <translation>save PDF-File</translation>
+    </message>
+    <message id="M298">
+        <source>save report as PDF-File...</source>
+        <extracomment>Title of the file dialog that saves the report as PDF.</extracomment>
+        <translation>save report as PDF-File...</translation>
+    </message>
+    <message id="M299">
+        <source>The report could not be saved in the file %1.
+%2</source>
+        <extracomment>Shown when a report export fails; %1 is the file, %2 the reason given by the system.</extracomment>
+        <translation>The report could not be saved in the file %1.
+%2</translation>
+    </message>
+    <message id="M300">
+        <source>Report</source>
+        <extracomment>Name of the report editor, read out by screen readers.</extracomment>
+        <translation>Report</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+
+namespace myovera {
+
+class WorkingTexts;
+
+// Panel_ContainerBerichtTitel: the short title a report is stored under.
+class ReportTitlePanel final : public QFrame {
+    Q_OBJECT
+public:
+    explicit ReportTitlePanel(const WorkingTexts& texts, QWidget* parent = nullptr);
+    void retranslate(const WorkingTexts& texts);
+
+    QLabel* PDJLabel_BerichtTitel;
+    QLineEdit* PDJXPEdit_BerichtTitel;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace myovera
