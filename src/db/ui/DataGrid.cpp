@@ -15,6 +15,8 @@ DataGrid::DataGrid(DbTable& table, const QStringList& fields, const QList<int>& 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows are chosen whole: Tab leaves the grid instead of walking its cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->hide();
@@ -39,6 +41,13 @@ void DataGrid::setSelectionColour(const QColor& colour) {
     setStyleSheet(QStringLiteral("QTableView { background: white; color: black;"
                                  " selection-background-color: %1; selection-color: black; }")
                       .arg(colour.name()));
+}
+
+void DataGrid::showCurrentRowOnly() {
+    setFixedHeight(RowHeight + 2);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void DataGrid::takeCurrentRow(const QModelIndex& current) {

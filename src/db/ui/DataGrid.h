@@ -22,6 +22,9 @@ public:
 
     // The selected row's background; the grid's own white shows no selection.
     void setSelectionColour(const QColor& colour);
+    // Shows the table's current row alone, one row high, out of reach of
+    // mouse and keys: no other row can be chosen from the grid.
+    void showCurrentRowOnly();
 
 private:
     void showCurrentRow();

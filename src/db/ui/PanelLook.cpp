@@ -4,8 +4,11 @@
 
 #include <QCalendarWidget>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextCharFormat>
 
 namespace myovera::panellook {
@@ -38,6 +41,25 @@ QPushButton* makeButton(QWidget* parent, const char* objectName) {
     button->setStyleSheet(style::buttonSheet(false));
     button->setMinimumSize(120, 30);
     return button;
+}
+
+QHBoxLayout* makeColumnTitles(QTableView& grid, const QList<QLabel*>& titles) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    // The titles start inside the grid's frame, as its cells do.
+    row->setContentsMargins(1, 0, 0, 0);
+    const QHeaderView* columns = grid.horizontalHeader();
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        titles[i]->setFixedWidth(columns->sectionSize(int(i)));
+        row->addWidget(titles[i]);
+    }
+    row->addStretch();
+    QObject::connect(columns, &QHeaderView::sectionResized, &grid,
+                     [titles](int column, int, int width) {
+                         if (column < titles.size())
+                             titles[column]->setFixedWidth(width);
+                     });
+    return row;
 }
 
 void styleCalendar(QCalendarWidget& calendar) {

@@ -55,17 +55,9 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
     PDJXPDBGrid_PatAuswahl->setObjectName(QStringLiteral("PDJXPDBGrid_PatAuswahl"));
     PDJXPDBGrid_PatAuswahl->setFixedHeight(VisibleRows * DataGrid::RowHeight + 2);
 
-    // The column titles sit above the grid, as wide as their columns.
-    auto* titles = new QHBoxLayout;
-    titles->setSpacing(0);
-    titles->setContentsMargins(1, 0, 0, 0);
-    const QList<QLabel*> titleLabels{PDJLabel_Nachname, PDJLabel_Vorname, PDJLabel_Geburtstag,
-                                     PDJLabel_Geschlecht};
-    for (int i = 0; i < titleLabels.size(); ++i) {
-        titleLabels[i]->setFixedWidth(ColumnWidths[i]);
-        titles->addWidget(titleLabels[i]);
-    }
-    titles->addStretch();
+    QHBoxLayout* titles = panellook::makeColumnTitles(
+        *PDJXPDBGrid_PatAuswahl,
+        {PDJLabel_Nachname, PDJLabel_Vorname, PDJLabel_Geburtstag, PDJLabel_Geschlecht});
 
     auto* notes = new QGridLayout;
     notes->addWidget(PDJLabel_Betr_Abt_Taet, 0, 0);

@@ -40,9 +40,14 @@ bool SelectionPanel::confirmDelete() const {
 void SelectionPanel::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
     updateButtons();
-    // The keys choose in the grid at once.
-    if (auto* grid = findChild<DataGrid*>())
-        grid->setFocus();
+    // The keys choose in the panel's grid at once; a grid that only shows
+    // the current row of another table is passed over.
+    for (DataGrid* grid : findChildren<DataGrid*>()) {
+        if (grid->focusPolicy() != Qt::NoFocus) {
+            grid->setFocus();
+            break;
+        }
+    }
 }
 
 void SelectionPanel::rowsChanged() {

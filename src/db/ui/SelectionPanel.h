@@ -11,9 +11,9 @@ class DbTable;
 class UserDialogs;
 class WorkingTexts;
 
-// What the patient and examiner selection panels share: the container look,
-// the lead text, the delete question and the news that the table became
-// empty or got its first row (the workflow enables Next by it).
+// What the patient, examiner and report list panels share: the container
+// look, the lead text, the delete question and the news that the table
+// became empty or got its first row (the workflow enables Next by it).
 class SelectionPanel : public QFrame {
     Q_OBJECT
 public:

@@ -32,13 +32,9 @@ EvaluationChartPanel::EvaluationChartPanel(Database& db, const WorkingTexts& tex
     setObjectName(QStringLiteral("Panel_ContainerDataAuswertChart"));
     panellook::styleContainer(*this);
 
-    // The grid shows the current patient and nothing else: no other row
-    // can be reached from it.
+    // The current patient, whose measurements the chart shows.
     PDJXPDBGrid_AuswertChart_Pat->setObjectName(QStringLiteral("PDJXPDBGrid_AuswertChart_Pat"));
-    PDJXPDBGrid_AuswertChart_Pat->setFixedHeight(DataGrid::RowHeight + 2);
-    PDJXPDBGrid_AuswertChart_Pat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PDJXPDBGrid_AuswertChart_Pat->setFocusPolicy(Qt::NoFocus);
-    PDJXPDBGrid_AuswertChart_Pat->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PDJXPDBGrid_AuswertChart_Pat->showCurrentRowOnly();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 10, 1, 10);

@@ -46,10 +46,7 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
 
     // The patient whose measurements these are, in one row.
     PDJXPDBGrid_ChooseMeasurements->setObjectName(QStringLiteral("PDJXPDBGrid_ChooseMeasurements"));
-    PDJXPDBGrid_ChooseMeasurements->setFixedHeight(DataGrid::RowHeight + 2);
-    PDJXPDBGrid_ChooseMeasurements->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PDJXPDBGrid_ChooseMeasurements->setFocusPolicy(Qt::NoFocus);
-    PDJXPDBGrid_ChooseMeasurements->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PDJXPDBGrid_ChooseMeasurements->showCurrentRowOnly();
 
     CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
     list->setObjectName(QStringLiteral("PDJXPCheckListBox_ChooseMeasurements"));

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "db/ui/SelectionPanel.h"
+
+class QPushButton;
+
+namespace myovera {
+
+class DataGrid;
+class Database;
+
+// Panel_ContainerChooseBerichte: the current patient's stored reports, to
+// choose the one to open or to delete it. The current report follows the
+// grid's selection; hasRowsChanged tells when the last report is gone or the
+// first one came (Next goes with it).
+class ReportListPanel final : public SelectionPanel {
+    Q_OBJECT
+public:
+    ReportListPanel(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
+                    QWidget* parent = nullptr);
+
+    // Reads the current patient's reports again and selects the first.
+    void showReports();
+    void retranslate(const WorkingTexts& texts);
+
+    QLabel* PDJLabel_Berichte;
+    DataGrid* PDJXPDBGrid_PatBericht;
+    QLabel* PDJLabel_Titel;
+    QLabel* PDJLabel_Erstellt;
+    QLabel* PDJLabel_Geaendert;
+    DataGrid* PDJXPDBGrid_Berichte;
+    QPushButton* PDJXPButt_DeleteBerichte;
+
+protected:
+    void updateButtons() override;
+
+private:
+    void deleteReportClicked();
+
+    Database& db_;
+};
+
+} // namespace myovera
