@@ -9,6 +9,7 @@
 #include "live/LiveState.h"
 #include "live/OnlineExport.h"
 #include "live/OnlineExportFormat.h"
+#include "support/GoldenFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 using namespace myovera;
+using namespace myovera::test;
 
 namespace {
 
@@ -63,13 +65,8 @@ void OnlineExportTest::fileMatchesTheGoldenFile() {
         QVERIFY(exporter.appendLine(QTime(0, 0, 0, 5), {16383, 0, 255}));
     }
     const QByteArray written = readAll(path);
-    const QString goldenPath = QStringLiteral(MYOVERA_LIVE_GOLDEN_DIR "/online_export_fr.txt");
-    if (qEnvironmentVariableIsSet("MYOVERA_REFRESH_GOLDEN")) {
-        QFile golden(goldenPath);
-        QVERIFY(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        golden.write(written);
-    }
-    QCOMPARE(written, readAll(goldenPath));
+    QCOMPARE(written,
+             goldenFile(QStringLiteral(MYOVERA_LIVE_GOLDEN_DIR "/online_export_fr.txt"), written));
 }
 
 void OnlineExportTest::dataLineFormat_data() {
