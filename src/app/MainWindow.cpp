@@ -27,6 +27,7 @@ namespace myovera {
 namespace {
 constexpr int HeaderWidth = 577;
 constexpr int HeaderHeight = 73;
+constexpr int HeaderPanelWidth = 561; // the header's content inside its band
 constexpr QPoint DialogueOrigin{8, 152};
 constexpr int BottomMargin = 8;
 constexpr int BottomBarHeight = 45;
@@ -115,7 +116,7 @@ void MainWindow::buildHeader() {
 
     Panel_Kopf = new QFrame(this);
     Panel_Kopf->setObjectName(QStringLiteral("Panel_Kopf"));
-    Panel_Kopf->setGeometry(4, 4, 561, 65);
+    Panel_Kopf->setGeometry(4, 4, HeaderPanelWidth, 65);
     Panel_Kopf->setStyleSheet(QStringLiteral("QFrame#Panel_Kopf { background: #000080; }"
                                              "QLabel { color: white; background: transparent; }"));
     Image_Logo_Velmo = new QLabel(Panel_Kopf);
@@ -284,7 +285,9 @@ void MainWindow::fitToVisibleContent() {
     int bottom = 0;
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (!widget || widget->isWindow() || widget->isHidden())
+        // The header follows the window's width, it does not set it.
+        if (!widget || widget->isWindow() || widget->isHidden() ||
+            widget == Shape_HintergrundKopf || widget == Panel_Kopf)
             continue;
         if (widget->layout() && widget != Panel_BottomButtons && widget != Panel_Kopf &&
             widget != Panel_ContainerButt)
@@ -294,7 +297,11 @@ void MainWindow::fitToVisibleContent() {
         right = std::max(right, widget->geometry().right() + 1);
         bottom = std::max(bottom, widget->geometry().bottom() + 1);
     }
-    setFixedSize(std::max(right, HeaderWidth), bottom + BottomMargin);
+    const int width = std::max(right, HeaderWidth);
+    // A wide container (the report editor) widens the header's band.
+    Shape_HintergrundKopf->resize(width, HeaderHeight);
+    Panel_Kopf->resize(width - HeaderWidth + HeaderPanelWidth, Panel_Kopf->height());
+    setFixedSize(width, bottom + BottomMargin);
 }
 
 void MainWindow::setQuestion(const QString& question, const QStringList& answers) {

@@ -16,12 +16,13 @@
 #include "i18n/ui/LanguageChooser.h"
 #include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/LiveDisplay.h"
-#include "reports/ui/ReportEditorPanel.h"
-#include "reports/ui/ReportListPanel.h"
-#include "reports/ui/ReportWindows.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
 #include "platform/Tone.h"
+#include "reports/ui/ReportEditorPanel.h"
+#include "reports/ui/ReportListPanel.h"
+#include "reports/ui/ReportTitlePanel.h"
+#include "reports/ui/ReportWindows.h"
 #include "ui/Style.h"
 #include "ui/windows/GreyOut.h"
 #include "ui/windows/MessageWindow.h"
@@ -175,8 +176,8 @@ void Program::createDatabase() {
 }
 
 void Program::createReports() {
-    reports_ = std::make_unique<ReportWindows>(ReportWindows::Context{
-        texts_, *this, platform_.clock, main_->diagramPages(), main_.get()});
+    reports_ = std::make_unique<ReportWindows>(
+        ReportWindows::Context{texts_, *this, platform_.clock, main_->diagramPages(), main_.get()});
     engine_->setReports(reports_.get());
     main_->addDialoguePanel(DialogueContainer::ReportEditor, &reports_->editorPanel());
     main_->addDialoguePanel(DialogueContainer::ReportTitle, &reports_->titlePanel());

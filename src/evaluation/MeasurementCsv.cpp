@@ -1,6 +1,7 @@
 #include "MeasurementCsv.h"
 
-#include <QSaveFile>
+#include "platform/WholeFiles.h"
+
 #include <algorithm>
 
 namespace myovera {
@@ -44,13 +45,7 @@ QByteArray measurementCsv(const QList<EvaluationEntry>& entries) {
 
 bool writeMeasurementCsv(const QString& path, const QList<EvaluationEntry>& entries,
                          QString& error) {
-    QSaveFile file(path);
-    const QByteArray csv = measurementCsv(entries);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, measurementCsv(entries), error);
 }
 
 } // namespace myovera

@@ -1,9 +1,9 @@
 #include "ReportHtml.h"
 
-#include "ReportFiles.h"
 #include "ReportObjects.h"
 #include "ReportParagraphs.h"
 #include "ReportStyle.h"
+#include "platform/WholeFiles.h"
 
 #include <QDir>
 #include <QFile>

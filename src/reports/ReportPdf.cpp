@@ -1,7 +1,7 @@
 #include "ReportPdf.h"
 
-#include "ReportFiles.h"
 #include "ReportObjects.h"
+#include "platform/WholeFiles.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -1,10 +1,10 @@
 #include "ReportRtf.h"
 
-#include "ReportFiles.h"
 #include "ReportObjects.h"
 #include "ReportParagraphs.h"
 #include "ReportStyle.h"
 #include "db/Windows1252.h"
+#include "platform/WholeFiles.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -42,10 +42,10 @@ bool AnalysisTask::showReportState(quint8 state) {
                                    texts[msg::ShowReportWithoutCopyAnswer]},
                                   true);
         return true;
-    case ReportEditor:
+    case EditReport:
         showReportEditor();
         return true;
-    case StoredReport:
+    case OpenedReport:
         showStoredReport();
         return true;
     case ChooseReportPatient:
@@ -79,24 +79,24 @@ bool AnalysisTask::advanceReportState(quint8 state, bool forward) {
         else
             engine_.showState(ChartOfMeasurements);
         return true;
-    case ReportEditor:
+    case EditReport:
         if (forward)
             endTask();
         else
             engine_.showState(reportSource());
         return true;
-    case StoredReport:
+    case OpenedReport:
         engine_.showState(ReportList);
         return true;
     case ChooseReportPatient:
         engine_.showState(forward ? ReportList : Start);
         return true;
     case ReportList:
-        engine_.showState(forward ? StoredReport : ChooseReportPatient);
+        engine_.showState(forward ? OpenedReport : ChooseReportPatient);
         return true;
     case ReportTitle:
         if (!forward)
-            engine_.showState(ReportEditor);
+            engine_.showState(EditReport);
         else if (flags_.LiveDiagramReport)
             engine_.showState(ReportOwner);
         else
@@ -106,7 +106,7 @@ bool AnalysisTask::advanceReportState(quint8 state, bool forward) {
         if (forward)
             saveReport();
         else
-            engine_.showState(ReportEditor);
+            engine_.showState(EditReport);
         return true;
     default:
         return false;
@@ -119,7 +119,7 @@ void AnalysisTask::advanceFromLiveDiagramChoice() {
         editor->appendLiveDiagrams(boxes.value(0), boxes.value(1));
         engine_.context().clock.waitMs(DiagramPauseMs, true);
     }
-    engine_.showState(ReportEditor);
+    engine_.showState(EditReport);
 }
 
 void AnalysisTask::advanceFromReportNextStep() {
@@ -134,13 +134,13 @@ void AnalysisTask::advanceFromReportNextStep() {
         flags_.ReportHasDiagram = true;
         editor->appendEvaluationChart();
     }
-    engine_.showState(answer == CopyAndNewChartAnswer ? chartSource() : ReportEditor);
+    engine_.showState(answer == CopyAndNewChartAnswer ? chartSource() : EditReport);
 }
 
 void AnalysisTask::showReportEditor() {
     if (Reports* editor = reports())
         editor->prepareEditor(flags_.SinglePatient);
-    engine_.showContainerState(ReportEditor, DialogueContainer::ReportEditor);
+    engine_.showContainerState(EditReport, DialogueContainer::ReportEditor);
     const WorkingTexts& texts = engine_.texts();
     engine_.setBottomButtons(flags_.LiveDiagramReport ? texts[msg::BackButton]
                                                       : texts[msg::CreateNewDiagramButton],
@@ -154,9 +154,8 @@ void AnalysisTask::showStoredReport() {
         return;
     flags_.NewReport = false;
     editor->prepareEditor(true);
-    engine_.showContainerState(StoredReport, DialogueContainer::ReportEditor);
-    engine_.setBottomButtons(engine_.texts()[msg::BackButton], true, true, QString(), false,
-                             false);
+    engine_.showContainerState(OpenedReport, DialogueContainer::ReportEditor);
+    engine_.setBottomButtons(engine_.texts()[msg::BackButton], true, true, QString(), false, false);
 }
 
 void AnalysisTask::showReportList() {
@@ -184,12 +183,12 @@ quint8 AnalysisTask::reportSource() const {
 
 void AnalysisTask::editorUsed(EditorAction action) {
     const quint8 state = engine_.state().CurrentState;
-    if (state != ReportEditor && state != StoredReport)
+    if (state != EditReport && state != OpenedReport)
         return;
     switch (action) {
     case EditorAction::Exported:
         reportKept_ = true;
-        if (state == ReportEditor)
+        if (state == EditReport)
             engine_.view().setRightButtonVisible(true);
         break;
     case EditorAction::SaveRequested:
@@ -209,8 +208,8 @@ void AnalysisTask::saveReport() {
     reportKept_ = true;
     if (flags_.NewReport) {
         flags_.NewReport = false;
-        engine_.showState(ReportEditor);
-    } else if (engine_.state().CurrentState == ReportEditor) {
+        engine_.showState(EditReport);
+    } else if (engine_.state().CurrentState == EditReport) {
         engine_.view().setRightButtonVisible(true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Evaluation.h"
 #include "PortChooser.h"
+#include "Reports.h"
 #include "StateIds.h"
 #include "UserDialogs.h"
 #include "WorkflowEngine.h"

@@ -18,9 +18,9 @@ bool QuickReportTask::showState(quint8 state) {
     if (state != Report)
         return false;
     const WorkingTexts& texts = engine_.texts();
-    engine_.showChoiceState(Report, texts[msg::ChooseLiveDiagramsPrompt],
-                            {texts[msg::ActivationDiagramCheckBox], texts[msg::RiskDiagramCheckBox]},
-                            false);
+    engine_.showChoiceState(
+        Report, texts[msg::ChooseLiveDiagramsPrompt],
+        {texts[msg::ActivationDiagramCheckBox], texts[msg::RiskDiagramCheckBox]}, false);
     return true;
 }
 

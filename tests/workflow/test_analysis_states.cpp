@@ -176,8 +176,6 @@ void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
 
     rig.start();
     QVERIFY(!rig.backVisible());
-    QVERIFY(!child<QRadioButton>(rig.main(), "PDJXPRadioButt_3RB_Antw3")->isEnabled());
-    QVERIFY(!child<QLabel>(rig.main(), "PDJXPRadioButt_3RB_Antw3_Caption")->isEnabled());
     QVERIFY(!rig.nextEnabled());
     rig.answer(1);
     rig.next();
@@ -262,6 +260,7 @@ void AnalysisStatesTest::measuringDeviceIsReadOnlyWhenTheUserStopsIt() {
     QCOMPARE(child<QLabel>(rig.main(), "PDJLabel_3RB_Frage")->text(),
              rig.texts()[msg::StoredDataPatientMissingQuestion]);
     QVERIFY(!child<QRadioButton>(rig.main(), "PDJXPRadioButt_3RB_Antw1")->isEnabled());
+    QVERIFY(!child<QLabel>(rig.main(), "PDJXPRadioButt_3RB_Antw1_Caption")->isEnabled());
     rig.answer(2);
     rig.next();
     QCOMPARE(rig.state(), int(ChooseStoredDataPatient));

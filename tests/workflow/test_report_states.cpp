@@ -8,8 +8,10 @@
 #include "db/Database.h"
 #include "db/DbTable.h"
 #include "db/MeasurementRows.h"
-#include "reports/ui/ReportEditorPanel.h"
+#include "evaluation/ui/EvaluationPanels.h"
+#include "evaluation/ui/MeasurementChoicePanel.h"
 #include "reports/ui/ReportEditor.h"
+#include "reports/ui/ReportEditorPanel.h"
 #include "reports/ui/ReportTitlePanel.h"
 #include "reports/ui/ReportWindows.h"
 #include "support/DatabaseRows.h"
@@ -18,8 +20,6 @@
 #include "support/QuestionAnswering.h"
 #include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
-#include "evaluation/ui/EvaluationPanels.h"
-#include "evaluation/ui/MeasurementChoicePanel.h"
 #include "workflow/StateIds.h"
 
 #include <QCheckBox>
@@ -81,8 +81,9 @@ struct ReportRig {
         answer(1); // one patient
         next();
         next(); // the patient
-        clickListItem(program->database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements,
-                      0, true);
+        clickListItem(
+            program->database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements, 0,
+            true);
         next();
         QCOMPARE(state(), int(ChartOfMeasurements));
     }
@@ -131,9 +132,9 @@ void ReportStatesTest::chartAnswersLeadWhereTheySay_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("shown");
     QTest::addColumn<bool>("copied");
-    QTest::newRow("copy and show") << 1 << int(ReportEditor) << true;
+    QTest::newRow("copy and show") << 1 << int(EditReport) << true;
     QTest::newRow("copy, new chart") << 2 << int(ChooseMeasurements) << true;
-    QTest::newRow("show without copy") << 3 << int(ReportEditor) << false;
+    QTest::newRow("show without copy") << 3 << int(EditReport) << false;
 }
 
 void ReportStatesTest::chartAnswersLeadWhereTheySay() {
@@ -162,11 +163,14 @@ void ReportStatesTest::secondChartOfOnePatientAddsNoPatientData() {
     rig.next();
     rig.answer(2); // copy, new chart
     rig.next();
-    rig.next(); // the same measurement again
+    clickListItem(
+        rig.program->database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements, 1,
+        true);
+    rig.next();
     rig.next();
     rig.answer(1);
     rig.next();
-    QCOMPARE(rig.state(), int(ReportEditor));
+    QCOMPARE(rig.state(), int(EditReport));
     const QString text = rig.reportText();
     QCOMPARE(text.count(QStringLiteral("Ida Berg")), 1);
     QCOMPARE(text.count(rig.texts()[msg::DiagramConfigurationLine]), 2);
@@ -207,16 +211,17 @@ void ReportStatesTest::reportOfOnePatientIsStoredWithItsTitle() {
     QCOMPARE(title->text(), QString());
     QTest::keyClicks(title, QStringLiteral("Week 8"));
     rig.next();
-    QCOMPARE(rig.state(), int(ReportEditor));
+    QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.storedReports(), 1);
-    QCOMPARE(rig.tables().ADOTable_Berichte->text(QStringLiteral("Titel")), QStringLiteral("Week 8"));
+    QCOMPARE(rig.tables().ADOTable_Berichte->text(QStringLiteral("Titel")),
+             QStringLiteral("Week 8"));
     QVERIFY(rig.bottom("PDJXPButt_BottomRight")->isVisible());
     QVERIFY(rig.program->engineState().TaskSettled);
 
     // Stored once, the report is updated by every further save.
     rig.editor().RichViewEdit_Report->append(QStringLiteral("Follow-up in four weeks."));
     rig.editor().PDJXPButt_SaveToDB->click();
-    QCOMPARE(rig.state(), int(ReportEditor));
+    QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.storedReports(), 1);
 }
 
@@ -231,7 +236,7 @@ void ReportStatesTest::liveDiagramReportAsksForTitleAndPatient() {
     QVERIFY(!rig.bottom("PDJXPButt_BottomRight")->isEnabled());
     clickIndicator(child<QCheckBox>(rig.main(), "PDJXPCheckBox_3CB_Antw2"));
     rig.next();
-    QCOMPARE(rig.state(), int(ReportEditor));
+    QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.bottom("PDJXPButt_BottomLeft")->text(), rig.texts()[msg::BackButton]);
     rig.editor().PDJXPButt_SaveToDB->click();
     QCOMPARE(rig.state(), int(ReportTitle));
@@ -239,7 +244,7 @@ void ReportStatesTest::liveDiagramReportAsksForTitleAndPatient() {
     QCOMPARE(rig.state(), int(ReportOwner));
     QCOMPARE(rig.storedReports(), 0);
     rig.next();
-    QCOMPARE(rig.state(), int(ReportEditor));
+    QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.storedReports(), 1);
     QCOMPARE(rig.tables().ADOTable_Berichte->text(QStringLiteral("Titel")), QString());
     rig.back();
@@ -265,12 +270,12 @@ void ReportStatesTest::storedReportIsOpenedAndStoredAgain() {
     QCOMPARE(rig.state(), int(ReportList));
     QVERIFY(rig.bottom("PDJXPButt_BottomRight")->isEnabled());
     rig.next();
-    QCOMPARE(rig.state(), int(StoredReport));
+    QCOMPARE(rig.state(), int(OpenedReport));
     QCOMPARE(rig.reportText(), stored);
     QVERIFY(!rig.bottom("PDJXPButt_BottomRight")->isVisible());
     rig.editor().RichViewEdit_Report->append(QStringLiteral("Seen again."));
     rig.editor().PDJXPButt_SaveToDB->click();
-    QCOMPARE(rig.state(), int(StoredReport));
+    QCOMPARE(rig.state(), int(OpenedReport));
     QCOMPARE(rig.storedReports(), 1);
     rig.back();
     QCOMPARE(rig.state(), int(ReportList));
@@ -292,7 +297,7 @@ void ReportStatesTest::comparisonReportOffersNoDatabaseButton() {
     rig.next();
     rig.answer(1);
     rig.next();
-    QCOMPARE(rig.state(), int(ReportEditor));
+    QCOMPARE(rig.state(), int(EditReport));
     QVERIFY(!rig.editor().PDJXPButt_SaveToDB->isVisible());
     QVERIFY(!rig.reportText().contains(QStringLiteral("Ida Berg\n")));
     rig.back();

@@ -127,6 +127,7 @@ void shootSinglePatient(Shooter& shooter, int language) {
     driver.next();
     ReportEditorPanel& editor = program.reports().editorPanel();
     editor.RichViewEdit_Report->append(QStringLiteral("Breaks every 90 minutes help."));
+    editor.RichViewEdit_Report->moveCursor(QTextCursor::Start);
     shooter.save(main, QStringLiteral("workstation_report_editor") + suffix);
     editor.PDJXPButt_SaveToDB->click();
     program.reports().titlePanel().PDJXPEdit_BerichtTitel->setText(QStringLiteral("March 2010"));

@@ -2,6 +2,7 @@
 
 #include "ChartSetup.h"
 #include "RedrawThrottle.h"
+#include "reports/ReportObjects.h"
 #include "ui/charts/ChartPicture.h"
 
 #include <QLineSeries>
@@ -149,7 +150,7 @@ void DynamicChart::flush() {
 }
 
 QByteArray DynamicChart::renderSvg() const {
-    return renderChartSvg(*chart_, ReportPictureSize);
+    return renderChartSvg(*chart_, ReportPictureSize.toSize());
 }
 
 } // namespace myovera

@@ -1,6 +1,7 @@
 #include "StaticChart.h"
 
 #include "ChartSetup.h"
+#include "reports/ReportObjects.h"
 #include "ui/charts/ChartPicture.h"
 
 #include <QDateTime>
@@ -149,7 +150,7 @@ int StaticChart::valueAxisMaximum() const {
 }
 
 QByteArray StaticChart::renderSvg() const {
-    return renderChartSvg(*chart_, ReportPictureSize);
+    return renderChartSvg(*chart_, ReportPictureSize.toSize());
 }
 
 } // namespace myovera

@@ -12,7 +12,7 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -49,13 +49,15 @@ ReportEditorPanel::ReportEditorPanel(const WorkingTexts& texts, UserDialogs& dia
     RichViewEdit_Report->setFixedSize(EditorSize);
     setFixedWidth(EditorSize.width() + 28);
 
-    auto* buttons = new QHBoxLayout;
+    // Two rows of three, in reading order: the files, then the database and
+    // the paper.
+    auto* buttons = new QGridLayout;
     buttons->setSpacing(6);
-    for (QPushButton* button : {PDJXPButton_Save_RTF, PDJXPButton_Save_HTML, PDJXPButton_Save_PDF,
-                                PDJXPButt_SaveToDB, PDJXPButton_PrintPreview, PDJXPButton_Print}) {
-        button->setMinimumWidth(0);
-        buttons->addWidget(button);
-    }
+    const QList<QPushButton*> order{PDJXPButton_Save_RTF,     PDJXPButton_Save_HTML,
+                                    PDJXPButton_Save_PDF,     PDJXPButt_SaveToDB,
+                                    PDJXPButton_PrintPreview, PDJXPButton_Print};
+    for (int i = 0; i < order.size(); ++i)
+        buttons->addWidget(order[i], i / 3, i % 3);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
@@ -70,10 +72,9 @@ ReportEditorPanel::ReportEditorPanel(const WorkingTexts& texts, UserDialogs& dia
     connect(PDJXPButton_PrintPreview, &QPushButton::clicked, this,
             &ReportEditorPanel::printPreview);
     connect(PDJXPButton_Print, &QPushButton::clicked, this, &ReportEditorPanel::print);
-    chooseFile_ = [this](const QString& title, const QString& proposedName,
-                         const QString& filter) {
-        return QFileDialog::getSaveFileName(window(), title,
-                                            QDir::home().filePath(proposedName), filter);
+    chooseFile_ = [this](const QString& title, const QString& proposedName, const QString& filter) {
+        return QFileDialog::getSaveFileName(window(), title, QDir::home().filePath(proposedName),
+                                            filter);
     };
     retranslate(texts);
 }
@@ -108,10 +109,10 @@ void ReportEditorPanel::exportAs(FileType type) {
         {msg::SavePdfDialogTitle, ".pdf", "PDF (*.pdf)"},
     };
     const FileTypeTexts& chosen = Types[int(type)];
-    const QString path = chooseFile_(
-        texts_[chosen.title],
-        proposedReportFileName(clock_.now().date()) + QLatin1String(chosen.suffix),
-        QLatin1String(chosen.filter));
+    const QString path =
+        chooseFile_(texts_[chosen.title],
+                    proposedReportFileName(clock_.now().date()) + QLatin1String(chosen.suffix),
+                    QLatin1String(chosen.filter));
     if (path.isEmpty())
         return;
     QString error;

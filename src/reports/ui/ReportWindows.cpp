@@ -33,9 +33,8 @@ constexpr int DiagramPauseMs = 200;
 } // namespace
 
 ReportWindows::ReportWindows(const Context& context)
-    : context_(context),
-      editorPanel_(new ReportEditorPanel(context.texts, context.dialogs, context.clock,
-                                         context.mainWindow)),
+    : context_(context), editorPanel_(new ReportEditorPanel(context.texts, context.dialogs,
+                                                            context.clock, context.mainWindow)),
       titlePanel_(new ReportTitlePanel(context.texts, context.mainWindow)) {
     editorPanel_->hide();
     titlePanel_->hide();
@@ -95,7 +94,8 @@ void ReportWindows::appendEvaluationChart() {
         return;
     EvaluationChartPanel& panel = evaluation_->chartPanel();
     const QList<EvaluationEntry> plotted = panel.chart().plottedEntries();
-    const ChartBlock block{plotted.isEmpty() ? DeviceConfiguration() : plotted.first().configuration,
+    const ChartBlock block{plotted.isEmpty() ? DeviceConfiguration()
+                                             : plotted.first().configuration,
                            panel.chart().renderSvg(), panel.chartNotes()};
     QTextCursor cursor = endOfReport();
     appendChartBlock(cursor, context_.texts, block);
@@ -124,6 +124,8 @@ void ReportWindows::startQuickReport(bool dynamicDiagram, bool staticDiagram) {
 
 void ReportWindows::prepareEditor(bool databaseButton) {
     editorPanel_->setDatabaseButtonVisible(databaseButton && db_);
+    // The report is shown from its head.
+    editorPanel_->RichViewEdit_Report->moveCursor(QTextCursor::Start);
 }
 
 void ReportWindows::showReportList() {

@@ -15,6 +15,7 @@ QByteArray renderChartSvg(QChart& chart, QSize size) {
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(), size));
+    generator.setResolution(96); // texts as large as on screen
     generator.setTitle(chart.title());
 
     const QSizeF shown = chart.size();

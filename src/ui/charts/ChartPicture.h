@@ -8,10 +8,8 @@ class QChart;
 
 namespace myovera {
 
-// The size at which reports show a chart.
-inline constexpr QSize ReportPictureSize{550, 250};
-
-// The chart as an SVG picture of the given size, looking as on screen: it is
+// The chart as an SVG picture of the given size (ReportPictureSize for a
+// report), looking as on screen: it is
 // laid out anew at that size for the drawing and given back its own after.
 QByteArray renderChartSvg(QChart& chart, QSize size);
 

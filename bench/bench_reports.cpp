@@ -1,0 +1,137 @@
+// Reports at their largest: ten chart blocks of ten measurements each.
+// Prints the time of building the report, of storing it in the database and
+// loading it back, and of each export, and the stored size per chart block.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_reports
+// Targets: each step under 300 ms; under 100 KB stored per chart block.
+#include "PracticeDatabase.h"
+#include "db/Database.h"
+#include "db/DbTable.h"
+#include "db/ReportRows.h"
+#include "db/Schema.h"
+#include "evaluation/ui/EvaluationChart.h"
+#include "i18n/MessageCatalogue.h"
+#include "reports/ReportBuilder.h"
+#include "reports/ReportHtml.h"
+#include "reports/ReportPdf.h"
+#include "reports/ReportRtf.h"
+#include "reports/ReportStorage.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <cstdio>
+
+using namespace myovera;
+using namespace myovera::bench;
+
+namespace {
+
+constexpr int Runs = 20;
+constexpr int ChartBlocks = 10;
+
+// An evaluation chart of ten measurements of eight hours, as SVG.
+QByteArray tenSeriesChart(const WorkingTexts& texts) {
+    EvaluationChart chart(texts);
+    for (int k = 0; k < MaxEvaluationEntries; ++k) {
+        EvaluationEntry entry;
+        entry.identity.Application = 1;
+        entry.label = QStringLiteral("%1.03.2010 08:00:00").arg(k + 1, 2, 10, QLatin1Char('0'));
+        entry.record.Count = 48;
+        for (int i = 0; i < 48; ++i)
+            entry.record.Risk[std::size_t(i)] = quint8(10 + (i * (k + 2)) % 80);
+        chart.plot(entry, k);
+    }
+    chart.show();
+    QCoreApplication::sendPostedEvents();
+    return chart.renderSvg();
+}
+
+void buildReport(QTextDocument& document, const WorkingTexts& texts, const QByteArray& chart) {
+    QTextCursor cursor =
+        startNewReport(document, texts, QDateTime(QDate(2010, 3, 12), QTime(9, 0)), "Dr. Amann");
+    appendPatientHeader(cursor, texts, {"Vera", "Vierzig", QDate(1970, 5, 5), "female"});
+    QString notes = texts[msg::NotesLabel] + QLatin1Char('\n');
+    for (int k = 0; k < MaxEvaluationEntries; ++k)
+        notes += QStringLiteral("%1.03.2010 08:00:00\nAt the desk all day.\n\n").arg(k + 1);
+    for (int block = 0; block < ChartBlocks; ++block)
+        appendChartBlock(cursor, texts, {{1, 0}, chart, notes});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("Myovera_V_1_0.db"));
+    QString error;
+    Database db;
+    if (!schema::createDatabaseFile(path, error) || !db.connectTo(path)) {
+        std::fprintf(stderr, "the database did not open: %s %s\n", qPrintable(error),
+                     qPrintable(db.lastError()));
+        return 1;
+    }
+    DbTable& patients = *db.ADOTable_Pat;
+    patients.append();
+    patients.setValue(QStringLiteral("Nachname"), QStringLiteral("Vierzig"));
+    patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Vera"));
+    patients.post();
+
+    const WorkingTexts texts;
+    const QByteArray chart = tenSeriesChart(texts);
+    Figures build, save, load, rtf, html, pdf;
+    qsizetype stored = 0;
+    for (int run = 0; run < Runs; ++run) {
+        QTextDocument document;
+        QElapsedTimer timer;
+        timer.start();
+        buildReport(document, texts, chart);
+        build.add(msSince(timer));
+
+        timer.restart();
+        const QByteArray blob = serializeReport(document);
+        const std::optional<qint64> id = saveNewReport(db, QStringLiteral("Run %1").arg(run), blob,
+                                                       QDateTime::currentDateTime());
+        save.add(msSince(timer));
+        stored = blob.size();
+        if (!id) {
+            std::fprintf(stderr, "the report was not stored\n");
+            return 1;
+        }
+
+        timer.restart();
+        const std::optional<StoredReport> read = loadCurrentReport(*db.ADOTable_Berichte);
+        QTextDocument loaded;
+        if (!read || !deserializeReport(read->document, loaded, error)) {
+            std::fprintf(stderr, "the report did not load: %s\n", qPrintable(error));
+            return 1;
+        }
+        load.add(msSince(timer));
+
+        const QString base = directory.filePath(QStringLiteral("report%1").arg(run));
+        timer.restart();
+        bool written = writeReportRtf(base + QStringLiteral(".rtf"), loaded, error);
+        rtf.add(msSince(timer));
+        timer.restart();
+        written = written && writeReportHtml(base + QStringLiteral(".html"), loaded, error);
+        html.add(msSince(timer));
+        timer.restart();
+        written = written && writeReportPdf(base + QStringLiteral(".pdf"), loaded, error);
+        pdf.add(msSince(timer));
+        if (!written) {
+            std::fprintf(stderr, "an export failed: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+
+    build.print("build a report of ten chart blocks", 300);
+    save.print("store it in the database", 300);
+    load.print("load it back", 300);
+    rtf.print("export RTF", 300);
+    html.print("export HTML", 300);
+    pdf.print("export PDF", 300);
+    std::printf("stored report %.1f KB, %.1f KB per chart block (target 100 KB)\n",
+                double(stored) / 1024, double(stored) / 1024 / ChartBlocks);
+    return 0;
+}
