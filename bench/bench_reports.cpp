@@ -29,8 +29,9 @@ namespace {
 constexpr int Runs = 20;
 constexpr int ChartBlocks = 10;
 
-// An evaluation chart of ten measurements of eight hours, as SVG.
-QByteArray tenSeriesChart(const WorkingTexts& texts) {
+// An evaluation chart of ten measurements of eight hours, as SVG; each
+// variant plots other values, so that no two blocks share a picture.
+QByteArray tenSeriesChart(const WorkingTexts& texts, int variant) {
     EvaluationChart chart(texts);
     for (int k = 0; k < MaxEvaluationEntries; ++k) {
         EvaluationEntry entry;
@@ -38,7 +39,7 @@ QByteArray tenSeriesChart(const WorkingTexts& texts) {
         entry.label = QStringLiteral("%1.03.2010 08:00:00").arg(k + 1, 2, 10, QLatin1Char('0'));
         entry.record.Count = 48;
         for (int i = 0; i < 48; ++i)
-            entry.record.Risk[std::size_t(i)] = quint8(10 + (i * (k + 2)) % 80);
+            entry.record.Risk[std::size_t(i)] = quint8(10 + (i * (k + 2) + variant) % 80);
         chart.plot(entry, k);
     }
     chart.show();
@@ -46,14 +47,20 @@ QByteArray tenSeriesChart(const WorkingTexts& texts) {
     return chart.renderSvg();
 }
 
-void buildReport(QTextDocument& document, const WorkingTexts& texts, const QByteArray& chart) {
+void buildReport(QTextDocument& document, const WorkingTexts& texts,
+                 const QList<QByteArray>& charts) {
     QTextCursor cursor =
         startNewReport(document, texts, QDateTime(QDate(2010, 3, 12), QTime(9, 0)), "Dr. Amann");
-    appendPatientHeader(cursor, texts, {"Vera", "Vierzig", QDate(1970, 5, 5), "female"});
+    ReportPatient patient;
+    patient.forename = QStringLiteral("Vera");
+    patient.surname = QStringLiteral("Vierzig");
+    patient.birthday = QDate(1970, 5, 5);
+    patient.gender = QStringLiteral("female");
+    appendPatientHeader(cursor, texts, patient);
     QString notes = texts[msg::NotesLabel] + QLatin1Char('\n');
     for (int k = 0; k < MaxEvaluationEntries; ++k)
         notes += QStringLiteral("%1.03.2010 08:00:00\nAt the desk all day.\n\n").arg(k + 1);
-    for (int block = 0; block < ChartBlocks; ++block)
+    for (const QByteArray& chart : charts)
         appendChartBlock(cursor, texts, {{1, 0}, chart, notes});
 }
 
@@ -79,14 +86,17 @@ int main(int argc, char** argv) {
     patients.post();
 
     const WorkingTexts texts;
-    const QByteArray chart = tenSeriesChart(texts);
     Figures build, save, load, rtf, html, pdf;
     qsizetype stored = 0;
     for (int run = 0; run < Runs; ++run) {
+        // Pictures new to every run, so that no export finds one prepared.
+        QList<QByteArray> charts;
+        for (int block = 0; block < ChartBlocks; ++block)
+            charts.append(tenSeriesChart(texts, run * ChartBlocks + block));
         QTextDocument document;
         QElapsedTimer timer;
         timer.start();
-        buildReport(document, texts, chart);
+        buildReport(document, texts, charts);
         build.add(msSince(timer));
 
         timer.restart();

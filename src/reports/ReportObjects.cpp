@@ -1,10 +1,10 @@
 #include "ReportObjects.h"
 
 #include "ReportStyle.h"
+#include "SvgPicture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,9 +59,11 @@ public:
             painter->fillRect(rect.adjusted(0, spacing, 0, -spacing), RuleColour);
             return;
         }
-        QSvgRenderer picture(pictureSvg(format));
-        if (picture.isValid())
-            picture.render(painter, rect);
+        // A picture pushed onto the next page still belongs to a paragraph
+        // that began on this one, and the layout draws it here too.
+        if (painter->hasClipping() && !painter->clipBoundingRect().intersects(rect))
+            return;
+        SvgPicture::cached(pictureSvg(format)).render(*painter, rect);
     }
 };
 

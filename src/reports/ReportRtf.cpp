@@ -3,15 +3,17 @@
 #include "ReportObjects.h"
 #include "ReportParagraphs.h"
 #include "ReportStyle.h"
+#include "SvgPicture.h"
 #include "db/Windows1252.h"
 #include "platform/WholeFiles.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
 
 namespace myovera {
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int TwipsPerPixel = 15; // 1440 twips an inch, 96 pixels an inch
 constexpr double PictureDpi = 300;
+// Quick deflating: a tenth larger than the default, in half the time.
+constexpr int PngQuality = 80;
 constexpr double ScreenDpi = 96;
 // Pictures larger than the report's own are drawn with fewer dots.
 constexpr double LargestPictureSide = 4000;
@@ -86,7 +90,9 @@ QByteArray escaped(const QString& text) {
     return rtf;
 }
 
-QByteArray pngPicture(const QTextCharFormat& format) {
+// A picture as an RTF picture group: a PNG at print resolution, shown at
+// the picture's size. Safe to call from several threads at once.
+QByteArray pngPicture(const QTextFormat& format) {
     const QSizeF shown = pictureSize(format);
     const double dpi = std::min(PictureDpi, LargestPictureSide * ScreenDpi /
                                                 std::max({shown.width(), shown.height(), 1.0}));
@@ -98,11 +104,13 @@ QByteArray pngPicture(const QTextCharFormat& format) {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        QSvgRenderer(pictureSvg(format)).render(&painter, QRectF(QPointF(), pixels));
+        SvgPicture(pictureSvg(format)).render(painter, QRectF(QPointF(), pixels));
     }
     QBuffer png;
     png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG");
+    QImageWriter writer(&png, "png");
+    writer.setQuality(PngQuality);
+    writer.write(image);
     QByteArray rtf = "{\\pict\\pngblip\\picw" + number(pixels.width()) + "\\pich" +
                      number(pixels.height()) + "\\picwgoal" +
                      number(qRound(shown.width() * TwipsPerPixel)) + "\\pichgoal" +
@@ -113,9 +121,23 @@ QByteArray pngPicture(const QTextCharFormat& format) {
     return rtf + "}";
 }
 
+// The pictures of a document as RTF picture groups, in document order. They
+// are drawn side by side: each takes a good part of a second's tenth.
+QList<QByteArray> pngPictures(const QTextDocument& document) {
+    QList<QTextFormat> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (const ParagraphPiece& piece : paragraphPieces(block)) {
+            if (piece.isObject() && isPicture(piece.format))
+                pictures.append(piece.format);
+        }
+    }
+    return QtConcurrent::blockingMapped(pictures, pngPicture);
+}
+
 class RtfWriter {
 public:
-    explicit RtfWriter(const QTextDocument& document) : defaultFont_(document.defaultFont()) {
+    explicit RtfWriter(const QTextDocument& document)
+        : defaultFont_(document.defaultFont()), pictures_(pngPictures(document)) {
         fonts_.index(defaultFont_.family());
         colours_.index(QColor(Qt::black));
         ruleColour_ = colours_.index(RuleColour);
@@ -143,7 +165,7 @@ private:
             if (!piece.isObject())
                 text += '{' + characters(piece.format) + ' ' + escaped(piece.text) + '}';
             else if (isPicture(piece.format))
-                text += pngPicture(piece.format);
+                text += pictures_[nextPicture_++];
             else
                 rule = true;
         }
@@ -190,6 +212,8 @@ private:
     Table<QString> fonts_;
     Table<QColor> colours_;
     int ruleColour_ = 0;
+    QList<QByteArray> pictures_;
+    qsizetype nextPicture_ = 0;
     QByteArray body_;
 };
 

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLength>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -20,7 +21,13 @@ namespace myovera {
 namespace {
 
 const QByteArray Magic = QByteArrayLiteral("MVREPORT");
-constexpr quint16 Version = 1;
+// Version 1 kept the body as it is; version 2 keeps it deflated, which
+// makes a chart's SVG about a tenth as large.
+constexpr quint16 PlainVersion = 1;
+constexpr quint16 Version = 2;
+constexpr qsizetype HeadSize = 8 + 2; // magic and version
+// No report body comes near this; a larger size comes from a damaged report.
+constexpr quint32 LargestBody = 256 * 1024 * 1024;
 
 // The kinds of property values the format keeps. Properties of other kinds
 // (tab positions, outline pens, gradients) are left out when storing.
@@ -361,19 +368,41 @@ StoredBlock readBlock(Reader& in, const StoredReport& report) {
     return block;
 }
 
+// The body of a stored report: what follows its head, inflated when the
+// version deflated it. Empty when the stored report has no readable body.
+std::optional<QByteArray> reportBody(const QByteArray& stored, quint16 version) {
+    const QByteArray body = stored.mid(HeadSize);
+    if (version == PlainVersion)
+        return body;
+    // qUncompress trusts the size in front of the deflated data; a damaged
+    // size must not make it reserve gigabytes.
+    if (body.size() < 4 || qFromBigEndian<quint32>(body.constData()) > LargestBody)
+        return std::nullopt;
+    QByteArray inflated = qUncompress(body);
+    if (inflated.isEmpty())
+        return std::nullopt;
+    return inflated;
+}
+
 std::optional<StoredReport> readReport(const QByteArray& stored, QString& error) {
-    Reader in(stored);
-    if (in.raw(Magic.size()) != Magic) {
+    Reader head(stored);
+    if (head.raw(Magic.size()) != Magic) {
         error = QStringLiteral("The report is not in the program's report format.");
         return std::nullopt;
     }
-    const auto version = in.number<quint16>();
-    if (in.ok() && version != Version) {
+    const auto version = head.number<quint16>();
+    if (head.ok() && version != Version && version != PlainVersion) {
         error = QStringLiteral("The report is stored in version %1 of the report format, "
                                "which this program cannot read.")
                     .arg(version);
         return std::nullopt;
     }
+    const std::optional<QByteArray> body = head.ok() ? reportBody(stored, version) : std::nullopt;
+    if (!body) {
+        error = QStringLiteral("The report is damaged.");
+        return std::nullopt;
+    }
+    Reader in(*body);
     StoredReport report;
     for (auto count = in.number<quint32>(); in.ok() && count > 0; --count)
         report.formats.append(readFormat(in));
@@ -431,11 +460,10 @@ QByteArray serializeReport(const QTextDocument& document) {
         blocks.append(stored);
     }
 
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
     setUp(out);
-    out.writeRawData(Magic.constData(), int(Magic.size()));
-    out << Version << quint32(formats.encoded().size());
+    out << quint32(formats.encoded().size());
     for (const QByteArray& format : formats.encoded())
         out.writeRawData(format.constData(), int(format.size()));
     out << quint32(blocks.size());
@@ -446,7 +474,13 @@ QByteArray serializeReport(const QTextDocument& document) {
             writeBytes(out, fragment.text.toUtf8());
         }
     }
-    return bytes;
+
+    QByteArray stored;
+    QDataStream head(&stored, QIODevice::WriteOnly);
+    setUp(head);
+    head.writeRawData(Magic.constData(), int(Magic.size()));
+    head << Version;
+    return stored + qCompress(body);
 }
 
 bool deserializeReport(const QByteArray& stored, QTextDocument& document, QString& error) {

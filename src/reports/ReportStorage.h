@@ -14,7 +14,9 @@ namespace myovera {
 // their formats) and the rules. Lists and tables pasted from elsewhere are
 // kept as their paragraphs.
 //
-//   "MVREPORT", quint16 version (1),
+//   "MVREPORT", quint16 version (2), the body deflated as qCompress does
+//   (a big-endian quint32 of the body's size, then zlib data).
+// The body (version 1 stored it as it is, and is still read):
 //   quint32 format count, the formats: qint32 type, quint32 property count,
 //     properties (qint32 id, quint8 kind, value) in ascending id order,
 //   quint32 paragraph count, the paragraphs: quint32 block format,

@@ -208,6 +208,10 @@ void MeasurementTask::selectionChanged(Selection selection, bool available) {
     case Selection::ReadOutMeasurements:
         shown = state == StoredDataAssignment;
         break;
+    case Selection::ChosenMeasurements:
+    case Selection::ComparedMeasurements:
+    case Selection::StoredReports:
+        break; // the analysis task's lists
     }
     if (shown)
         engine_.view().setRightButtonEnabled(available);

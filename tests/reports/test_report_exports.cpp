@@ -41,8 +41,11 @@ QByteArray readAll(const QString& path) {
 }
 
 // What a program prints.
+// What program prints; it runs in the folder of its last argument, where
+// unrtf also leaves the pictures it finds.
 QByteArray output(const QString& program, const QStringList& arguments) {
     QProcess process;
+    process.setWorkingDirectory(QFileInfo(arguments.last()).absolutePath());
     process.start(program, arguments);
     if (!process.waitForFinished() || process.exitCode() != 0)
         return QByteArray();
@@ -227,6 +230,9 @@ void ReportExportsTest::pdfIsAnA4DocumentWithVectorCharts() {
             .normalized(QString::NormalizationForm_KC);
     for (const QString& line : SampleTexts)
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" in:\n") + text));
+    // The charts' own labels are text too, not outlines.
+    for (const QString& label : {QStringLiteral("Shoulder chart"), QStringLiteral("Forearm chart")})
+        QVERIFY2(text.contains(label), qPrintable(label));
 
     // The first page at 50 dpi: 20 mm margins are 39 pixels; the rules run from
     // margin to margin; the chart's plot area is 500 x 200 of its 550 x 250

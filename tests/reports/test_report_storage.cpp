@@ -26,8 +26,13 @@ template <typename T> QByteArray raw(T value) {
 QByteArray text(const QByteArray& utf8) {
     return raw(quint32(utf8.size())) + utf8;
 }
+// Hand-built reports are written in version 1, whose body is not deflated.
 QByteArray header(quint16 version = 1) {
     return "MVREPORT" + raw(version);
+}
+// The same body as the program stores it now: deflated, in version 2.
+QByteArray deflated(const QByteArray& plainReport) {
+    return header(2) + qCompress(plainReport.mid(header().size()));
 }
 // A format with one property of the given kind and value bytes.
 QByteArray format(qint32 type, qint32 property, quint8 kind, const QByteArray& value) {
@@ -83,6 +88,7 @@ private Q_SLOTS:
     void handBuiltReportIsRead();
     void damagedReportIsRefused_data();
     void damagedReportIsRefused();
+    void randomDamageIsRefusedOrReadWhole_data();
     void randomDamageIsRefusedOrReadWhole();
     void selectionSurvivesCopyAndPaste();
 };
@@ -161,7 +167,7 @@ void ReportStorageTest::handBuiltReportIsRead() {
     QVERIFY2(deserializeReport(SmallReport, document, error), qPrintable(error));
     QCOMPARE(document.toPlainText(), QStringLiteral("Hi"));
     QCOMPARE(document.begin().begin().fragment().charFormat().fontPointSize(), 10.0);
-    QCOMPARE(serializeReport(document), SmallReport);
+    QCOMPARE(serializeReport(document), deflated(SmallReport));
 }
 
 void ReportStorageTest::damagedReportIsRefused_data() {
@@ -172,7 +178,13 @@ void ReportStorageTest::damagedReportIsRefused_data() {
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("magic only") << QByteArray("MVREPORT");
     QTest::newRow("another format") << QByteArray("{\\rtf1\\ansi Hi\\par}");
-    QTest::newRow("unknown version") << header(2) + Formats + Paragraphs;
+    QTest::newRow("unknown version") << header(3) + Formats + Paragraphs;
+    QTest::newRow("deflated body cut short") << deflated(SmallReport).chopped(2);
+    QTest::newRow("deflated body not deflated") << header(2) + Formats + Paragraphs;
+    QTest::newRow("deflated body of absurd size")
+        << header(2) + raw(quint32(0xffffffff)) + qCompress(Formats + Paragraphs).mid(4);
+    QTest::newRow("deflated body damaged")
+        << deflated(header() + Formats + raw(quint32(1)) + paragraph(0, 7, "Hi"));
     QTest::newRow("cut short") << SmallReport.chopped(1);
     QTest::newRow("bytes after the end") << SmallReport + "x";
     QTest::newRow("no paragraphs") << header() + Formats + raw(quint32(0));
@@ -218,13 +230,22 @@ void ReportStorageTest::damagedReportIsRefused() {
     QVERIFY(!error.isEmpty());
     QCOMPARE(serializeReport(document), before);
     if (QTest::currentDataTag() == QByteArray("unknown version"))
-        QVERIFY2(error.contains(QStringLiteral("version 2")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("version 3")), qPrintable(error));
 }
 
-void ReportStorageTest::randomDamageIsRefusedOrReadWhole() {
+// Damage to the deflated form mostly fails zlib's check; the plain form of
+// version 1 lets the damage reach the parser of the body.
+void ReportStorageTest::randomDamageIsRefusedOrReadWhole_data() {
+    QTest::addColumn<QByteArray>("stored");
     QTextDocument original;
     writeEditedReport(original);
     const QByteArray stored = serializeReport(original);
+    QTest::newRow("deflated") << stored;
+    QTest::newRow("plain") << header() + qUncompress(stored.mid(header().size()));
+}
+
+void ReportStorageTest::randomDamageIsRefusedOrReadWhole() {
+    QFETCH(QByteArray, stored);
     QRandomGenerator random(2008); // the same damages every run
     QTextDocument document;
     QString error;
@@ -239,8 +260,9 @@ void ReportStorageTest::randomDamageIsRefusedOrReadWhole() {
             }
         }
         QVERIFY(deserializeReport(stored, document, error));
+        const QByteArray before = serializeReport(document);
         if (!deserializeReport(damaged, document, error)) {
-            QCOMPARE(serializeReport(document), stored);
+            QCOMPARE(serializeReport(document), before);
             continue;
         }
         // What was read is a report of its own that reads back the same.

@@ -14,9 +14,9 @@ ReportEditor::ReportEditor(QWidget* parent) : QTextEdit(parent) {
 }
 
 QMimeData* ReportEditor::createMimeDataFromSelection() const {
-    QMimeData* data = QTextEdit::createMimeDataFromSelection();
-    data->setData(QLatin1String(ReportMimeType), serializeSelection(textCursor()));
-    return data;
+    QMimeData* mime = QTextEdit::createMimeDataFromSelection();
+    mime->setData(QLatin1String(ReportMimeType), serializeSelection(textCursor()));
+    return mime;
 }
 
 bool ReportEditor::canInsertFromMimeData(const QMimeData* source) const {
