@@ -254,6 +254,7 @@ void Program::applyLanguage(int index) {
     }
     language_ = MessageCatalogue::languageFromIndex(index);
     texts_.fill(catalogue_, language_);
+    qtDialogTexts_.use(language_);
     main_->retranslate(texts_);
     message_->retranslate(texts_);
     connectionWindow_->retranslate(texts_);

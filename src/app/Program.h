@@ -4,6 +4,7 @@
 #include "device/DeviceRecords.h"
 #include "device/LinkState.h"
 #include "i18n/MessageCatalogue.h"
+#include "i18n/QtDialogTexts.h"
 #include "live/LiveChartFlags.h"
 #include "live/WarningFlags.h"
 #include "settings/SettingsStore.h"
@@ -137,6 +138,7 @@ private:
     bool closingForDatabase_ = false;
 
     // Windows, in the order of their creation.
+    QtDialogTexts qtDialogTexts_;
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<GreyOut> greyOut_;
     std::unique_ptr<MessageWindow> message_;

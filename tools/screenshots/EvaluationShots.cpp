@@ -21,9 +21,11 @@
 #include "workflow/StateIds.h"
 #include "workflow/WorkflowEngine.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 
 namespace myovera::screenshots {
@@ -91,6 +93,35 @@ void checkItems(QListWidget* list, int count) {
     }
 }
 
+// The report as a PDF file beside the pictures, and the print preview after
+// the page set-up dialog; each dialog is saved and accepted once its modal
+// loop runs.
+void shootReportOnPaper(Shooter& shooter, ReportEditorPanel& editor, const QString& suffix) {
+    const QString pdf = shooter.filePath(QStringLiteral("report_two_charts") + suffix + ".pdf");
+    editor.setFileChooser([&](const QString&, const QString&, const QString&) { return pdf; });
+    editor.PDJXPButton_Save_PDF->click();
+
+    const QStringList names{QStringLiteral("print_page_setup"), QStringLiteral("print_preview")};
+    qsizetype shot = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->property("shot").toBool() || shot >= names.size())
+            return;
+        dialog->setProperty("shot", true);
+        if (dialog->isMaximized()) { // the preview fills the screen
+            dialog->setWindowState(Qt::WindowNoState);
+            dialog->resize(1000, 800);
+        }
+        QTimer::singleShot(500, dialog, [&shooter, dialog, name = names[shot++] + suffix] {
+            shooter.save(*dialog, name);
+            dialog->accept();
+        });
+    });
+    poll.start(20);
+    editor.PDJXPButton_PrintPreview->click();
+}
+
 void shootSinglePatient(Shooter& shooter, int language) {
     const QString suffix = languageSuffix(language);
     Session session(Edition::Workstation, language);
@@ -121,14 +152,24 @@ void shootSinglePatient(Shooter& shooter, int language) {
     driver.next();
     shooter.save(main, QStringLiteral("workstation_chart_ten") + suffix);
 
-    // The chart into a new report, stored under a title, then listed.
+    // The chart into a new report with a second chart, the last day alone;
+    // the report as PDF and in the print preview; stored under a title, then
+    // listed.
     driver.next();
-    driver.answer(1);
+    driver.answer(2); // copy, then another chart
+    driver.next();
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setCheckState(Qt::Unchecked);
+    checkItems(list, 1);
+    driver.next();
+    driver.next();
+    driver.answer(1); // copy and show the report
     driver.next();
     ReportEditorPanel& editor = program.reports().editorPanel();
     editor.RichViewEdit_Report->append(QStringLiteral("Breaks every 90 minutes help."));
     editor.RichViewEdit_Report->moveCursor(QTextCursor::Start);
     shooter.save(main, QStringLiteral("workstation_report_editor") + suffix);
+    shootReportOnPaper(shooter, editor, suffix);
     editor.PDJXPButt_SaveToDB->click();
     program.reports().titlePanel().PDJXPEdit_BerichtTitel->setText(QStringLiteral("March 2010"));
     shooter.save(main, QStringLiteral("workstation_report_title") + suffix);

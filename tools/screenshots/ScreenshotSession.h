@@ -43,9 +43,11 @@ class Shooter {
 public:
     explicit Shooter(QString folder) : folder_(std::move(folder)) {}
 
+    QString filePath(const QString& name) const { return QDir(folder_).filePath(name); }
+
     void save(QWidget& window, const QString& name) {
         QApplication::processEvents();
-        const QString file = QDir(folder_).filePath(name + QStringLiteral(".png"));
+        const QString file = filePath(name + QStringLiteral(".png"));
         window.grab().save(file);
         std::printf("%s\n", qPrintable(file));
     }
