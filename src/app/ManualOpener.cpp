@@ -4,6 +4,7 @@
 #include "platform/Shell.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace myovera {
@@ -45,9 +46,23 @@ QString ManualOpener::errorText(int code) {
     }
 }
 
+QStringList ManualOpener::foldersFor(const QString& programDirectory) {
+    return {programDirectory,
+            QDir::cleanPath(QDir(programDirectory).filePath(QStringLiteral(MYOVERA_DOC_FROM_BIN)))};
+}
+
+QString ManualOpener::manualPath() const {
+    const QString name = texts_[msg::ManualFileName];
+    for (const QString& folder : folders_) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return QDir(folders_.value(0)).filePath(name);
+}
+
 void ManualOpener::open(QWidget* parent) {
-    const QString path = QDir(startDirectory_).filePath(texts_[msg::ManualFileName]);
-    const int code = shell_.openDocument(path);
+    const int code = shell_.openDocument(manualPath());
     if (code == 0)
         return;
     const auto answer =

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -9,13 +10,21 @@ namespace myovera {
 class Shell;
 class WorkingTexts;
 
-// OpenManual: the manual of the current language from the start directory,
-// with the question for details when it cannot be opened.
+// OpenManual: the manual of the current language, with the question for
+// details when it cannot be opened.
 class ManualOpener {
 public:
-    ManualOpener(Shell& shell, const WorkingTexts& texts, QString startDirectory)
-        : shell_(shell), texts_(texts), startDirectory_(std::move(startDirectory)) {}
+    // Looks for the manual in folders, in their order.
+    ManualOpener(Shell& shell, const WorkingTexts& texts, QStringList folders)
+        : shell_(shell), texts_(texts), folders_(std::move(folders)) {}
 
+    // Where the manuals are for a program in programDirectory: beside it (the
+    // build tree), then in the documentation folder of its installation.
+    static QStringList foldersFor(const QString& programDirectory);
+
+    // The manual of the current language from the first folder that has it;
+    // when none has it, the name in the first folder.
+    QString manualPath() const;
     void open(QWidget* parent);
 
     // The detail text for an error code of the desktop's open action.
@@ -24,7 +33,7 @@ public:
 private:
     Shell& shell_;
     const WorkingTexts& texts_;
-    QString startDirectory_;
+    QStringList folders_;
 };
 
 } // namespace myovera

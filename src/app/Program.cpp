@@ -85,7 +85,8 @@ Program::Program(Edition edition, const Platform& platform)
         applyLanguage(index);
         settings_.writeLanguage(quint8(index));
     });
-    manual_ = std::make_unique<ManualOpener>(platform.shell, texts_, platform.startDirectory);
+    manual_ = std::make_unique<ManualOpener>(platform.shell, texts_,
+                                             ManualOpener::foldersFor(platform.startDirectory));
 
     connect(main_->optionsPanel().PDJXPButt_Handbuch, &QPushButton::clicked, this,
             &Program::openManual);
@@ -226,6 +227,10 @@ void Program::show() {
     main_->show();
     if (const QScreen* screen = main_->screen())
         main_->move(screen->availableGeometry().center() - main_->rect().center());
+}
+
+QString Program::manualPath() const {
+    return manual_->manualPath();
 }
 
 void Program::startFirstTask() {

@@ -97,6 +97,8 @@ public:
     DeviceLink& deviceLink() { return *deviceLink_; }
     DeviceSearchWindow& connectionWindow() { return *connectionWindow_; }
     WorkflowEngine& engine() { return *engine_; }
+    // The manual the Manual button opens in the current language.
+    QString manualPath() const;
     QuestionWindow& questionWindow() { return *dialog_; }
     WarningWindow& warningWindow() { return *warning_; }
     BiofeedbackWindow& biofeedbackWindow() { return *biofeedback_; }

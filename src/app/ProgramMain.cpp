@@ -1,5 +1,6 @@
 #include "ProgramMain.h"
 
+#include "MainWindow.h"
 #include "Program.h"
 #include "device/DemoMeasurements.h"
 #include "device/DeviceSimulator.h"
@@ -9,10 +10,13 @@
 #include "platform/AudioTone.h"
 #include "platform/Shell.h"
 #include "platform/SystemClock.h"
+#include "workflow/WorkflowEngine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 #include <cstdio>
 
 namespace myovera {
@@ -29,6 +33,11 @@ int runProgram(Edition edition, int argc, char** argv) {
         QStringLiteral("demo"),
         QStringLiteral("Brings a simulated Myovera on a pseudo-terminal, listed among the ports."));
     options.addOption(demo);
+    const QCommandLineOption checkStart(
+        QStringLiteral("check-start"),
+        QStringLiteral("Starts, prints the main window's title, the first step and the manual's "
+                       "file, and ends: a check of an installation."));
+    options.addOption(checkStart);
     options.process(app);
 
     SystemClock clock;
@@ -62,6 +71,16 @@ int runProgram(Edition edition, int argc, char** argv) {
         if (program.ended())
             return 1;
         program.show();
+        if (options.isSet(checkStart)) {
+            QTimer::singleShot(0, &program, [&program] {
+                const QString manual = program.manualPath();
+                std::printf("window: %s\nstep: %d\nmanual: %s (%s)\n",
+                            qPrintable(program.mainWindow().windowTitle()),
+                            int(program.engine().state().CurrentState), qPrintable(manual),
+                            QFileInfo::exists(manual) ? "found" : "missing");
+                QCoreApplication::exit(0); // quit() would ask the closing question
+            });
+        }
         result = QApplication::exec();
     }
     tone.drain(1500); // the closing tones

@@ -7,16 +7,20 @@
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
+#include "support/RecordingShell.h"
 #include "support/TestProgram.h"
 #include "ui/windows/QuestionWindow.h"
 #include "workflow/WorkflowEngine.h"
 
 #include "app/TaskBar.h"
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void closeRequestAsksInWorkstationAndAlwaysBeeps_data();
     void closeRequestAsksInWorkstationAndAlwaysBeeps();
     void f1AndManualButtonOpenTheLanguagesManual();
+    void manualIsFoundBesideOrInstalled_data();
+    void manualIsFoundBesideOrInstalled();
     void missingManualOffersDetails_data();
     void missingManualOffersDetails();
     void unknownErrorCodeHasNoDetails();
@@ -189,6 +195,38 @@ void StartupAndClose::f1AndManualButtonOpenTheLanguagesManual() {
         program.shell.openedDocuments,
         QStringList({german, program.directory.filePath(program->texts()[msg::ManualFileName])}));
     QVERIFY(german != program.shell.openedDocuments.last());
+}
+
+// A program in <root>/bin finds the manuals beside it (the build) or in
+// <root>/share/doc/myovera (an installation); the first has the say.
+void StartupAndClose::manualIsFoundBesideOrInstalled_data() {
+    QTest::addColumn<QStringList>("manualsIn");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("beside the program") << QStringList{"bin"} << "bin";
+    QTest::newRow("installed") << QStringList{"share/doc/myovera"} << "share/doc/myovera";
+    QTest::newRow("both") << QStringList{"bin", "share/doc/myovera"} << "bin";
+    QTest::newRow("neither: the name beside the program") << QStringList{} << "bin";
+}
+
+void StartupAndClose::manualIsFoundBesideOrInstalled() {
+    QFETCH(QStringList, manualsIn);
+    QFETCH(QString, opened);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    WorkingTexts texts;
+    const MessageCatalogue catalogue(MessageCatalogue::Edition::Workstation);
+    texts.fill(catalogue, LanguageIndex::Dutch);
+    const QString name = texts[msg::ManualFileName];
+    for (const QString& folder : manualsIn) {
+        QVERIFY(QDir(root.path()).mkpath(folder));
+        QFile manual(QDir(root.filePath(folder)).filePath(name));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+    }
+    test::RecordingShell shell;
+    ManualOpener opener(shell, texts,
+                        ManualOpener::foldersFor(root.filePath(QStringLiteral("bin"))));
+    opener.open(nullptr);
+    QCOMPARE(shell.openedDocuments, QStringList{QDir(root.filePath(opened)).filePath(name)});
 }
 
 void StartupAndClose::missingManualOffersDetails_data() {
