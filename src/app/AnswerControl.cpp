@@ -19,6 +19,12 @@ AnswerControl::AnswerControl(QAbstractButton* button, QWidget* parent)
     layout->setSpacing(6);
     layout->addWidget(button_, 0, Qt::AlignTop);
     layout->addWidget(caption_, 1);
+    caption_->setBuddy(button_);
+}
+
+void AnswerControl::setCaption(const QString& text) {
+    caption_->setText(text);
+    button_->setAccessibleName(text.simplified());
 }
 
 bool AnswerControl::eventFilter(QObject* watched, QEvent* event) {

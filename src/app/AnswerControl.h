@@ -17,6 +17,9 @@ public:
 
     QAbstractButton* button() const { return button_; }
     QLabel* caption() const { return caption_; }
+    // The caption beside the button, which is also the button's name for a
+    // screen reader (the button itself shows no text).
+    void setCaption(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

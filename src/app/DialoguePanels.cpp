@@ -66,8 +66,8 @@ void setAnswers(const QList<Control*>& controls, const QStringList& captions) {
         if constexpr (std::is_same_v<Control, QRadioButton>)
             control->setAutoExclusive(true);
         control->setEnabled(true);
-        DialoguePanels::answerOf(control)->caption()->setText(i < captions.size() ? captions[i]
-                                                                                  : QString());
+        DialoguePanels::answerOf(control)->setCaption(i < captions.size() ? captions[i]
+                                                                          : QString());
         control->setVisible(i < captions.size());
         DialoguePanels::answerOf(control)->setVisible(i < captions.size());
     }
@@ -152,6 +152,8 @@ void DialoguePanels::setInstruction(const QString& text, const QPixmap& picture)
     PDJLabel_PCProgStart->setText(text);
     Image_PCProgStart->setPixmap(picture);
     Image_PCProgStart->setVisible(!picture.isNull());
+    // The picture shows what the instruction says.
+    Image_PCProgStart->setAccessibleName(text.simplified());
 }
 
 int DialoguePanels::chosenAnswer() const {

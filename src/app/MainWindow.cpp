@@ -122,6 +122,7 @@ void MainWindow::buildHeader() {
     Image_Logo_Velmo = new QLabel(Panel_Kopf);
     Image_Logo_Velmo->setObjectName(QStringLiteral("Image_Logo_Velmo"));
     Image_Logo_Velmo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo_velmo.svg")));
+    Image_Logo_Velmo->setAccessibleName(QStringLiteral("Velmo"));
     Image_Logo_Korvant = new QLabel(Panel_Kopf);
     Image_Logo_Korvant->setObjectName(QStringLiteral("Image_Logo_Korvant"));
     Image_Logo_Korvant->setPixmap(QPixmap(QStringLiteral(":/pictures/logo_korvant.svg")));
@@ -218,12 +219,14 @@ void MainWindow::retranslate(const WorkingTexts& texts) {
     Panel_Options->retranslate(texts);
     panels.PDJLabel_BTComChooseType->setText(texts[msg::ConnectionMethodInstruction]);
     DialoguePanels::answerOf(panels.PDJXPRadioButt_BTComAuto)
-        ->caption()
-        ->setText(texts[msg::AutomaticSearchOption]);
+        ->setCaption(texts[msg::AutomaticSearchOption]);
     DialoguePanels::answerOf(panels.PDJXPRadioButt_BTComMan)
-        ->caption()
-        ->setText(texts[msg::ManualPortOption]);
+        ->setCaption(texts[msg::ManualPortOption]);
+    // The port list belongs to the manual search.
+    panels.PDJXPComboBox_BTComPort->setAccessibleName(texts[msg::ManualPortOption].simplified());
     panels.PDJLabel_KalibTest->setText(texts[msg::CalibrationCheckText]);
+    panels.GradProgressBar_KalibRetest->setAccessibleName(
+        texts[msg::CalibrationCheckText].simplified());
 }
 
 void MainWindow::setConnectionLabel(const QString& text) {

@@ -58,6 +58,8 @@ void TaskBar::setCaptions(const QStringList& captions) {
     for (int number = 1; number <= 4 && number <= captions.size(); ++number) {
         QPushButton* taskButton = button(number);
         taskButton->setText(wrapped(captions[number - 1], taskButton));
+        // A screen reader reads the caption in one line.
+        taskButton->setAccessibleName(captions[number - 1].simplified());
         taskButton->setVisible(true);
     }
 }

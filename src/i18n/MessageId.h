@@ -268,6 +268,7 @@ enum Id : int {
     SavePdfDialogTitle = 298,               // save report as PDF-File...
     ReportExportFailedMessage = 299,        // The report could not be saved in the file %1. %...
     ReportEditorName = 300,                 // Report
+    BatteryBarName = 301,                   // Battery charge
 };
 
 } // namespace myovera::msg

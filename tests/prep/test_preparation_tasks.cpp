@@ -7,6 +7,7 @@
 #include "device/CommandFrames.h"
 #include "device/link/DeviceLink.h"
 #include "live/RetestBar.h"
+#include "support/AccessibleNames.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuestionAnswering.h"
@@ -143,6 +144,8 @@ class PreparationTasksTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
     void workstationRoadEndsInTheLiveDisplay();
+    void everyControlOnTheRoadIsNamed_data();
+    void everyControlOnTheRoadIsNamed();
     void compactRoadEndsInTheLiveDisplay();
     void refusedConfigurationKeepsTheQuestion_data();
     void refusedConfigurationKeepsTheQuestion();
@@ -211,6 +214,39 @@ void PreparationTasksTest::workstationRoadEndsInTheLiveDisplay() {
     QCOMPARE(rig.state(), 43);
     QCOMPARE(rig.task(), int(LiveTaskBase));
     QVERIFY(rig.main().isVisible()); // coming from the workstation's task
+}
+
+// A screen reader names every control in every step of both roads, in the
+// main window and in the windows that open on the way.
+void PreparationTasksTest::everyControlOnTheRoadIsNamed_data() {
+    QTest::addColumn<int>("edition");
+    QTest::newRow("workstation") << int(Edition::Workstation);
+    QTest::newRow("compact") << int(Edition::Compact);
+}
+
+void PreparationTasksTest::everyControlOnTheRoadIsNamed() {
+    QFETCH(int, edition);
+    Rig rig{Edition::Kind(edition)};
+    QStringList unnamed;
+    const auto look = [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            for (const QString& control : unnamedControls(*window)) {
+                const QString where = QStringLiteral("step %1: %2").arg(rig.state()).arg(control);
+                if (!unnamed.contains(where))
+                    unnamed << where;
+            }
+        }
+    };
+    look();
+    int before = -1;
+    while (rig.state() != before && rig.task() != LiveTaskBase) {
+        before = rig.state();
+        rig.step();
+        look();
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 void PreparationTasksTest::compactRoadEndsInTheLiveDisplay() {

@@ -1653,5 +1653,10 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
         <extracomment>Name of the report editor, read out by screen readers.</extracomment>
         <translation>Bericht</translation>
     </message>
+    <message id="M301">
+        <source>Battery charge</source>
+        <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
+        <translation>Akkuladung</translation>
+    </message>
 </context>
 </TS>

@@ -1657,5 +1657,10 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Name of the report editor, read out by screen readers.</extracomment>
         <translation>Report</translation>
     </message>
+    <message id="M301">
+        <source>Battery charge</source>
+        <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
+        <translation>Battery charge</translation>
+    </message>
 </context>
 </TS>

@@ -1653,5 +1653,10 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
         <extracomment>Name of the report editor, read out by screen readers.</extracomment>
         <translation>Rapport</translation>
     </message>
+    <message id="M301">
+        <source>Battery charge</source>
+        <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
+        <translation>Charge de la batterie</translation>
+    </message>
 </context>
 </TS>

@@ -1653,5 +1653,10 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
         <extracomment>Name of the report editor, read out by screen readers.</extracomment>
         <translation>Rapport</translation>
     </message>
+    <message id="M301">
+        <source>Battery charge</source>
+        <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
+        <translation>Batterijlading</translation>
+    </message>
 </context>
 </TS>

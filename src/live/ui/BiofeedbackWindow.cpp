@@ -91,6 +91,7 @@ void BiofeedbackWindow::buildControls() {
     PDJLabel_Datenempfang = new QLabel(this);
     PDJLabel_Datenempfang->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
     PDJLabel_Datenempfang->setGeometry(29, 105, 100, 17);
+    PDJLabel_Datenempfang->setBuddy(Panel_Datenempfang); // names it for a screen reader
 
     PDJXPComboBox_AkkuTyp = new QComboBox(this);
     PDJXPComboBox_AkkuTyp->setObjectName(QStringLiteral("PDJXPComboBox_AkkuTyp"));
@@ -123,6 +124,7 @@ void BiofeedbackWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::BiofeedbackWindowTitle]);
     setToolTip(texts[msg::BiofeedbackTooltip]);
     PDJLabel_Datenempfang->setText(texts[msg::DataIndicatorCaption]);
+    GradProgressBar_Akku->setAccessibleName(texts[msg::BatteryBarName]);
     PDJXPCheckBox_StromSpar->setText(texts[msg::EnergySavingCheckBox]);
     PDJXPCheckBox_StromSpar->setToolTip(texts[msg::EnergySavingTooltip]);
     setFittingCaption(*PDJXPButton_CloseProg, texts[msg::CloseProgramButton]);

@@ -44,6 +44,7 @@ DiagramPages::DiagramPages(Clock& clock, QWidget* parent)
     receptionLayout->addWidget(Panel_Datenempfang);
     receptionLayout->addWidget(PDJLabel_Datenempfang);
     PDJLabel_Datenempfang->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
+    PDJLabel_Datenempfang->setBuddy(Panel_Datenempfang); // names it for a screen reader
 
     addTab(PDJXPTabSheet_Stat, QString());
     addTab(PDJXPTabSheet_Dyn, QString());

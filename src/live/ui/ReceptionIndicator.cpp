@@ -1,10 +1,29 @@
 #include "ReceptionIndicator.h"
 
+#include "ui/controls/ValueAccessibility.h"
+
 #include <QPainter>
 
 namespace myovera {
 
+namespace {
+
+// On (1) while data come in, off (0) without.
+QAccessibleInterface* accessibleIndicator(const QString& className, QObject* object) {
+    if (className != QLatin1String("myovera::ReceptionIndicator") || !object->isWidgetType())
+        return nullptr;
+    return new ValueAccessible(
+        static_cast<QWidget*>(object), QAccessible::Indicator, [](const QWidget* widget) {
+            const auto* indicator = static_cast<const ReceptionIndicator*>(widget);
+            return ValueAccessible::Reading{indicator->receiving() ? 1 : 0, 0, 1};
+        });
+}
+
+} // namespace
+
 ReceptionIndicator::ReceptionIndicator(QWidget* parent) : QFrame(parent) {
+    static const bool accessible = (QAccessible::installFactory(accessibleIndicator), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("Panel_Datenempfang"));
     setFixedSize(17, 17);
     setAttribute(Qt::WA_OpaquePaintEvent); // nothing beneath is drawn again
@@ -15,6 +34,7 @@ void ReceptionIndicator::setReceiving(bool receiving) {
     if (receiving == receiving_)
         return;
     receiving_ = receiving;
+    announceValue(this, receiving ? 1 : 0);
     update();
 }
 

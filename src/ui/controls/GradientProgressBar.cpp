@@ -1,5 +1,6 @@
 #include "GradientProgressBar.h"
 
+#include "ValueAccessibility.h"
 #include "ui/Style.h"
 
 #include <QLinearGradient>
@@ -8,7 +9,23 @@
 
 namespace myovera {
 
+namespace {
+
+QAccessibleInterface* accessibleBar(const QString& className, QObject* object) {
+    if (className != QLatin1String("myovera::GradientProgressBar") || !object->isWidgetType())
+        return nullptr;
+    return new ValueAccessible(
+        static_cast<QWidget*>(object), QAccessible::ProgressBar, [](const QWidget* widget) {
+            const auto* bar = static_cast<const GradientProgressBar*>(widget);
+            return ValueAccessible::Reading{bar->position(), 0, bar->maximum()};
+        });
+}
+
+} // namespace
+
 GradientProgressBar::GradientProgressBar(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(accessibleBar), true);
+    Q_UNUSED(accessible);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -19,7 +36,10 @@ void GradientProgressBar::setMaximum(int maximum) {
 }
 
 void GradientProgressBar::setPosition(int position) {
-    position_ = std::clamp(position, 0, maximum_);
+    const int shown = std::clamp(position, 0, maximum_);
+    if (shown != position_)
+        announceValue(this, shown);
+    position_ = shown;
     update();
 }
 

@@ -12,6 +12,7 @@ class GradientProgressBar final : public QWidget {
 public:
     explicit GradientProgressBar(QWidget* parent = nullptr);
 
+    int maximum() const { return maximum_; }
     void setMaximum(int maximum); // at least 1
     int position() const { return position_; }
     void setPosition(int position); // limited to 0..maximum
