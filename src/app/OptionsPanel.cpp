@@ -53,6 +53,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
 
     Image_Options_Logo_Velmo = makeLogo(this, "Image_Options_Logo_Velmo",
                                         QStringLiteral(":/pictures/logo_velmo_light.svg"));
+    Image_Options_Logo_Velmo->setAccessibleName(QStringLiteral("Velmo"));
     PDJLabel_Options_Adress_Velmo = makeLabel(this, "PDJLabel_Options_Adress_Velmo");
     PDJLabel_Options_Adress_Velmo->setText(
         QStringLiteral("Velmo\nwww.velmo.example\ninfo@velmo.example"));

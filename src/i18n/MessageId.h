@@ -269,6 +269,10 @@ enum Id : int {
     ReportExportFailedMessage = 299,        // The report could not be saved in the file %1. %...
     ReportEditorName = 300,                 // Report
     BatteryBarName = 301,                   // Battery charge
+    ExaminerListName = 302,                 // Examiners
+    PatientListName = 303,                  // Patients
+    StartDateName = 304,                    // Start date
+    StartTimeName = 305,                    // Start time
 };
 
 } // namespace myovera::msg

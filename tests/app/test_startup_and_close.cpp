@@ -4,6 +4,7 @@
 #include "app/OptionsPanel.h"
 #include "app/Program.h"
 #include "i18n/ui/LanguageChooser.h"
+#include "support/AccessibleNames.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
@@ -137,6 +138,7 @@ void StartupAndClose::languageAtStart() {
             QVERIFY(chooser);
             chooserShown = true;
             QCOMPARE(chooser->PDJXPComboBox_Language->currentIndex(), -1);
+            QCOMPARE(test::unnamedControls(*chooser), QStringList()); // the picture buttons too
             if (chooserEntry != QLatin1String("-"))
                 chooser->PDJXPComboBox_Language->setCurrentText(chooserEntry);
             (apply ? chooser->SpeedButton_Apply : chooser->SpeedButton_Cancel)->click();

@@ -15,6 +15,7 @@
 #include "ui/windows/MessageWindow.h"
 #include "workflow/UserDialogs.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -160,6 +161,7 @@ private Q_SLOTS:
     void examinerWindowAcceptsOnlyAfterAChange();
     void examinerDiscardAndDelete();
     void captionsFollowTheLanguage();
+    void fieldsAreNamedByTheirOwnCaptions();
     void databaseMessageWaitsUntilClosed();
     void birthdayTypedIntoTheEmptyField_data();
     void birthdayTypedIntoTheEmptyField();
@@ -492,6 +494,25 @@ void PatientWindowsTest::captionsFollowTheLanguage() {
     QCOMPARE(rig.patients.PDJXPButt_PatAuswahlNeu->text(), german[msg::CreateNewButton]);
     QCOMPARE(rig.patients.PDJLabel_Geburtstag->text(), german[msg::BirthdayLabel]);
     QCOMPARE(rig.examiners.PDJXPButt_DeleteUntersuch->text(), german[msg::DeleteButton]);
+}
+
+// A screen reader names each field by the caption above it, not by its group.
+void PatientWindowsTest::fieldsAreNamedByTheirOwnCaptions() {
+    Rig rig;
+    const WorkingTexts german = germanTexts();
+    rig.patientWindow.retranslate(german);
+    rig.examinerWindow.retranslate(german);
+    const auto name = [](QWidget* field) {
+        return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+    };
+    PatientEditWindow& window = rig.patientWindow;
+    QCOMPARE(name(window.PDJXPDBEdit_Vorname), german[msg::ForenameLabel]);
+    QCOMPARE(name(window.PDJXPDBEdit_Nachname), german[msg::SurnameLabel]);
+    QCOMPARE(name(window.PDJXPDBComboBox_Geschlecht), german[msg::GenderLabel]);
+    QCOMPARE(name(window.PDJXPDBMemo_priv_Anschrift), german[msg::PrivateAddressLabel]);
+    QCOMPARE(name(window.PDJXPDBMemo_betr_Telefon), window.PDJLabel_betr_Telefon->text());
+    QCOMPARE(name(rig.examinerWindow.PDJXPDBEdit_Name),
+             german[msg::NewExaminerPrompt].simplified());
 }
 
 void PatientWindowsTest::databaseMessageWaitsUntilClosed() {

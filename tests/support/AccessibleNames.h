@@ -7,7 +7,7 @@
 namespace myovera::test {
 
 // The visible controls in root (root included) that a screen reader could
-// not name: an empty accessible name, or one that breaks into lines. Each as
+// not name: an empty accessible name, or a control's name that breaks into lines. Each as
 // "<class> <objectName>". Controls are the widgets of the usual control
 // roles, and our own painted widgets (no child widgets of their own).
 inline QStringList unnamedControls(QWidget& root) {
@@ -32,7 +32,9 @@ inline QStringList unnamedControls(QWidget& root) {
             !(controlRoles.contains(control->role()) || ownPainted))
             continue;
         const QString name = control->text(QAccessible::Name);
-        if (name.trimmed().isEmpty() || name.contains(u'\n'))
+        // A text on display may keep its lines; a control's name is one line.
+        const bool multiLine = name.contains(u'\n') && control->role() != QAccessible::StaticText;
+        if (name.trimmed().isEmpty() || multiLine)
             unnamed << QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()),
                                                    widget->objectName());
     }

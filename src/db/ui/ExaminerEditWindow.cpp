@@ -34,6 +34,7 @@ ExaminerEditWindow::ExaminerEditWindow(DbTable& examiners, UserDialogs& dialogs,
 void ExaminerEditWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::ExaminerWindowTitle]);
     PDJLabel_NameUntersuch->setText(texts[msg::NewExaminerPrompt]);
+    PDJXPDBEdit_Name->setAccessibleName(texts[msg::NewExaminerPrompt].simplified());
     PDJXPButt_Cancel->setText(texts[msg::DiscardButton]);
     PDJXPButt_Post->setText(texts[msg::AcceptButton]);
 }

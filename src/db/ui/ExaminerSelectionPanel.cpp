@@ -42,6 +42,7 @@ ExaminerSelectionPanel::ExaminerSelectionPanel(Database& db, ExaminerEditWindow&
 void ExaminerSelectionPanel::retranslate(const WorkingTexts& texts) {
     PDJXPButt_NewUntersuch->setText(texts[msg::CreateNewButton]);
     PDJXPButt_DeleteUntersuch->setText(texts[msg::DeleteButton]);
+    PDJXPDBGrid_Untersucher->setAccessibleName(texts[msg::ExaminerListName]);
 }
 
 void ExaminerSelectionPanel::newExaminerClicked() {

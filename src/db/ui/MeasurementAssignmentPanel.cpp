@@ -88,6 +88,11 @@ MeasurementAssignmentPanel::MeasurementAssignmentPanel(Database& db, UserDialogs
 
 void MeasurementAssignmentPanel::retranslate(const WorkingTexts& texts) {
     PDJLabel_MessungZuord->setText(texts[msg::ChooseReadOutMeasurementsPrompt]);
+    PDJXPCheckListBox_MessungZuord->setAccessibleName(
+        texts[msg::ChooseReadOutMeasurementsPrompt].simplified());
+    PDJXPEditDate_MessungZuord->setAccessibleName(texts[msg::StartDateName]);
+    PDJXPMaskEdit_MessungZuord->setAccessibleName(texts[msg::StartTimeName]);
+    PDJXPMemo_MessungZuord->setAccessibleName(texts[msg::NotesLabel]);
     QListWidget* list = PDJXPCheckListBox_MessungZuord;
     for (int item = 0; item < list->count(); ++item)
         list->item(item)->setText(itemText(item));

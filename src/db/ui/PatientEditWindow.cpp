@@ -82,6 +82,8 @@ PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
     for (int i = 0; i < mandatoryRows.size(); ++i) {
         mandatory->addWidget(mandatoryRows[i].first, 0, i);
         mandatory->addWidget(mandatoryRows[i].second, 1, i);
+        // The caption above a field names it for a screen reader.
+        mandatoryRows[i].first->setBuddy(mandatoryRows[i].second);
     }
     PDJXPDBEdit_Vorname->setMinimumWidth(150);
     PDJXPDBEdit_Nachname->setMinimumWidth(150);
@@ -94,6 +96,7 @@ PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
     for (int i = 0; i < optionalFields.size(); ++i) {
         optional->addWidget(optionalLabels[i], (i / 2) * 2, i % 2);
         optional->addWidget(optionalFields[i].edit, (i / 2) * 2 + 1, i % 2);
+        optionalLabels[i]->setBuddy(optionalFields[i].edit);
     }
 
     layOut({GroupBox_Pflichtfelder, GroupBox_Wahlfelder}, PDJXPButt_Cancel, PDJXPButt_Post);

@@ -64,6 +64,9 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
     notes->addWidget(PDJLabel_Bemerk, 0, 1);
     notes->addWidget(PDJXPDBMemo_Betr_Abt_Taet, 1, 0);
     notes->addWidget(PDJXPDBMemo_Memo, 1, 1);
+    // Each caption names its field for a screen reader.
+    PDJLabel_Betr_Abt_Taet->setBuddy(PDJXPDBMemo_Betr_Abt_Taet);
+    PDJLabel_Bemerk->setBuddy(PDJXPDBMemo_Memo);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PDJXPButt_PatAuswahlDelete);
@@ -97,6 +100,7 @@ void PatientSelectionPanel::retranslate(const WorkingTexts& texts) {
     PDJLabel_Geschlecht->setText(texts[msg::GenderLabel]);
     PDJLabel_Betr_Abt_Taet->setText(texts[msg::CompanyDeptTaskLabel]);
     PDJLabel_Bemerk->setText(texts[msg::NotesLabel]);
+    PDJXPDBGrid_PatAuswahl->setAccessibleName(texts[msg::PatientListName]);
     PDJXPButt_PatAuswahlDelete->setText(texts[msg::DeleteButton]);
     PDJXPButt_PatAuswahlEdit->setText(texts[msg::EditButton]);
     PDJXPButt_PatAuswahlNeu->setText(texts[msg::CreateNewButton]);

@@ -1,5 +1,7 @@
 #include "EvaluationChartPanel.h"
 
+#include "i18n/MessageCatalogue.h"
+
 #include "RiskSummaryTable.h"
 #include "db/Database.h"
 #include "db/ui/DataGrid.h"
@@ -70,6 +72,7 @@ QString EvaluationChartPanel::chartNotes() const {
 
 void EvaluationChartPanel::retranslate(const WorkingTexts& texts) {
     texts_ = &texts;
+    PDJXPDBGrid_AuswertChart_Pat->setAccessibleName(texts[msg::PatientListName]);
     Chart_DataAuswertChart->retranslate(texts);
     summaryTable->retranslate(texts);
 }

@@ -1658,5 +1658,25 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
         <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
         <translation>Akkuladung</translation>
     </message>
+    <message id="M302">
+        <source>Examiners</source>
+        <extracomment>List of examiners, read out by screen readers.</extracomment>
+        <translation>Untersucher</translation>
+    </message>
+    <message id="M303">
+        <source>Patients</source>
+        <extracomment>List of patients, read out by screen readers.</extracomment>
+        <translation>Patienten</translation>
+    </message>
+    <message id="M304">
+        <source>Start date</source>
+        <extracomment>Date field of a read-out measurement's start, read out by screen readers.</extracomment>
+        <translation>Startdatum</translation>
+    </message>
+    <message id="M305">
+        <source>Start time</source>
+        <extracomment>Time field of a read-out measurement's start, read out by screen readers.</extracomment>
+        <translation>Startzeit</translation>
+    </message>
 </context>
 </TS>

@@ -1662,5 +1662,25 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
         <translation>Battery charge</translation>
     </message>
+    <message id="M302">
+        <source>Examiners</source>
+        <extracomment>List of examiners, read out by screen readers.</extracomment>
+        <translation>Examiners</translation>
+    </message>
+    <message id="M303">
+        <source>Patients</source>
+        <extracomment>List of patients, read out by screen readers.</extracomment>
+        <translation>Patients</translation>
+    </message>
+    <message id="M304">
+        <source>Start date</source>
+        <extracomment>Date field of a read-out measurement's start, read out by screen readers.</extracomment>
+        <translation>Start date</translation>
+    </message>
+    <message id="M305">
+        <source>Start time</source>
+        <extracomment>Time field of a read-out measurement's start, read out by screen readers.</extracomment>
+        <translation>Start time</translation>
+    </message>
 </context>
 </TS>

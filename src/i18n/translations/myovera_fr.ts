@@ -1658,5 +1658,25 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
         <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
         <translation>Charge de la batterie</translation>
     </message>
+    <message id="M302">
+        <source>Examiners</source>
+        <extracomment>List of examiners, read out by screen readers.</extracomment>
+        <translation>Examinateurs</translation>
+    </message>
+    <message id="M303">
+        <source>Patients</source>
+        <extracomment>List of patients, read out by screen readers.</extracomment>
+        <translation>Liste des patients</translation>
+    </message>
+    <message id="M304">
+        <source>Start date</source>
+        <extracomment>Date field of a read-out measurement's start, read out by screen readers.</extracomment>
+        <translation>Date de début</translation>
+    </message>
+    <message id="M305">
+        <source>Start time</source>
+        <extracomment>Time field of a read-out measurement's start, read out by screen readers.</extracomment>
+        <translation>Heure de début</translation>
+    </message>
 </context>
 </TS>

@@ -1658,5 +1658,25 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
         <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
         <translation>Batterijlading</translation>
     </message>
+    <message id="M302">
+        <source>Examiners</source>
+        <extracomment>List of examiners, read out by screen readers.</extracomment>
+        <translation>Onderzoekers</translation>
+    </message>
+    <message id="M303">
+        <source>Patients</source>
+        <extracomment>List of patients, read out by screen readers.</extracomment>
+        <translation>Patiënten</translation>
+    </message>
+    <message id="M304">
+        <source>Start date</source>
+        <extracomment>Date field of a read-out measurement's start, read out by screen readers.</extracomment>
+        <translation>Startdatum</translation>
+    </message>
+    <message id="M305">
+        <source>Start time</source>
+        <extracomment>Time field of a read-out measurement's start, read out by screen readers.</extracomment>
+        <translation>Starttijd</translation>
+    </message>
 </context>
 </TS>

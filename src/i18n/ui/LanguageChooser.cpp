@@ -1,6 +1,8 @@
 #include "LanguageChooser.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -62,6 +64,8 @@ LanguageChooser::LanguageChooser(std::function<void(int)> apply, QWidget* parent
                           "Kies a.u.b. de gewenste taal\n\n"));
 
     PDJXPComboBox_Language = new QComboBox(this);
+    // The request in all four languages names the list for a screen reader.
+    PDJXPComboBox_Language->setAccessibleName(PDJLabel_IntroText->text().simplified());
     PDJXPComboBox_Language->setObjectName(QStringLiteral("PDJXPComboBox_Language"));
     PDJXPComboBox_Language->setEditable(false);
     PDJXPComboBox_Language->setFixedWidth(145);
@@ -76,6 +80,7 @@ LanguageChooser::LanguageChooser(std::function<void(int)> apply, QWidget* parent
     SpeedButton_Cancel = pictureButton(this, "SpeedButton_Cancel", false);
     connect(SpeedButton_Apply, &QToolButton::clicked, this, &LanguageChooser::applyClicked);
     connect(SpeedButton_Cancel, &QToolButton::clicked, this, &LanguageChooser::cancelClicked);
+    nameButtons();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -115,6 +120,19 @@ void LanguageChooser::applyClicked() {
 
 void LanguageChooser::cancelClicked() {
     reject();
+}
+
+// The tick and the cross show pictures only; a screen reader says OK and
+// Cancel in the words of Qt's own dialogs (English until a language is set).
+void LanguageChooser::nameButtons() {
+    SpeedButton_Apply->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "OK"));
+    SpeedButton_Cancel->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+}
+
+void LanguageChooser::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        nameButtons();
+    QDialog::changeEvent(event);
 }
 
 } // namespace myovera

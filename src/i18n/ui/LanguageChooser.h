@@ -26,7 +26,11 @@ public:
     QToolButton* SpeedButton_Apply;
     QToolButton* SpeedButton_Cancel;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void nameButtons();
     void applyClicked();
     void cancelClicked();
 

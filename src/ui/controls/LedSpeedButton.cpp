@@ -1,5 +1,7 @@
 #include "LedSpeedButton.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QKeySequence>
 #include <QLinearGradient>
@@ -27,9 +29,61 @@ void fillGradient(QPainter& painter, const QRect& r, const QColor& top, const QC
     painter.fillRect(r, gradient);
 }
 
+// A screen reader's view: a push button named by its caption (or its
+// accessible name), checked while Down in a group, pressed like a click.
+class SpeedButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit SpeedButtonAccessible(LedSpeedButton* button)
+        : QAccessibleWidget(button, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* button = static_cast<const LedSpeedButton*>(widget());
+        if (kind == QAccessible::Name && button->accessibleName().isEmpty())
+            return QString(button->caption()).remove(u'&').simplified();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* button = static_cast<const LedSpeedButton*>(widget());
+        state.checkable = button->groupIndex() != 0 || button->allowAllUp();
+        state.checked = button->isDown();
+        state.pressed = button->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction() || !widget()->isEnabled())
+            return;
+        // The same road as a mouse click, so that Down and the group follow.
+        const QPointF centre = QRectF(widget()->rect()).center();
+        const QPointF global = widget()->mapToGlobal(centre);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget(), &release);
+    }
+};
+
+QAccessibleInterface* accessibleSpeedButton(const QString& className, QObject* object) {
+    if (className != QLatin1String("myovera::LedSpeedButton") || !object->isWidgetType())
+        return nullptr;
+    return new SpeedButtonAccessible(static_cast<LedSpeedButton*>(object));
+}
+
 } // namespace
 
 LedSpeedButton::LedSpeedButton(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = (QAccessible::installFactory(accessibleSpeedButton), true);
+    Q_UNUSED(accessible);
     resize(22, 23);
 }
 
