@@ -121,11 +121,12 @@ void MainWindow::buildHeader() {
                                              "QLabel { color: white; background: transparent; }"));
     Image_Logo_Velmo = new QLabel(Panel_Kopf);
     Image_Logo_Velmo->setObjectName(QStringLiteral("Image_Logo_Velmo"));
-    Image_Logo_Velmo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo_velmo.svg")));
+    Image_Logo_Velmo->setPixmap(style::sharpPicture(QStringLiteral(":/pictures/logo_velmo.svg")));
     Image_Logo_Velmo->setAccessibleName(QStringLiteral("Velmo"));
     Image_Logo_Korvant = new QLabel(Panel_Kopf);
     Image_Logo_Korvant->setObjectName(QStringLiteral("Image_Logo_Korvant"));
-    Image_Logo_Korvant->setPixmap(QPixmap(QStringLiteral(":/pictures/logo_korvant.svg")));
+    Image_Logo_Korvant->setPixmap(
+        style::sharpPicture(QStringLiteral(":/pictures/logo_korvant.svg")));
     Image_Logo_Korvant->hide();
     PDJLabel_Version = new QLabel(Panel_Kopf);
     PDJLabel_Version->setObjectName(QStringLiteral("PDJLabel_Version"));

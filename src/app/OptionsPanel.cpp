@@ -31,7 +31,7 @@ QLabel* makeLabel(QWidget* parent, const char* name) {
 
 QLabel* makeLogo(QWidget* parent, const char* name, const QString& picture) {
     QLabel* logo = makeLabel(parent, name);
-    logo->setPixmap(QPixmap(picture));
+    logo->setPixmap(style::sharpPicture(picture));
     logo->setAlignment(Qt::AlignCenter);
     return logo;
 }

@@ -1,5 +1,9 @@
 #include "Style.h"
 
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+
 namespace myovera::style {
 
 QString buttonSheet(bool orange) {
@@ -15,6 +19,19 @@ QString buttonSheet(bool orange) {
                "QPushButton:disabled { color: #8a8a8a; border-color: #b0b0b0;"
                " background: #e4e4e4; }")
         .arg(top, bottom, border);
+}
+
+QPixmap sharpPicture(const QString& path) {
+    QSvgRenderer picture(path);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(picture.defaultSize() * ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        picture.render(&painter);
+    }
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 } // namespace myovera::style

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 
 namespace myovera::style {
@@ -14,5 +15,9 @@ inline const QColor HighlightTask{255, 174, 94};
 // Style sheet of a push button in the orange (current task) or the silver
 // scheme, shared by task and bottom buttons so that the program looks alike.
 QString buttonSheet(bool orange);
+
+// A picture (SVG) at its own size, drawn for the screen's pixel ratio so that
+// it stays sharp at a scale factor of 2.
+QPixmap sharpPicture(const QString& path);
 
 } // namespace myovera::style
