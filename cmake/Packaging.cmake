@@ -3,7 +3,7 @@
 
 install(TARGETS myovera-workstation myovera-compact myovera-devicesim
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${MYOVERA_DOCDIR}
     RENAME copyright)
 
 # Debian wants the changes of a native package as changelog.gz.
@@ -12,7 +12,7 @@ add_custom_command(OUTPUT ${MYOVERA_CHANGELOG}
     COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/packaging/linux/changelog > ${MYOVERA_CHANGELOG}
     DEPENDS ${PROJECT_SOURCE_DIR}/packaging/linux/changelog)
 add_custom_target(changelog ALL DEPENDS ${MYOVERA_CHANGELOG})
-install(FILES ${MYOVERA_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${MYOVERA_CHANGELOG} DESTINATION ${MYOVERA_DOCDIR})
 
 set(MYOVERA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(MYOVERA_EDITIONS Workstation Compact)
