@@ -10,6 +10,7 @@
 #include "platform/AudioTone.h"
 #include "platform/Shell.h"
 #include "platform/SystemClock.h"
+#include "ui/Style.h"
 #include "workflow/WorkflowEngine.h"
 
 #include <QApplication>
@@ -26,6 +27,13 @@ int runProgram(Edition edition, int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Velmo"));
     QApplication::setApplicationName(QStringLiteral("Myovera"));
     QApplication::setApplicationVersion(QStringLiteral("1.20"));
+    // The desktop entry and icon of this edition (see packaging/).
+    QGuiApplication::setDesktopFileName(edition.isCompact()
+                                            ? QStringLiteral("com.velmo.Myovera.Compact")
+                                            : QStringLiteral("com.velmo.Myovera.Workstation"));
+    QApplication::setWindowIcon(
+        style::drawnIcon(edition.isCompact() ? QStringLiteral(":/icons/myovera-compact.svg")
+                                             : QStringLiteral(":/icons/myovera-workstation.svg")));
 
     QCommandLineParser options;
     options.addHelpOption();

@@ -34,4 +34,18 @@ QPixmap sharpPicture(const QString& path) {
     return pixmap;
 }
 
+QIcon drawnIcon(const QString& path) {
+    QSvgRenderer picture(path);
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        picture.render(&painter);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace myovera::style

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -19,5 +20,8 @@ QString buttonSheet(bool orange);
 // A picture (SVG) at its own size, drawn for the screen's pixel ratio so that
 // it stays sharp at a scale factor of 2.
 QPixmap sharpPicture(const QString& path);
+
+// An icon (SVG) drawn in the sizes desktops ask for.
+QIcon drawnIcon(const QString& path);
 
 } // namespace myovera::style
