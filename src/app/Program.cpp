@@ -378,14 +378,24 @@ bool Program::isOwnWindow(const QWidget* window) const {
 }
 
 bool Program::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !isOwnWindow(widget->window()))
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
     // F1 opens the manual from every window of the program, before the
     // focused control sees the key.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && isOwnWindow(widget->window())) {
-            openManual();
-            return true;
-        }
+    if (key->key() == Qt::Key_F1) {
+        openManual();
+        return true;
+    }
+    // Enter presses the focused button in every window, as it does in dialogs.
+    auto* button = qobject_cast<QPushButton*>(widget);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && button && button->hasFocus() && key->modifiers() == Qt::NoModifier) {
+        button->click();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

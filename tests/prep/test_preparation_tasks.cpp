@@ -137,6 +137,35 @@ DeviceConfiguration storedConfiguration(quint8 readOut) {
     return configuration;
 }
 
+// A user without a mouse: Tab moves the focus, the arrow keys move it among
+// the answers of a question, Space chooses, Enter presses the focused button.
+class Keyboard {
+public:
+    static QWidget* focus() { return QApplication::focusWidget(); }
+    static void press(int key) {
+        QCoreApplication::processEvents(); // window activation arrives as an event
+        QWidget* target = focus() ? focus() : QApplication::activeWindow();
+        if (target)
+            QTest::keyClick(target, Qt::Key(key));
+    }
+    // Tabs until target has the focus; false if the focus never gets there.
+    static bool tabTo(const QWidget* target) {
+        for (int tabs = 0; tabs < 40 && focus() != target; ++tabs) {
+            // A group of radio answers is one Tab stop; the arrows reach the rest.
+            if (isAnswer(focus()) && isAnswer(target) && focus()->parent() == target->parent()) {
+                for (int arrows = 0; arrows < 3 && focus() != target; ++arrows)
+                    press(Qt::Key_Down);
+                break;
+            }
+            press(Qt::Key_Tab);
+        }
+        return focus() == target;
+    }
+
+private:
+    static bool isAnswer(const QWidget* widget) { return qobject_cast<const QRadioButton*>(widget); }
+};
+
 } // namespace
 
 class PreparationTasksTest : public QObject {
@@ -147,6 +176,7 @@ private Q_SLOTS:
     void everyControlOnTheRoadIsNamed_data();
     void everyControlOnTheRoadIsNamed();
     void compactRoadEndsInTheLiveDisplay();
+    void compactRoadWorksWithTheKeyboardAlone();
     void refusedConfigurationKeepsTheQuestion_data();
     void refusedConfigurationKeepsTheQuestion();
     void silentDeviceLeadsBackToThePortChooser_data();
@@ -271,6 +301,46 @@ void PreparationTasksTest::compactRoadEndsInTheLiveDisplay() {
     QCOMPARE(rig.state(), 43);
     QCOMPARE(rig.task(), int(LiveTaskBase));
     QVERIFY(!rig.main().isVisible()); // only the biofeedback window stays
+}
+
+void PreparationTasksTest::compactRoadWorksWithTheKeyboardAlone() {
+    Rig rig(Edition::Compact);
+    rig.main().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.main()));
+    const auto choose = [&](const char* answer) {
+        QRadioButton* radio = child<QRadioButton>(rig.main(), answer);
+        QVERIFY2(Keyboard::tabTo(radio), answer);
+        Keyboard::press(Qt::Key_Space);
+        QVERIFY(radio->isChecked());
+    };
+    const auto next = [&] {
+        const int before = rig.state();
+        QVERIFY2(Keyboard::tabTo(MainWindowDriver(rig.main()).nextButton()),
+                 qPrintable(QStringLiteral("no focus on Next in state %1").arg(before)));
+        Keyboard::press(Qt::Key_Return);
+        QVERIFY2(rig.state() != before || rig.task() == LiveTaskBase, qPrintable(QString::number(before)));
+    };
+    Road road{rig.state()};
+    while (rig.task() != LiveTaskBase && road.size() < 12) {
+        switch (rig.state()) {
+        case 1:
+        case 4:
+        case 5:
+            choose("PDJXPRadioButt_3RB_Antw1");
+            break;
+        case 3:
+            choose("PDJXPRadioButt_BTComAuto");
+            break;
+        default:
+            break;
+        }
+        next();
+        if (QTest::currentTestFailed())
+            return;
+        road << rig.state();
+    }
+    QCOMPARE(road, (Road{1, 3, 11, 4, 5, 6, 7, 8, 43}));
+    QCOMPARE(rig.task(), int(LiveTaskBase));
 }
 
 void PreparationTasksTest::refusedConfigurationKeepsTheQuestion_data() {

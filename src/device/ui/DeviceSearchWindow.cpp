@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -66,11 +67,16 @@ void DeviceSearchWindow::showSearching() {
         move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
+    activateWindow();
+    PDJXPButt_Cancel->setFocus();
 }
 
 void DeviceSearchWindow::finishSearching() {
     hide();
     mainWindow_->setEnabled(true);
+    // The keyboard goes on where it was before the search.
+    if (mainWindow_->isVisible())
+        mainWindow_->activateWindow();
 }
 
 void DeviceSearchWindow::closeEvent(QCloseEvent* event) {
@@ -79,6 +85,13 @@ void DeviceSearchWindow::closeEvent(QCloseEvent* event) {
         link_.cancelSearch();
     finishSearching();
     event->accept();
+}
+
+void DeviceSearchWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        link_.cancelSearch();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace myovera
