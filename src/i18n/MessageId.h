@@ -273,6 +273,11 @@ enum Id : int {
     PatientListName = 303,                  // Patients
     StartDateName = 304,                    // Start date
     StartTimeName = 305,                    // Start time
+    FaceName = 306,                         // Muscle tension
+    TrendFallingName = 307,                 // Trend: falling
+    TrendLevelName = 308,                   // Trend: level
+    TrendRisingName = 309,                  // Trend: rising
+    SpectrumChartName = 310,                // Frequency spectrum
 };
 
 } // namespace myovera::msg

@@ -81,6 +81,16 @@ int trendAverage(const std::array<quint8, 3>& lastTrendBytes) {
     return std::min(sum / 3, 90);
 }
 
+TrendDirection trendDirection(int trendAverage) {
+    constexpr int Level = 45;
+    constexpr int Band = 5;
+    if (trendAverage >= Level + Band)
+        return TrendDirection::Rising;
+    if (trendAverage <= Level - Band)
+        return TrendDirection::Falling;
+    return TrendDirection::Level;
+}
+
 QColor arrowColour(const QColor& face, int u) {
     const long double r = face.red();
     const long double g = face.green();

@@ -32,6 +32,11 @@ MouthArc mouthArc(int staticValue);
 // up, 0 down.
 int trendAverage(const std::array<quint8, 3>& lastTrendBytes);
 
+// What the arrow says in words: from 5 above level (where its colour is
+// fully red) it rises, from 5 below (fully green) it falls.
+enum class TrendDirection { Falling, Level, Rising };
+TrendDirection trendDirection(int trendAverage);
+
 // The face colour, redder for a rising and greener for a falling trend.
 QColor arrowColour(const QColor& face, int trendAverage);
 
@@ -69,6 +74,8 @@ public:
     int staticValue() const { return staticValue_; }
     quint8 trendByte() const { return trendByte_; }
     bool trendArrowShown() const { return trendArrowShown_; }
+    // The direction of the arrow last drawn.
+    TrendDirection trend() const { return trendDirection(trendAverage(trendBytes_)); }
 
 private:
     int staticValue_ = 0;

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void mouth();
     void trendAverage_data();
     void trendAverage();
+    void trendDirectionInWords_data();
+    void trendDirectionInWords();
     void arrowColour_data();
     void arrowColour();
     void arrowEnds_data();
@@ -103,6 +105,31 @@ void BiofeedbackFigureTest::trendAverage() {
     QFETCH(int, c);
     QFETCH(int, average);
     QCOMPARE(myovera::trendAverage({quint8(a), quint8(b), quint8(c)}), average);
+}
+
+// The words follow the arrow's colour: fully red from 50, fully green to 40.
+void BiofeedbackFigureTest::trendDirectionInWords_data() {
+    QTest::addColumn<int>("average");
+    QTest::addColumn<TrendDirection>("direction");
+    QTest::newRow("down") << 0 << TrendDirection::Falling;
+    QTest::newRow("40: fully green") << 40 << TrendDirection::Falling;
+    QTest::newRow("41") << 41 << TrendDirection::Level;
+    QTest::newRow("45: level") << 45 << TrendDirection::Level;
+    QTest::newRow("49") << 49 << TrendDirection::Level;
+    QTest::newRow("50: fully red") << 50 << TrendDirection::Rising;
+    QTest::newRow("up") << 90 << TrendDirection::Rising;
+}
+
+void BiofeedbackFigureTest::trendDirectionInWords() {
+    QFETCH(int, average);
+    QFETCH(TrendDirection, direction);
+    QCOMPARE(trendDirection(average), direction);
+    const QColor face(128, 128, 0);
+    const QColor arrow = myovera::arrowColour(face, average);
+    if (direction == TrendDirection::Rising)
+        QCOMPARE(arrow.red(), 255);
+    if (direction == TrendDirection::Falling)
+        QCOMPARE(arrow.green(), 255);
 }
 
 void BiofeedbackFigureTest::arrowColour_data() {

@@ -9,11 +9,13 @@
 #include "live/LivePacket.h"
 #include "live/WarningFlags.h"
 #include "live/ui/DynamicChart.h"
+#include "live/ui/FaceReading.h"
 #include "live/ui/ReceptionIndicator.h"
 #include "live/ui/RedrawThrottle.h"
 #include "live/ui/StaticChart.h"
 #include "platform/ProgramTimer.h"
 #include "settings/SettingsStore.h"
+#include "support/AccessibleNames.h"
 #include "support/MainWindowDriver.h"
 #include "support/QuietPlatformWarnings.h"
 #include "ui/controls/LedSpeedButton.h"
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void minimisingTheProgramStopsTheDynamicOutput();
     void biofeedbackWindowKeepsItsPlaceOnTheScreen_data();
     void biofeedbackWindowKeepsItsPlaceOnTheScreen();
+    void screenReaderHearsTheFaceTheBarsAndTheCharts();
 };
 
 void LiveDisplayTest::taskButtonTwoWithAMeasuringDeviceReachesTheLiveDisplay() {
@@ -538,3 +541,34 @@ void LiveDisplayTest::biofeedbackWindowKeepsItsPlaceOnTheScreen() {
 
 QTEST_MAIN(LiveDisplayTest)
 #include "test_live_display.moc"
+
+// The painted parts of the live display have names, and the face its value
+// (the tension risk) and the trend of its arrow.
+void LiveDisplayTest::screenReaderHearsTheFaceTheBarsAndTheCharts() {
+    LiveRig rig;
+    rig.reachLiveDisplay();
+    rig.run(5000);
+    for (bool dynamicPage : {false, true}) {
+        rig.choosePage(dynamicPage);
+        rig.run(3000);
+        for (QWidget* window : {static_cast<QWidget*>(&rig.main()),
+                                static_cast<QWidget*>(&rig.window())})
+            QVERIFY2(unnamedControls(*window).isEmpty(),
+                     qPrintable(unnamedControls(*window).join(u'\n')));
+    }
+
+    auto* face = rig.window().findChild<FaceReading*>();
+    QVERIFY(face && face->isVisible());
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(face);
+    QCOMPARE(heard->text(QAccessible::Name), rig.texts()[msg::FaceName]);
+    const int tension = rig.window().figure().staticValue();
+    QVERIFY(tension > 0);
+    QCOMPARE(heard->valueInterface()->currentValue().toInt(), tension);
+    const QStringList trends{rig.texts()[msg::TrendFallingName], rig.texts()[msg::TrendLevelName],
+                             rig.texts()[msg::TrendRisingName]};
+    QCOMPARE(heard->text(QAccessible::Description),
+             trends.at(int(rig.window().figure().trend())));
+
+    clickIndicator(rig.window().PDJXPCheckBox_StromSpar); // no arrow while saving power
+    QVERIFY(heard->text(QAccessible::Description).isEmpty());
+}

@@ -168,6 +168,7 @@ void EvaluationChart::showTitle() {
         chart_->setTitle((*texts_)[msg::ShoulderRiskChartTitle]);
     else if (application_ == ForearmApplication)
         chart_->setTitle((*texts_)[msg::ForearmRiskChartTitle]);
+    setAccessibleName(chart_->title().trimmed());
 }
 
 void EvaluationChart::scaleTimeAxis() {

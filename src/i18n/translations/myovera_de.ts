@@ -1678,5 +1678,30 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
         <extracomment>Time field of a read-out measurement's start, read out by screen readers.</extracomment>
         <translation>Startzeit</translation>
     </message>
+    <message id="M306">
+        <source>Muscle tension</source>
+        <extracomment>The face in the biofeedback window, read out by screen readers; its value is the tension risk in percent.</extracomment>
+        <translation>Muskelspannung</translation>
+    </message>
+    <message id="M307">
+        <source>Trend: falling</source>
+        <extracomment>The trend arrow beside the face points down, read out by screen readers.</extracomment>
+        <translation>Tendenz: fallend</translation>
+    </message>
+    <message id="M308">
+        <source>Trend: level</source>
+        <extracomment>The trend arrow beside the face is level, read out by screen readers.</extracomment>
+        <translation>Tendenz: gleichbleibend</translation>
+    </message>
+    <message id="M309">
+        <source>Trend: rising</source>
+        <extracomment>The trend arrow beside the face points up, read out by screen readers.</extracomment>
+        <translation>Tendenz: steigend</translation>
+    </message>
+    <message id="M310">
+        <source>Frequency spectrum</source>
+        <extracomment>The small spectrum chart of the live display, read out by screen readers.</extracomment>
+        <translation>Frequenzspektrum</translation>
+    </message>
 </context>
 </TS>

@@ -1682,5 +1682,30 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>Time field of a read-out measurement's start, read out by screen readers.</extracomment>
         <translation>Start time</translation>
     </message>
+    <message id="M306">
+        <source>Muscle tension</source>
+        <extracomment>The face in the biofeedback window, read out by screen readers; its value is the tension risk in percent.</extracomment>
+        <translation>Muscle tension</translation>
+    </message>
+    <message id="M307">
+        <source>Trend: falling</source>
+        <extracomment>The trend arrow beside the face points down, read out by screen readers.</extracomment>
+        <translation>Trend: falling</translation>
+    </message>
+    <message id="M308">
+        <source>Trend: level</source>
+        <extracomment>The trend arrow beside the face is level, read out by screen readers.</extracomment>
+        <translation>Trend: level</translation>
+    </message>
+    <message id="M309">
+        <source>Trend: rising</source>
+        <extracomment>The trend arrow beside the face points up, read out by screen readers.</extracomment>
+        <translation>Trend: rising</translation>
+    </message>
+    <message id="M310">
+        <source>Frequency spectrum</source>
+        <extracomment>The small spectrum chart of the live display, read out by screen readers.</extracomment>
+        <translation>Frequency spectrum</translation>
+    </message>
 </context>
 </TS>

@@ -1678,5 +1678,30 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
         <extracomment>Time field of a read-out measurement's start, read out by screen readers.</extracomment>
         <translation>Heure de début</translation>
     </message>
+    <message id="M306">
+        <source>Muscle tension</source>
+        <extracomment>The face in the biofeedback window, read out by screen readers; its value is the tension risk in percent.</extracomment>
+        <translation>Tension musculaire</translation>
+    </message>
+    <message id="M307">
+        <source>Trend: falling</source>
+        <extracomment>The trend arrow beside the face points down, read out by screen readers.</extracomment>
+        <translation>Tendance : en baisse</translation>
+    </message>
+    <message id="M308">
+        <source>Trend: level</source>
+        <extracomment>The trend arrow beside the face is level, read out by screen readers.</extracomment>
+        <translation>Tendance : stable</translation>
+    </message>
+    <message id="M309">
+        <source>Trend: rising</source>
+        <extracomment>The trend arrow beside the face points up, read out by screen readers.</extracomment>
+        <translation>Tendance : en hausse</translation>
+    </message>
+    <message id="M310">
+        <source>Frequency spectrum</source>
+        <extracomment>The small spectrum chart of the live display, read out by screen readers.</extracomment>
+        <translation>Spectre de fréquences</translation>
+    </message>
 </context>
 </TS>

@@ -1678,5 +1678,30 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
         <extracomment>Time field of a read-out measurement's start, read out by screen readers.</extracomment>
         <translation>Starttijd</translation>
     </message>
+    <message id="M306">
+        <source>Muscle tension</source>
+        <extracomment>The face in the biofeedback window, read out by screen readers; its value is the tension risk in percent.</extracomment>
+        <translation>Spierspanning</translation>
+    </message>
+    <message id="M307">
+        <source>Trend: falling</source>
+        <extracomment>The trend arrow beside the face points down, read out by screen readers.</extracomment>
+        <translation>Trend: dalend</translation>
+    </message>
+    <message id="M308">
+        <source>Trend: level</source>
+        <extracomment>The trend arrow beside the face is level, read out by screen readers.</extracomment>
+        <translation>Trend: gelijkblijvend</translation>
+    </message>
+    <message id="M309">
+        <source>Trend: rising</source>
+        <extracomment>The trend arrow beside the face points up, read out by screen readers.</extracomment>
+        <translation>Trend: stijgend</translation>
+    </message>
+    <message id="M310">
+        <source>Frequency spectrum</source>
+        <extracomment>The small spectrum chart of the live display, read out by screen readers.</extracomment>
+        <translation>Frequentiespectrum</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "BiofeedbackWindow.h"
 
+#include "FaceReading.h"
 #include "ReceptionIndicator.h"
 #include "i18n/MessageCatalogue.h"
 #include "live/Battery.h"
@@ -81,6 +82,9 @@ void BiofeedbackWindow::buildControls() {
     PDJLabel_VerbMV->setAlignment(Qt::AlignCenter);
     PDJLabel_VerbMV->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
 
+    faceReading_ = new FaceReading(this); // beneath Panel_Image, which covers the face
+    faceReading_->setGeometry(FigureArea);
+
     Panel_Image = new QFrame(this);
     Panel_Image->setObjectName(QStringLiteral("Panel_Image"));
     Panel_Image->setGeometry(0, 26, ClientWidth, 80);
@@ -125,6 +129,10 @@ void BiofeedbackWindow::retranslate(const WorkingTexts& texts) {
     setToolTip(texts[msg::BiofeedbackTooltip]);
     PDJLabel_Datenempfang->setText(texts[msg::DataIndicatorCaption]);
     GradProgressBar_Akku->setAccessibleName(texts[msg::BatteryBarName]);
+    faceReading_->setAccessibleName(texts[msg::FaceName]);
+    trendTexts_ = {texts[msg::TrendFallingName], texts[msg::TrendLevelName],
+                   texts[msg::TrendRisingName]};
+    updateFaceReading();
     PDJXPCheckBox_StromSpar->setText(texts[msg::EnergySavingCheckBox]);
     PDJXPCheckBox_StromSpar->setToolTip(texts[msg::EnergySavingTooltip]);
     setFittingCaption(*PDJXPButton_CloseProg, texts[msg::CloseProgramButton]);
@@ -155,6 +163,17 @@ void BiofeedbackWindow::drawFigure(int staticValue, quint8 trendByte) {
     shownFigure_ = figure_.drawFigure(staticValue, trendByte, powerSaveOn_);
     figureFromPacket_ = true;
     update(FigureArea);
+    updateFaceReading();
+}
+
+void BiofeedbackWindow::setPowerSaveOn(bool on) {
+    powerSaveOn_ = on; // the arrow goes or comes with the next drawing
+    updateFaceReading();
+}
+
+void BiofeedbackWindow::updateFaceReading() {
+    const QString trend = powerSaveOn_ ? QString() : trendTexts_[std::size_t(figure_.trend())];
+    faceReading_->setReading(figure_.staticValue(), trend);
 }
 
 void BiofeedbackWindow::paintEvent(QPaintEvent* event) {
@@ -170,6 +189,7 @@ void BiofeedbackWindow::paintEvent(QPaintEvent* event) {
 
 void BiofeedbackWindow::setCoverShown(bool shown) {
     Panel_Image->setVisible(shown);
+    faceReading_->setVisible(!shown);
 }
 
 bool BiofeedbackWindow::coverShown() const {

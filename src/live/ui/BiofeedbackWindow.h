@@ -4,6 +4,7 @@
 #include "live/BiofeedbackFigure.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -15,6 +16,7 @@ class QPushButton;
 namespace myovera {
 
 class Clock;
+class FaceReading;
 class GradientProgressBar;
 class ProgramTimer;
 class ReceptionIndicator;
@@ -44,7 +46,7 @@ public:
     void drawFigure(int staticValue, quint8 trendByte);
     const BiofeedbackFigure& figure() const { return figure_; }
     // No trend arrow while power saving is on.
-    void setPowerSaveOn(bool on) { powerSaveOn_ = on; }
+    void setPowerSaveOn(bool on);
 
     // The border appears on mouse contact; Timer_Border removes it again
     // unless the program is minimised.
@@ -99,10 +101,13 @@ protected:
 private:
     void setBorder(bool shown, int clientHeight);
     void buildControls();
+    void updateFaceReading();
 
     bool compactEdition_;
     BiofeedbackFigure figure_;
     FigureDescription shownFigure_;
+    FaceReading* faceReading_;
+    std::array<QString, 3> trendTexts_; // by TrendDirection
     BatteryDisplay shownBattery_;
     bool figureFromPacket_ = false;
     bool powerSaveOn_ = false;

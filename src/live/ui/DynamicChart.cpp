@@ -76,6 +76,7 @@ DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
 
 void DynamicChart::setTitles(const QString& title, const QString& axisTitle) {
     chart_->setTitle(title);
+    setAccessibleName(title.trimmed());
     // Titles are rich text: the spaces that spread "- low -" and "- high -"
     // along the axis must not collapse.
     valueAxis_->setTitleText(

@@ -46,6 +46,7 @@ LiveBottomBar::LiveBottomBar(Clock& clock, QWidget* parent)
 
 void LiveBottomBar::retranslate(const WorkingTexts& texts) {
     ThSpeedButt_OnlineDatSave->setCaption(texts[msg::ExportOnlineDataButton]);
+    Chart_Spectrum->setAccessibleName(texts[msg::SpectrumChartName]);
 }
 
 void LiveBottomBar::setExportLight(bool dynamicDisplayOn) {

@@ -15,7 +15,7 @@ QAccessibleInterface* accessibleIndicator(const QString& className, QObject* obj
     return new ValueAccessible(
         static_cast<QWidget*>(object), QAccessible::Indicator, [](const QWidget* widget) {
             const auto* indicator = static_cast<const ReceptionIndicator*>(widget);
-            return ValueAccessible::Reading{indicator->receiving() ? 1 : 0, 0, 1};
+            return ValueAccessible::Reading{indicator->receiving() ? 1 : 0, 0, 1, {}};
         });
 }
 

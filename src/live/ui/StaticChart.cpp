@@ -90,6 +90,7 @@ StaticChart::StaticChart(QWidget* parent)
 
 void StaticChart::setTitle(const QString& title) {
     chart_->setTitle(title);
+    setAccessibleName(title.trimmed());
 }
 
 void StaticChart::clear() {

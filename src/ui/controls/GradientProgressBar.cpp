@@ -17,7 +17,7 @@ QAccessibleInterface* accessibleBar(const QString& className, QObject* object) {
     return new ValueAccessible(
         static_cast<QWidget*>(object), QAccessible::ProgressBar, [](const QWidget* widget) {
             const auto* bar = static_cast<const GradientProgressBar*>(widget);
-            return ValueAccessible::Reading{bar->position(), 0, bar->maximum()};
+            return ValueAccessible::Reading{bar->position(), 0, bar->maximum(), {}};
         });
 }
 

@@ -16,6 +16,11 @@ void* ValueAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString ValueAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value)
         return QString::number(read_(widget()).value);
+    if (kind == QAccessible::Description) {
+        QString description = read_(widget()).description;
+        if (!description.isEmpty())
+            return description;
+    }
     return QAccessibleWidget::text(kind);
 }
 
@@ -35,6 +40,13 @@ void announceValue(QWidget* widget, int value) {
     if (!QAccessible::isActive())
         return;
     QAccessibleValueChangeEvent event(widget, value);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceDescription(QWidget* widget) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -9,13 +9,15 @@ namespace myovera {
 
 // What a screen reader hears of a painted control that shows one number in a
 // range (a bar, an indicator that is on or off): its role, its name (the
-// accessible name, else the label whose buddy it is) and its value.
+// accessible name, else the label whose buddy it is), its value and, where the
+// number alone does not tell it, a description.
 class ValueAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     struct Reading {
         int value = 0;
         int minimum = 0;
         int maximum = 100;
+        QString description; // what the value means beyond its number, if anything
     };
     using Reader = std::function<Reading(const QWidget*)>;
 
@@ -36,5 +38,7 @@ private:
 
 // Tells a screen reader that widget now shows value.
 void announceValue(QWidget* widget, int value);
+// Tells a screen reader that widget's description changed.
+void announceDescription(QWidget* widget);
 
 } // namespace myovera
