@@ -551,8 +551,8 @@ void LiveDisplayTest::screenReaderHearsTheFaceTheBarsAndTheCharts() {
     for (bool dynamicPage : {false, true}) {
         rig.choosePage(dynamicPage);
         rig.run(3000);
-        for (QWidget* window : {static_cast<QWidget*>(&rig.main()),
-                                static_cast<QWidget*>(&rig.window())})
+        for (QWidget* window :
+             {static_cast<QWidget*>(&rig.main()), static_cast<QWidget*>(&rig.window())})
             QVERIFY2(unnamedControls(*window).isEmpty(),
                      qPrintable(unnamedControls(*window).join(u'\n')));
     }
@@ -566,8 +566,7 @@ void LiveDisplayTest::screenReaderHearsTheFaceTheBarsAndTheCharts() {
     QCOMPARE(heard->valueInterface()->currentValue().toInt(), tension);
     const QStringList trends{rig.texts()[msg::TrendFallingName], rig.texts()[msg::TrendLevelName],
                              rig.texts()[msg::TrendRisingName]};
-    QCOMPARE(heard->text(QAccessible::Description),
-             trends.at(int(rig.window().figure().trend())));
+    QCOMPARE(heard->text(QAccessible::Description), trends.at(int(rig.window().figure().trend())));
 
     clickIndicator(rig.window().PDJXPCheckBox_StromSpar); // no arrow while saving power
     QVERIFY(heard->text(QAccessible::Description).isEmpty());

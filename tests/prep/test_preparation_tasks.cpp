@@ -163,7 +163,9 @@ public:
     }
 
 private:
-    static bool isAnswer(const QWidget* widget) { return qobject_cast<const QRadioButton*>(widget); }
+    static bool isAnswer(const QWidget* widget) {
+        return qobject_cast<const QRadioButton*>(widget);
+    }
 };
 
 } // namespace
@@ -318,7 +320,8 @@ void PreparationTasksTest::compactRoadWorksWithTheKeyboardAlone() {
         QVERIFY2(Keyboard::tabTo(MainWindowDriver(rig.main()).nextButton()),
                  qPrintable(QStringLiteral("no focus on Next in state %1").arg(before)));
         Keyboard::press(Qt::Key_Return);
-        QVERIFY2(rig.state() != before || rig.task() == LiveTaskBase, qPrintable(QString::number(before)));
+        QVERIFY2(rig.state() != before || rig.task() == LiveTaskBase,
+                 qPrintable(QString::number(before)));
     };
     Road road{rig.state()};
     while (rig.task() != LiveTaskBase && road.size() < 12) {
