@@ -15,6 +15,7 @@
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
+#include "support/AccessibleNames.h"
 #include "support/DatabaseRows.h"
 #include "support/ListClicks.h"
 #include "support/MainWindowDriver.h"
@@ -156,6 +157,7 @@ private Q_SLOTS:
     void statesWithoutBack();
     void patientWithoutMeasurementsHasNothingToChoose();
     void choiceKeepsWhatOneChartCanShow();
+    void screenReaderNamesTheChoiceAndTheChart();
     void notesChangeOnlyWhenAccepted_data();
     void notesChangeOnlyWhenAccepted();
     void deletingAMeasurementRebuildsTheList_data();
@@ -381,6 +383,28 @@ void AnalysisStatesTest::choiceKeepsWhatOneChartCanShow() {
     rig.next();
     QCOMPARE(rig.state(), int(ChartOfMeasurements));
     QCOMPARE(rig.chartNoteLines()[1], QStringLiteral("xx.xx.xxxx xx:xx"));
+}
+
+void AnalysisStatesTest::screenReaderNamesTheChoiceAndTheChart() {
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    rig.storeMeasurement(Monday, 20);
+    rig.storeMeasurement(Tuesday, 20);
+    rig.toMeasurementChoice();
+    QVERIFY2(unnamedControls(rig.main()).isEmpty(),
+             qPrintable(unnamedControls(rig.main()).join(u'\n')));
+    clickListItem(rig.choiceList(), 1, true);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(rig.choiceList());
+    QCOMPARE(list->childCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QAccessible::State item = list->child(row)->state();
+        QVERIFY(item.checkable);
+        QCOMPARE(bool(item.checked), row == 1);
+    }
+    rig.next();
+    QCOMPARE(rig.state(), int(ChartOfMeasurements));
+    QVERIFY2(unnamedControls(rig.main()).isEmpty(),
+             qPrintable(unnamedControls(rig.main()).join(u'\n')));
 }
 
 void AnalysisStatesTest::notesChangeOnlyWhenAccepted_data() {
