@@ -260,8 +260,9 @@ QColor readColour(Reader& in) {
 QTextLength readLength(Reader& in) {
     const auto type = in.number<quint8>();
     const auto value = in.number<double>();
-    in.check(type <= QTextLength::PercentageLength && std::isfinite(value) &&
-             std::abs(value) <= LargestNumber);
+    if (!in.check(type <= QTextLength::PercentageLength && std::isfinite(value) &&
+                  std::abs(value) <= LargestNumber))
+        return {};
     return QTextLength(QTextLength::Type(type), value);
 }
 

@@ -16,8 +16,7 @@ using namespace state::analysis;
 
 namespace {
 
-// The answers of the first question.
-constexpr int ReadOutAnswer = 1;
+// The answers of the first question besides answer 1, reading out the device.
 constexpr int NewReportAnswer = 2;
 constexpr int ExistingReportAnswer = 3;
 

@@ -217,6 +217,10 @@ void ReportStorageTest::damagedReportIsRefused_data() {
     QTest::newRow("line break in a text")
         << header() + Formats + raw(quint32(1)) + paragraph(0, 1, "a\nb");
     QTest::newRow("empty text") << header() + Formats + raw(quint32(1)) + paragraph(0, 1, "");
+    // Found by fuzzing: a length of an unknown type was kept although refused.
+    QTest::newRow("length of unknown type") << QByteArray::fromBase64(
+        "TVZSRVBPUlQAAQAABAAAAAAB1dXV1QICCUICAgICAgIB1dXV1QICCUICAgICAgICAgIC"
+        "AgMCAgICAgICAgIAAAABAgICAgICAgICAgLVc25C");
 }
 
 void ReportStorageTest::damagedReportIsRefused() {
