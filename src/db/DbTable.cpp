@@ -383,6 +383,12 @@ bool DbTable::post() {
             return fail(
                 QStringLiteral("the new row of %1 got no key").arg(QLatin1String(def_.name)));
         key = query.value(0);
+        // The statement commits when it ends: a commit the disk refuses (full)
+        // shows only there, and must not be taken for a stored row.
+        while (query.next()) {
+        }
+        if (query.lastError().isValid())
+            return fail(query.lastError().text());
     }
     query.finish();
 

@@ -38,7 +38,14 @@ bool OnlineExport::writeLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += encoder_.encode(line) + QByteArrayLiteral("\r\n");
-    return file_.write(bytes) == bytes.size();
+    const qint64 before = file_.size();
+    if (file_.write(bytes) == bytes.size())
+        return true;
+    // A full disk may have taken part of the lines: cut it off again, so that
+    // the file never ends in half a line that the next line would run into.
+    if (file_.size() != before)
+        file_.resize(before);
+    return false;
 }
 
 void OnlineExport::close() {

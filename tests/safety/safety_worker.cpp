@@ -4,6 +4,8 @@
 //   store <database>          appends measurement rows: "stored <n>"
 //   copy <database> <target>  copies the database again and again: "copied"
 //   export <file>             writes the online export: "line <n>"
+// MYOVERA_WORKER_FILE_LIMIT=<bytes> makes every file it writes end at that
+// size, as on a full disk.
 #include "db/Database.h"
 #include "db/DatabaseCopy.h"
 #include "db/DbTable.h"
@@ -18,7 +20,9 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace myovera;
 
@@ -90,6 +94,13 @@ int writeExport(const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    bool limited = false;
+    const int fileLimit = qEnvironmentVariableIntValue("MYOVERA_WORKER_FILE_LIMIT", &limited);
+    if (limited) {
+        std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead
+        const rlimit limit{rlim_t(fileLimit), rlim_t(fileLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     const QStringList arguments = application.arguments();
     const QString mode = arguments.value(1);
     if (mode == QLatin1String("store") && arguments.size() == 3)

@@ -3,19 +3,18 @@
 // leaves nothing half written: the database stays whole and opens, a copy is
 // absent or complete, the export ends with a whole line.
 // MYOVERA_KILLS sets the kills per kind of work (default 3).
-#include "db/Database.h"
+#include "SafetyChecks.h"
 #include "support/QuietPlatformWarnings.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace myovera;
+using namespace myovera::test;
 
 namespace {
 
@@ -29,7 +28,7 @@ int killsPerKind() {
 // more for a random while, kills it and returns the lines it had written.
 QList<QByteArray> killWorkerDuring(const QStringList& arguments) {
     QProcess worker;
-    worker.start(QStringLiteral(MYOVERA_SAFETY_WORKER), arguments);
+    worker.start(SafetyWorker, arguments);
     if (!worker.waitForStarted(10'000))
         return {};
     QByteArray output;
@@ -49,64 +48,12 @@ QList<QByteArray> killWorkerDuring(const QStringList& arguments) {
     return output.split('\n');
 }
 
-// The greatest number n of the lines "<word> n".
-int lastDone(const QList<QByteArray>& lines, const QByteArray& word) {
-    int last = 0;
-    for (const QByteArray& line : lines) {
-        if (line.startsWith(word + ' '))
-            last = std::max(last, line.mid(word.size() + 1).toInt());
-    }
-    return last;
-}
-
-// Asks the database file at path with a connection of its own.
-class FileCheck {
-public:
-    explicit FileCheck(const QString& path) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
-        // Read and write, as the program opens it: a journal the killed
-        // process left behind is rolled back first.
-        db.setDatabaseName(path);
-        opened_ = db.open();
-    }
-    ~FileCheck() {
-        QSqlDatabase::database(Name, false).close();
-        QSqlDatabase::removeDatabase(Name);
-    }
-    QVariant ask(const QString& sql) const {
-        QSqlQuery query(QSqlDatabase::database(Name, false));
-        return opened_ && query.exec(sql) && query.next() ? query.value(0) : QVariant();
-    }
-    QString integrity() const { return ask(QStringLiteral("PRAGMA integrity_check")).toString(); }
-    int measurements() const {
-        return ask(QStringLiteral("SELECT COUNT(*) FROM TabMessung")).toInt();
-    }
-    // Rows whose blobs are not all of their full length.
-    int brokenMeasurements() const {
-        return ask(QStringLiteral("SELECT COUNT(*) FROM TabMessung WHERE length(MessDat) <> 256 OR "
-                                  "length(Konfig) <> 9 OR length(Info) <> 10 OR "
-                                  "length(MessErgeb) <> 4"))
-            .toInt();
-    }
-
-private:
-    static inline const QString Name = QStringLiteral("kill-check");
-    bool opened_ = false;
-};
-
-bool programOpens(const QString& path) {
-    Database db;
-    const bool opened = db.connectTo(path);
-    db.closeDatabase();
-    return opened;
-}
-
 } // namespace
 
 class KillSafetyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { test::quietPlatformWarnings(); }
+    void initTestCase() { quietPlatformWarnings(); }
     void storingSurvivesKills();
     void copySurvivesKills();
     void onlineExportSurvivesKills();
@@ -165,13 +112,7 @@ void KillSafetyTest::onlineExportSurvivesKills() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QVERIFY(content.endsWith("\r\n"));
-        int lines = 0;
-        for (const QByteArray& line : content.split('\n')) {
-            bool data = false; // the column titles have as many fields
-            line.split('\t').first().toInt(&data);
-            if (data && line.count('\t') == 6)
-                ++lines;
-        }
+        const int lines = exportDataLines(content);
         QVERIFY2(lines == written || lines == written + 1,
                  qPrintable(QStringLiteral("%1 lines, %2 reported").arg(lines).arg(written)));
     }
