@@ -310,8 +310,14 @@ void DatabaseOpeningTest::wrongVersionAsksForAnotherFileAfterRestart() {
     makeDatabase(old, version);
     makeDatabase(rig.defaultPath);
     rig.storePath(old);
+    const auto content = [&old] {
+        QFile file(old);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = content();
 
     QCOMPARE(rig.opening.openDatabaseAtStart(), Result::RestartStartup);
+    QCOMPARE(content(), before); // a file of another version is not written to
     QCOMPARE(rig.ui.shownMessages(), QList<int>({msg::DatabaseVersionAlarm}));
     QCOMPARE(rig.ui.messages[0].kind, MessageKind::Alarm);
     QCOMPARE(rig.ui.ended, 0);
