@@ -40,12 +40,13 @@ using Road = QList<int>;
 // chooser of the workstation (examiner chosen, task button 1 pressed).
 class Rig {
 public:
-    explicit Rig(Edition::Kind edition) : program(edition) {
+    // toTheRoad false stops at the workstation's examiner choice.
+    explicit Rig(Edition::Kind edition, bool toTheRoad = true) : program(edition) {
         device = program.addDevice(QStringLiteral("rfcomm0"));
         if (edition == Edition::Workstation)
             program.addExaminer(QStringLiteral("Berger"));
         program.show();
-        if (edition == Edition::Workstation) {
+        if (edition == Edition::Workstation && toTheRoad) {
             next(); // examiner chosen
             MainWindowDriver(main()).taskButton(1);
         }
@@ -178,7 +179,8 @@ private Q_SLOTS:
     void everyControlOnTheRoadIsNamed_data();
     void everyControlOnTheRoadIsNamed();
     void compactRoadEndsInTheLiveDisplay();
-    void compactRoadWorksWithTheKeyboardAlone();
+    void roadWorksWithTheKeyboardAlone_data();
+    void roadWorksWithTheKeyboardAlone();
     void refusedConfigurationKeepsTheQuestion_data();
     void refusedConfigurationKeepsTheQuestion();
     void silentDeviceLeadsBackToThePortChooser_data();
@@ -305,8 +307,18 @@ void PreparationTasksTest::compactRoadEndsInTheLiveDisplay() {
     QVERIFY(!rig.main().isVisible()); // only the biofeedback window stays
 }
 
-void PreparationTasksTest::compactRoadWorksWithTheKeyboardAlone() {
-    Rig rig(Edition::Compact);
+void PreparationTasksTest::roadWorksWithTheKeyboardAlone_data() {
+    QTest::addColumn<Edition::Kind>("edition");
+    QTest::addColumn<Road>("road");
+    QTest::newRow("compact") << Edition::Compact << Road{1, 3, 11, 4, 5, 6, 7, 8, 43};
+    QTest::newRow("workstation") << Edition::Workstation
+                                 << Road{35, 22, 24, 25, 31, 33, 26, 27, 28, 43};
+}
+
+void PreparationTasksTest::roadWorksWithTheKeyboardAlone() {
+    QFETCH(Edition::Kind, edition);
+    QFETCH(Road, road);
+    Rig rig(edition, false);
     rig.main().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&rig.main()));
     const auto choose = [&](const char* answer) {
@@ -315,35 +327,52 @@ void PreparationTasksTest::compactRoadWorksWithTheKeyboardAlone() {
         Keyboard::press(Qt::Key_Space);
         QVERIFY(radio->isChecked());
     };
-    const auto next = [&] {
+    const auto press = [&](QAbstractButton* button) {
         const int before = rig.state();
-        QVERIFY2(Keyboard::tabTo(MainWindowDriver(rig.main()).nextButton()),
-                 qPrintable(QStringLiteral("no focus on Next in state %1").arg(before)));
+        QVERIFY2(Keyboard::tabTo(button), qPrintable(QStringLiteral("no focus on %1 in state %2")
+                                                         .arg(button->objectName())
+                                                         .arg(before)));
         Keyboard::press(Qt::Key_Return);
-        QVERIFY2(rig.state() != before || rig.task() == LiveTaskBase,
-                 qPrintable(QString::number(before)));
     };
-    Road road{rig.state()};
-    while (rig.task() != LiveTaskBase && road.size() < 12) {
+    Road passed{rig.state()};
+    if (edition == Edition::Workstation) {
+        press(MainWindowDriver(rig.main()).nextButton()); // the examiner chosen in the grid
+        press(child<QAbstractButton>(rig.main(), "PDJXPButt_Aufgabe1"));
+        passed << rig.state();
+    }
+    while (rig.task() != LiveTaskBase && passed.size() < 15) {
+        MainWindowDriver driver(rig.main());
         switch (rig.state()) {
         case 1:
         case 4:
         case 5:
+        case 24:
+        case 25:
+        case 31:
             choose("PDJXPRadioButt_3RB_Antw1");
             break;
         case 3:
+        case 22:
             choose("PDJXPRadioButt_BTComAuto");
+            break;
+        case 33:
+            choose("PDJXPRadioButt_3RB_Antw1");
+            // "Start measuring now?": the right answer, from the keyboard too.
+            whenModalOpens([&](QWidget* question) {
+                press(static_cast<QuestionWindow*>(question)->PDJXPButt_Diag2Butt_AWRe);
+            });
             break;
         default:
             break;
         }
-        next();
         if (QTest::currentTestFailed())
             return;
-        road << rig.state();
+        press(driver.nextButton());
+        if (QTest::currentTestFailed())
+            return;
+        passed << rig.state();
     }
-    QCOMPARE(road, (Road{1, 3, 11, 4, 5, 6, 7, 8, 43}));
-    QCOMPARE(rig.task(), int(LiveTaskBase));
+    QCOMPARE(passed, road);
 }
 
 void PreparationTasksTest::refusedConfigurationKeepsTheQuestion_data() {
