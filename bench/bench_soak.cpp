@@ -103,6 +103,7 @@ struct Figures {
     QMap<QString, int> linkLost; // the fault took the link down for a while
     long packets = 0;
     int cycles = 0;
+    long startKb = 0;
     long firstHourKb = 0;
     long endKb = 0;
     qsizetype firstHourFiles = 0;
@@ -135,6 +136,7 @@ Figures soak(Edition::Kind edition, int hours) {
                      [&validPackets] { ++validPackets; });
 
     Figures figures;
+    figures.startKb = residentKb();
     const QList<Fault> all = faults();
     const qint64 end = qint64(hours) * 60 * Minute;
     for (qint64 cycleStart = 0; cycleStart < end; cycleStart += CycleMs) {
@@ -180,8 +182,9 @@ void print(const char* edition, const Figures& figures, int hours) {
         std::printf("  not recovered: %s (%d times)\n", qPrintable(it.key()), it.value());
     const double perHour =
         hours > 1 ? double(figures.endKb - figures.firstHourKb) / (hours - 1) : 0;
-    std::printf("  memory after the first hour %ld KB, at the end %ld KB (%+.0f KB per hour)\n",
-                figures.firstHourKb, figures.endKb, perHour);
+    std::printf("  memory at the start %ld KB, after the first hour %ld KB, at the end %ld KB"
+                " (%+.0f KB per hour after the first)\n",
+                figures.startKb, figures.firstHourKb, figures.endKb, perHour);
     std::printf("  open files after the first hour %lld, at the end %lld\n",
                 qlonglong(figures.firstHourFiles), qlonglong(figures.endFiles));
 }
