@@ -1,15 +1,22 @@
 // Writes the seed inputs of the fuzz targets into <folder>/<target>/: real
 // packets, images, rows, reports and settings as the program meets them.
+#include "db/Database.h"
+#include "db/DbTable.h"
 #include "db/MeasurementRecord.h"
+#include "db/MeasurementRows.h"
+#include "db/Schema.h"
 #include "device/DevicePacketBuilder.h"
+#include "i18n/MessageCatalogue.h"
 #include "reports/ReportStorage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstring>
+#include <memory>
 
 using namespace myovera;
 namespace packets = myovera::devicepackets;
@@ -78,9 +85,9 @@ void writeRowSeeds() {
           part(record.toBytes(), 2) + part(configuration) + part(info) + part({}) + part({}));
 }
 
-void writeReportSeed() {
-    QTextDocument document;
-    QTextCursor cursor(&document);
+QTextDocument* sampleReport() {
+    auto* document = new QTextDocument;
+    QTextCursor cursor(document);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     cursor.insertText(QStringLiteral("Myovera report"), bold);
@@ -88,7 +95,59 @@ void writeReportSeed() {
     cursor.insertText(QStringLiteral("Berg, Ida – born 02.03.1970"));
     cursor.insertBlock();
     cursor.insertTable(2, 2);
-    write("report_blob", "report", serializeReport(document));
+    return document;
+}
+
+void writeReportSeed() {
+    const std::unique_ptr<QTextDocument> report(sampleReport());
+    write("report_blob", "report", serializeReport(*report));
+}
+
+// A database with a patient, an examiner, a measurement and a report.
+void writeDatabaseSeed() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Myovera_V_1_0.db"));
+    QString error;
+    {
+        Database db;
+        if (!schema::createDatabaseFile(path, error) || !db.connectTo(path))
+            return;
+        DbTable& examiners = *db.ADOTable_Untersucher;
+        examiners.append();
+        examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Berg"));
+        examiners.post();
+        DbTable& patients = *db.ADOTable_Pat;
+        patients.append();
+        patients.setValue(QStringLiteral("Nachname"), QStringLiteral("Jansen"));
+        patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Jan"));
+        patients.setValue(QStringLiteral("Geburtstag"), QDate(1980, 3, 12));
+        patients.post();
+        MessageCatalogue catalogue(MessageCatalogue::Edition::Workstation);
+        WorkingTexts texts;
+        texts.fill(catalogue, LanguageIndex::English);
+        MeasurementOwner owner;
+        owner.patientId = patients.value(QStringLiteral("PatID"));
+        owner.examinerId = examiners.value(QStringLiteral("UntersucherID"));
+        owner.configuration.MeasMode = 1;
+        MeasurementRecord record;
+        record.Start = measurementstart::fromDateAndTime(QDate(2026, 3, 2), 8, 30);
+        record.Count = 12;
+        for (int i = 0; i < record.Count; ++i)
+            record.Risk[std::size_t(i)] = quint8(10 + i * 4);
+        appendMeasurementRow(*db.ADOTable_Messung, record, QStringLiteral("after lunch"), owner,
+                             texts);
+        const std::unique_ptr<QTextDocument> report(sampleReport());
+        DbTable& reports = *db.ADOTable_Berichte;
+        reports.append();
+        reports.setValue(QStringLiteral("PatID"), owner.patientId);
+        reports.setValue(QStringLiteral("Titel"), QStringLiteral("March"));
+        reports.setValue(QStringLiteral("Bericht"), serializeReport(*report));
+        reports.post();
+        db.closeDatabase();
+    }
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        write("database_file", "practice", file.readAll());
 }
 
 void writeSettingsSeed() {
@@ -112,5 +171,6 @@ int main(int argc, char** argv) {
     writeRowSeeds();
     writeReportSeed();
     writeSettingsSeed();
+    writeDatabaseSeed();
     return 0;
 }
