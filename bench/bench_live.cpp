@@ -8,6 +8,7 @@
 // Run (a Release build): QT_QPA_PLATFORM=offscreen build/bench/bench_live [minutes]
 // Targets: under 5 % of one core, under 20 ms, no growth beyond the static
 // chart's points.
+#include "ProcessMemory.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/TaskBar.h"
@@ -45,6 +46,7 @@
 
 using namespace myovera;
 using namespace myovera::test;
+using myovera::bench::residentKb;
 
 namespace {
 
@@ -60,17 +62,6 @@ public:
     bool openUrl(const QString&) override { return true; }
     bool startProgram(const QString&, const QStringList&) override { return true; }
 };
-
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 // Notes the virtual time of every paint of a widget.
 class PaintWatch final : public QObject {

@@ -10,6 +10,7 @@
 // Run (a Release build): QT_QPA_PLATFORM=offscreen build/bench/bench_soak [hours]
 // Targets: no crash, every fault recovered, memory growth under 1 MB per
 // hour after the first, no growth in open files.
+#include "ProcessMemory.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "device/DeviceSimulator.h"
@@ -31,6 +32,7 @@
 
 using namespace myovera;
 using namespace myovera::test;
+using myovera::bench::residentKb;
 
 namespace {
 
@@ -38,17 +40,6 @@ constexpr qint64 Minute = 60'000;
 constexpr qint64 CycleMs = 10 * Minute;
 constexpr qint64 FaultMs = 2 * Minute;
 const QString Port = QStringLiteral("rfcomm0");
-
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 qsizetype openFiles() {
     return QDir(QStringLiteral("/proc/self/fd"))

@@ -12,21 +12,9 @@
 #include "live/LiveState.h"
 #include "live/Spectrum.h"
 #include "live/WarningFlags.h"
-#include "platform/Tone.h"
+#include "platform/SilentTone.h"
 
 using namespace myovera;
-
-namespace {
-
-class SilentTone final : public Tone {
-public:
-    void play(int, int) override {}
-    void pause(int) override {}
-    void beep() override {}
-    void drain(int) override {}
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     DeviceIdentity identity;
