@@ -36,6 +36,8 @@ public:
     QString chooseCopyFile(const QString&) override { return {}; }
     void showInformation(const QString&) override {}
     void showError(const QString&) override {}
+    bool showProgress(const QString&, qint64, qint64) override { return true; }
+    void hideProgress() override {}
     void prepareProgramEnd() override {}
     void endProgram() override {}
 };

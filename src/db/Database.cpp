@@ -2,6 +2,7 @@
 
 #include "DbConnection.h"
 #include "Schema.h"
+#include "SqlBackend.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -43,7 +44,7 @@ QString Database::connectionName() const {
 bool Database::connectTo(const QString& path) {
     closeDatabase();
     error_.clear();
-    connection_ = std::make_unique<DbConnection>();
+    connection_ = std::make_unique<DbConnection>(fileBackend());
     path_ = QFileInfo(path).absoluteFilePath();
     bool ok = connection_->open(path);
     if (!ok) {
@@ -52,6 +53,23 @@ bool Database::connectTo(const QString& path) {
         QSqlDatabase db = connection_->database();
         ok = schema::lockExclusively(db, error_);
     }
+    return openTables(ok);
+}
+
+bool Database::connectToServer(const QString& connectOptions) {
+    closeDatabase();
+    error_.clear();
+    connection_ = std::make_unique<DbConnection>(serverBackend());
+    const bool ok = connection_->openServer(connectOptions);
+    if (!ok)
+        error_ = connection_->lastError();
+    return openTables(ok);
+}
+
+// After connecting (connected tells whether that worked): the five tables,
+// or nothing open at all.
+bool Database::openTables(bool connected) {
+    bool ok = connected;
     // Patients first: their current row sets the filter of the tables after.
     for (DbTable* table : allTables()) {
         if (!ok)
@@ -66,6 +84,10 @@ bool Database::connectTo(const QString& path) {
         error_ = error;
     }
     return ok;
+}
+
+bool Database::isShared() const {
+    return connection_ && connection_->backend().isShared();
 }
 
 bool Database::closeDatabase() {

@@ -21,15 +21,22 @@ public:
     // Connects to the existing file at path, takes it for this program alone
     // and opens the five tables. On failure nothing stays open.
     bool connectTo(const QString& path);
+    // Connects to the database server (connectOptions as made by
+    // serverconnection::connectOptions) and opens the five tables. Other
+    // workstations may use the same tables meanwhile.
+    bool connectToServer(const QString& connectOptions);
     // Closes the five tables and the connection; false when the database
     // reported an error while closing (it is closed anyway).
     bool closeDatabase();
     bool isOpen() const;
+    // Open on the server, where other workstations write too.
+    bool isShared() const;
 
     // DatabaseVers of the first TabIni row (0 when empty or not a number);
     // nothing when it cannot be read.
     std::optional<int> readDatabaseVersion();
 
+    // Empty on the server.
     const QString& filePath() const { return path_; }
     QString connectionName() const;
     const QString& lastError() const { return error_; }
@@ -41,6 +48,7 @@ public:
     DbTable* const ADOTable_Ini;         // TabIni
 
 private:
+    bool openTables(bool connected);
     void patientRowChanged();
     QList<DbTable*> allTables() const;
 

@@ -4,11 +4,15 @@
 #include "DatabaseUserInterface.h"
 #include "DbConnection.h"
 #include "Schema.h"
+#include "ServerConnection.h"
+#include "ServerSchema.h"
+#include "SqlBackend.h"
 #include "TableDefinitions.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
 #include "settings/SettingsStore.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -43,33 +47,59 @@ QString DatabaseCopy::proposedCopyName(const QDateTime& now) {
         .arg(time.minute());
 }
 
-bool DatabaseCopy::copyDatabaseFile(const QString& source, const QString& target) {
-    if (!QFileInfo(source).isFile() || target.isEmpty())
+// An empty file of our own beside the target (owner-only), filled by fill,
+// checked, and only then put in the target's place.
+bool DatabaseCopy::writeCopy(const QString& target,
+                             const std::function<bool(const QString& copyPath)>& fill) {
+    if (target.isEmpty())
         return false;
-
-    // An empty file of our own beside the target (owner-only), filled by the
-    // database, checked, and only then put in the target's place.
     QTemporaryFile copy(QFileInfo(target).absolutePath() + QStringLiteral("/.myovera-copy-XXXXXX"));
     if (!copy.open())
         return false;
     const QString copyPath = copy.fileName();
     copy.close();
-
-    bool written = false;
-    {
-        DbConnection connection;
-        if (connection.open(source)) {
-            QSqlDatabase db = connection.database();
-            QString error;
-            written = schema::copyInto(db, copyPath, error);
-        }
-    }
-    if (!written || !opensWithRightVersion(copyPath))
+    if (!fill(copyPath) || !opensWithRightVersion(copyPath))
         return false;
 
     std::error_code error;
     std::filesystem::rename(nativePath(copyPath), nativePath(target), error);
     return !error;
+}
+
+bool DatabaseCopy::copyDatabaseFile(const QString& source, const QString& target) {
+    if (!QFileInfo(source).isFile())
+        return false;
+    return writeCopy(target, [&source](const QString& copyPath) {
+        DbConnection connection;
+        if (!connection.open(source))
+            return false;
+        QSqlDatabase db = connection.database();
+        QString error;
+        return schema::copyInto(db, copyPath, error);
+    });
+}
+
+bool DatabaseCopy::copyServerDatabase(const QString& connectOptions, const QString& target,
+                                      const DatabaseTransfer::Progress& progress) {
+    return writeCopy(target, [&](const QString& copyPath) {
+        DbConnection server(serverBackend());
+        if (!server.openServer(connectOptions))
+            return false;
+        QSqlDatabase source = server.database();
+        QString error;
+        // The file takes the place of the empty one made for it.
+        QFile::remove(copyPath);
+        if (!serverschema::beginSnapshot(source, error) ||
+            !schema::createDatabaseFile(copyPath, error))
+            return false;
+        DbConnection file;
+        if (!file.open(copyPath))
+            return false;
+        QSqlDatabase copy = file.database();
+        const bool copied = DatabaseTransfer(source, copy, progress).copyRows(false);
+        serverschema::endSnapshot(source);
+        return copied;
+    });
 }
 
 bool DatabaseCopy::copyDatabase() {
@@ -80,7 +110,19 @@ bool DatabaseCopy::copyDatabase() {
     clock_.waitMs(300, false);
 
     const QString target = ui_.chooseCopyFile(proposedCopyName(QDateTime::currentDateTime()));
-    if (copyDatabaseFile(settings_.readDatabasePath(), target))
+    const QString server = settings_.readDatabaseServer();
+    bool copied = false;
+    if (server.isEmpty()) {
+        copied = copyDatabaseFile(settings_.readDatabasePath(), target);
+    } else if (!target.isEmpty()) {
+        const QString text = texts_[msg::BackupProgress];
+        copied = copyServerDatabase(serverconnection::connectOptions(server).options, target,
+                                    [this, &text](qint64 done, qint64 total) {
+                                        return ui_.showProgress(text, done, total);
+                                    });
+        ui_.hideProgress();
+    }
+    if (copied)
         ui_.showInformation(texts_[msg::DatabaseCopiedMessage]);
     else
         ui_.showError(texts_[msg::DatabaseCopyFailedError]);

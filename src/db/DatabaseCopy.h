@@ -1,7 +1,10 @@
 #pragma once
 
+#include "DatabaseTransfer.h"
+
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace myovera {
 
@@ -11,7 +14,8 @@ class SettingsStore;
 class Database;
 class WorkingTexts;
 
-// The backup copy of the database file (options panel). The program ends
+// The backup copy of the database (options panel): of the file, or of the
+// server's database into a file. The program ends
 // after every copy, successful or not.
 class DatabaseCopy {
 public:
@@ -30,8 +34,16 @@ public:
     // (replacing it), readable by its owner only, and checks that the copy
     // opens with the right version. target is untouched on failure.
     static bool copyDatabaseFile(const QString& source, const QString& target);
+    // The same for the whole database on the server (connectOptions as made
+    // by serverconnection::connectOptions), read as one consistent snapshot
+    // while other workstations go on writing.
+    static bool copyServerDatabase(const QString& connectOptions, const QString& target,
+                                   const DatabaseTransfer::Progress& progress = {});
 
 private:
+    static bool writeCopy(const QString& target,
+                          const std::function<bool(const QString& copyPath)>& fill);
+
     Database& db_;
     SettingsStore& settings_;
     const WorkingTexts& texts_;

@@ -1,6 +1,7 @@
 #include "DatabaseOpening.h"
 
 #include "Database.h"
+#include "DatabaseServerChoice.h"
 #include "DatabaseUserInterface.h"
 #include "Schema.h"
 #include "TableDefinitions.h"
@@ -58,7 +59,35 @@ DatabaseOpening::Result DatabaseOpening::endWith(msg::Id message, bool greyOut) 
     return Result::ProgramEnded;
 }
 
+// The server chosen in the options panel. Nothing when it cannot be used
+// and the user works with the file this time.
+std::optional<DatabaseOpening::Result> DatabaseOpening::openServerAtStart(const QString& connection) {
+    const serverconnection::ConnectOptions options = serverconnection::connectOptions(connection);
+    QString problem = DatabaseServerChoice::refusalText(texts_, options);
+    if (problem.isEmpty()) {
+        const ServerProbeResult probe = probeServer(options.options);
+        problem = DatabaseServerChoice::problemText(texts_, probe);
+        if (problem.isEmpty()) {
+            if (db_.connectToServer(options.options) &&
+                db_.readDatabaseVersion() == DatabaseVersion)
+                return Result::Opened;
+            db_.closeDatabase();
+            problem = texts_[msg::ServerUnreachableMessage];
+        }
+    }
+    ui_.showMessageAndWait(problem, MessageKind::Alarm, false);
+    if (ui_.confirm(texts_[msg::ServerFileFallbackQuestion]))
+        return std::nullopt;
+    ui_.endProgram();
+    return Result::ProgramEnded;
+}
+
 DatabaseOpening::Result DatabaseOpening::openDatabaseAtStart() {
+    const QString server = settings_.readDatabaseServer();
+    if (!server.isEmpty()) {
+        if (const std::optional<Result> onServer = openServerAtStart(server))
+            return *onServer;
+    }
     const QString stored = settings_.readDatabasePath();
     QString path;
     bool remember = false;
@@ -119,6 +148,7 @@ DatabaseOpening::Result DatabaseOpening::changeDatabaseFile() {
     }
     // Every window starts from the new file: the program ends here too.
     settings_.writeDatabasePath(QFileInfo(chosen).absoluteFilePath());
+    settings_.writeDatabaseServer(QString());
     db_.closeDatabase();
     ui_.showMessageAndWait(texts_[msg::DatabaseChangedMessage], MessageKind::Info, true);
     ui_.endProgram();

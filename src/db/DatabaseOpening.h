@@ -3,6 +3,7 @@
 #include "i18n/MessageId.h"
 
 #include <QString>
+#include <optional>
 
 namespace myovera {
 
@@ -12,6 +13,7 @@ class Database;
 class WorkingTexts;
 
 // The choice of the database file: at start-up and from the options panel.
+// Choosing a file also leaves the database server.
 class DatabaseOpening {
 public:
     enum class Result {
@@ -29,7 +31,8 @@ public:
     // <per-user data directory>/DB/Myovera_V_1_0.db
     static QString defaultDatabasePath();
 
-    // Opened, RestartStartup or ProgramEnded.
+    // Opened, RestartStartup or ProgramEnded. With a server chosen, the
+    // server; when it cannot be used, the user may work with the file.
     Result openDatabaseAtStart();
     // Handler of PDJXPButt_DatabaseDir: Unchanged or ProgramEnded.
     Result changeDatabaseFile();
@@ -37,6 +40,7 @@ public:
 private:
     enum class Check { Accepted, WrongVersion, Failed };
     Check connectAndCheck(const QString& path);
+    std::optional<Result> openServerAtStart(const QString& connection);
     Result endWith(msg::Id message, bool greyOut);
 
     Database& db_;

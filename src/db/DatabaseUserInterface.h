@@ -26,6 +26,11 @@ public:
     virtual void showInformation(const QString& text) = 0;
     virtual void showError(const QString& text) = 0;
 
+    // A progress window with text while a copy runs (done of total rows);
+    // false when the user cancelled. hideProgress() closes it.
+    virtual bool showProgress(const QString& text, qint64 done, qint64 total) = 0;
+    virtual void hideProgress() = 0;
+
     // Before the copy: let go of the device and the biofeedback window and
     // mark the program as closing without the closing question.
     virtual void prepareProgramEnd() = 0;

@@ -1,6 +1,8 @@
 #include "DbConnection.h"
 
 #include "Schema.h"
+#include "ServerSchema.h"
+#include "SqlBackend.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -8,10 +10,13 @@
 
 namespace myovera {
 
-DbConnection::DbConnection()
-    : name_(QStringLiteral("myovera-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    QSqlDatabase::addDatabase(QLatin1String(schema::DriverName), name_);
+DbConnection::DbConnection(const SqlBackend& backend)
+    : backend_(backend),
+      name_(QStringLiteral("myovera-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    QSqlDatabase::addDatabase(QLatin1String(backend_.driverName()), name_);
 }
+
+DbConnection::DbConnection() : DbConnection(fileBackend()) {}
 
 DbConnection::~DbConnection() {
     close();
@@ -29,11 +34,25 @@ bool DbConnection::open(const QString& path) {
         return false;
     }
     QSqlDatabase db = database();
+    if (db.isValid())
+        schema::configure(db, path);
+    return openConfigured();
+}
+
+bool DbConnection::openServer(const QString& connectOptions) {
+    error_.clear();
+    QSqlDatabase db = database();
+    if (db.isValid())
+        serverschema::configure(db, connectOptions);
+    return openConfigured();
+}
+
+bool DbConnection::openConfigured() {
+    QSqlDatabase db = database();
     if (!db.isValid()) {
-        error_ = QStringLiteral("the SQLite driver is missing");
+        error_ = QStringLiteral("the %1 driver is missing").arg(QLatin1String(backend_.driverName()));
         return false;
     }
-    schema::configure(db, path);
     if (!db.open()) {
         error_ = db.lastError().text();
         return false;

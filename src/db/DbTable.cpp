@@ -1,6 +1,7 @@
 #include "DbTable.h"
 
 #include "FieldValues.h"
+#include "SqlBackend.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -24,7 +25,10 @@ QString placeholders(qsizetype count) {
 } // namespace
 
 DbTable::DbTable(const TableDefinition& definition, QObject* parent)
-    : QObject(parent), def_(definition) {}
+    : QObject(parent), def_(definition) {
+    if (const FieldDefinition* key = def_.field(QString::fromLatin1(def_.key)))
+        keyKind_ = key->kind;
+}
 
 bool DbTable::fail(const QString& error) const {
     error_ = error;
@@ -53,9 +57,17 @@ QList<int> DbTable::allFields() const {
 }
 
 QSqlQuery DbTable::newQuery() const {
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.setForwardOnly(true);
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const SqlBackend& backend = backendOf(db);
+    backend.reviveLostConnection(db);
+    QSqlQuery query(db);
+    query.setForwardOnly(backend.readsNestedQueries());
     return query;
+}
+
+// Keys in one form whatever the driver returns, so that they compare equal.
+QVariant DbTable::keyValue(const QVariant& stored) const {
+    return keyKind_ ? fieldvalues::fromStored(*keyKind_, stored) : stored;
 }
 
 // Values of the given fields from column 1 on (column 0 holds the key).
@@ -77,10 +89,12 @@ const FieldDefinition* DbTable::fieldFor(const QString& field) const {
 
 // SQL text is made only of the names in the table definition.
 
-QString DbTable::selectSql(const QList<int>& fieldIndexes) const {
+QString DbTable::selectSql(const QList<int>& fieldIndexes, const QString& extraColumn) const {
     QStringList names{QLatin1String(def_.key)};
     for (int index : fieldIndexes)
         names.append(fieldName(def_, index));
+    if (!extraColumn.isEmpty())
+        names.append(extraColumn);
     return QStringLiteral("SELECT %1 FROM %2")
         .arg(names.join(QLatin1String(", ")), QLatin1String(def_.name));
 }
@@ -93,8 +107,11 @@ QVariant DbTable::storedFilterValue() const {
 QString DbTable::orderClause() const {
     if (qstrcmp(def_.orderField, def_.key) == 0)
         return QStringLiteral(" ORDER BY %1").arg(QLatin1String(def_.key));
-    return QStringLiteral(" ORDER BY %1, %2")
-        .arg(QLatin1String(def_.orderField), QLatin1String(def_.key));
+    QString order = QLatin1String(def_.orderField);
+    const FieldDefinition* field = def_.field(order);
+    if (field && field->kind == FieldKind::Text)
+        order = backendOf(QSqlDatabase::database(connection_, false)).caseInsensitiveOrder(order);
+    return QStringLiteral(" ORDER BY %1, %2").arg(order, QLatin1String(def_.key));
 }
 
 // The visible rows in row order, further narrowed by condition whose
@@ -169,7 +186,7 @@ bool DbTable::loadKeys() {
         return false;
     QVariantList keys;
     while (query.next())
-        keys.append(query.value(0));
+        keys.append(keyValue(query.value(0)));
     keys_ = std::move(keys);
     return true;
 }
@@ -235,20 +252,29 @@ bool DbTable::moveTo(int row) {
     return !atEnd();
 }
 
+// All fields of one row by its key, and the row's version where the
+// backend has one (the last column).
+QString DbTable::currentSelectSql() const {
+    const QString version =
+        backendOf(QSqlDatabase::database(connection_, false)).rowVersionExpression();
+    return selectSql(allFields(), version) +
+           QStringLiteral(" WHERE %1 = ?").arg(QLatin1String(def_.key));
+}
+
 bool DbTable::loadCurrent() const {
     if (current_)
         return true;
     if (atEnd())
         return fail(QStringLiteral("no current row in %1").arg(QLatin1String(def_.name)));
     QSqlQuery query = newQuery();
-    query.prepare(selectSql(allFields()) +
-                  QStringLiteral(" WHERE %1 = ?").arg(QLatin1String(def_.key)));
+    query.prepare(currentSelectSql());
     query.addBindValue(keys_[row_]);
     if (!query.exec())
         return fail(query.lastError().text());
     if (!query.next())
         return fail(QStringLiteral("the current row of %1 is gone").arg(QLatin1String(def_.name)));
     current_ = readValues(query, allFields());
+    currentVersion_ = query.value(int(def_.fields.size()) + 1);
     return true;
 }
 
@@ -333,11 +359,13 @@ bool DbTable::edit() {
         return false;
     pending_ = *current_;
     dirty_ = QList<bool>(qsizetype(def_.fields.size()), false);
+    editVersion_ = currentVersion_;
     state_ = State::Edit;
     return true;
 }
 
 bool DbTable::post() {
+    conflict_ = Conflict::None;
     if (state_ != State::Insert && state_ != State::Edit)
         return fail(QStringLiteral("%1 is not being edited").arg(QLatin1String(def_.name)));
 
@@ -351,49 +379,86 @@ bool DbTable::post() {
                           .value_or(QVariant()));
     }
 
-    QSqlQuery query = newQuery();
     QVariant key = currentKey();
-    if (state_ == State::Insert) {
-        const QString returning = QStringLiteral(" RETURNING ") + QLatin1String(def_.key);
-        if (names.isEmpty())
-            query.prepare(
-                QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(def_.name)) +
-                returning);
-        else
-            query.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(QLatin1String(def_.name), names.join(QLatin1String(", ")),
-                                   placeholders(names.size())) +
-                          returning);
-    } else {
-        if (names.isEmpty()) {
-            discardPending();
-            return true;
-        }
-        query.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                          .arg(QLatin1String(def_.name), names.join(QLatin1String(" = ?, ")),
-                               QLatin1String(def_.key)));
-        values.append(key);
+    if (state_ == State::Edit) {
+        if (!names.isEmpty() && !updateRow(names, values))
+            return false;
+    } else if (!insertRow(names, values, key)) {
+        return false;
     }
+    discardPending();
+    return reload(key);
+}
+
+// Inserts the new row; key becomes the key the database gave it.
+bool DbTable::insertRow(const QStringList& names, const QVariantList& values, QVariant& key) {
+    QString sql = names.isEmpty()
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(def_.name))
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(QLatin1String(def_.name), names.join(QLatin1String(", ")),
+                                 placeholders(names.size()));
+    QSqlQuery query = newQuery();
+    query.prepare(sql + QStringLiteral(" RETURNING ") + QLatin1String(def_.key));
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        return fail(query.lastError().text());
+    if (!query.next())
+        return fail(QStringLiteral("the new row of %1 got no key").arg(QLatin1String(def_.name)));
+    key = keyValue(query.value(0));
+    // The statement commits when it ends: a commit the disk refuses (full)
+    // shows only there, and must not be taken for a stored row.
+    while (query.next()) {
+    }
+    if (query.lastError().isValid())
+        return fail(query.lastError().text());
+    query.finish();
+    return true;
+}
+
+// The edited row, only while its version is still the one edit() read.
+bool DbTable::updateRow(const QStringList& names, QVariantList values) {
+    const QString version =
+        backendOf(QSqlDatabase::database(connection_, false)).rowVersionExpression();
+    QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                      .arg(QLatin1String(def_.name), names.join(QLatin1String(" = ?, ")),
+                           QLatin1String(def_.key));
+    values.append(currentKey());
+    if (!version.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(version);
+        values.append(editVersion_);
+    }
+    QSqlQuery query = newQuery();
+    query.prepare(sql);
     for (const QVariant& v : std::as_const(values))
         query.addBindValue(v);
     if (!query.exec())
         return fail(query.lastError().text());
-    if (state_ == State::Insert) {
-        if (!query.next())
-            return fail(
-                QStringLiteral("the new row of %1 got no key").arg(QLatin1String(def_.name)));
-        key = query.value(0);
-        // The statement commits when it ends: a commit the disk refuses (full)
-        // shows only there, and must not be taken for a stored row.
-        while (query.next()) {
-        }
-        if (query.lastError().isValid())
-            return fail(query.lastError().text());
-    }
-    query.finish();
+    if (query.numRowsAffected() > 0)
+        return true;
+    resolveConflict();
+    return fail(conflict_ == Conflict::Deleted
+                    ? QStringLiteral("the row of %1 was deleted meanwhile").arg(QLatin1String(def_.name))
+                    : QStringLiteral("the row of %1 was changed meanwhile").arg(QLatin1String(def_.name)));
+}
 
-    discardPending();
-    return reload(key);
+// Another program changed or deleted the row being edited: the pending
+// values stay, against the row as it is now or as a new row.
+void DbTable::resolveConflict() {
+    current_.reset();
+    if (loadCurrent()) {
+        conflict_ = Conflict::Changed;
+        editVersion_ = currentVersion_;
+        return;
+    }
+    conflict_ = Conflict::Deleted;
+    rowBeforeInsert_ = row_;
+    state_ = State::Insert;
+    for (int i = 0; i < int(def_.fields.size()); ++i)
+        dirty_[i] = !(def_.autoKey && qstrcmp(def_.fields[std::size_t(i)].name, def_.key) == 0);
+    const int key = def_.fieldIndex(QString::fromLatin1(def_.key));
+    if (def_.autoKey && key >= 0)
+        pending_[key] = QVariant();
 }
 
 bool DbTable::cancel() {
@@ -464,7 +529,7 @@ bool DbTable::locate(const QString& field, const QVariant& value) {
     while (query.next()) {
         if (definition->kind == FieldKind::Text && query.value(1).toString() != stored.toString())
             continue;
-        const int row = rowOfKey(query.value(0));
+        const int row = rowOfKey(keyValue(query.value(0)));
         if (row < 0)
             continue;
         discardPending();
@@ -508,7 +573,7 @@ bool DbTable::scan(const QList<int>& fieldIndexes,
     if (!query.isActive())
         return false;
     while (query.next()) {
-        if (!visit(query.value(0), readValues(query, fieldIndexes)))
+        if (!visit(keyValue(query.value(0)), readValues(query, fieldIndexes)))
             break;
     }
     return true;

@@ -22,6 +22,9 @@ class DbTable : public QObject {
     Q_OBJECT
 public:
     enum class State { Inactive, Browse, Edit, Insert };
+    // Why the last post() of an edited row failed, when another program
+    // changed or deleted the row since edit() read it (server only).
+    enum class Conflict { None, Changed, Deleted };
 
     explicit DbTable(const TableDefinition& definition, QObject* parent = nullptr);
 
@@ -61,7 +64,14 @@ public:
     // (no current patient) there can be no new row.
     bool append();
     bool edit();
+    // Stores the new or edited row. An edited row that another program has
+    // changed meanwhile is not stored (Conflict::Changed): the edit goes on
+    // with the pending values against the row as it is now, so a second
+    // post() replaces the other change. One deleted meanwhile
+    // (Conflict::Deleted) becomes a new row with the pending values, which a
+    // second post() inserts.
     bool post();
+    Conflict lastConflict() const { return conflict_; }
     bool cancel();
     bool deleteCurrent();
     // Makes the first visible row (in row order) whose field equals value
@@ -99,7 +109,7 @@ Q_SIGNALS:
     void currentChanged();
 
 private:
-    QString selectSql(const QList<int>& fieldIndexes) const;
+    QString selectSql(const QList<int>& fieldIndexes, const QString& extraColumn = {}) const;
     QVariant storedFilterValue() const;
     QString orderClause() const;
     QSqlQuery selectVisible(const QList<int>& fieldIndexes, const QString& condition,
@@ -112,12 +122,18 @@ private:
     bool loadKeys();
     bool reload(const QVariant& keepKey);
     bool loadCurrent() const;
+    QString currentSelectSql() const;
+    QVariant keyValue(const QVariant& stored) const;
+    bool insertRow(const QStringList& names, const QVariantList& values, QVariant& key);
+    bool updateRow(const QStringList& names, QVariantList values);
+    void resolveConflict();
     void discardPending();
     void setCurrentRow(int row);
     const FieldDefinition* fieldFor(const QString& field) const;
     bool fail(const QString& error) const;
 
     const TableDefinition& def_;
+    std::optional<FieldKind> keyKind_;
     QString connection_;
     State state_ = State::Inactive;
     QVariantList keys_;
@@ -126,6 +142,9 @@ private:
     int filterField_ = -1;
     QVariant filterValue_;
     mutable std::optional<QVariantList> current_;
+    mutable QVariant currentVersion_;
+    QVariant editVersion_;
+    Conflict conflict_ = Conflict::None;
     QVariantList pending_;
     QList<bool> dirty_;
     mutable QString error_;

@@ -107,11 +107,15 @@ QVariant fromStored(FieldKind kind, const QVariant& stored) {
     case FieldKind::Text:
         return stored.toString();
     case FieldKind::Date: {
-        const QDate date = parseDate(stored.toString());
+        // The server gives dates as such, the file as text.
+        const QDate date = stored.typeId() == QMetaType::QDate ? stored.toDate()
+                                                                : parseDate(stored.toString());
         return date.isValid() ? QVariant(date) : QVariant();
     }
     case FieldKind::DateTime: {
-        const QDateTime dateTime = parseDateTime(stored.toString());
+        const QDateTime dateTime = stored.typeId() == QMetaType::QDateTime
+                                       ? stored.toDateTime()
+                                       : parseDateTime(stored.toString());
         return dateTime.isValid() ? QVariant(dateTime) : QVariant();
     }
     case FieldKind::Blob:

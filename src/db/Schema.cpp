@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "DbConnection.h"
+#include "SqlBackend.h"
 #include "TableDefinitions.h"
 
 #include <QFile>
@@ -77,7 +78,27 @@ bool run(QSqlDatabase& db, const QString& sql, QString& error) {
     return false;
 }
 
+// The database file: one program has it at a time.
+class FileBackend final : public SqlBackend {
+public:
+    const char* driverName() const override { return DriverName; }
+    bool isShared() const override { return false; }
+    QString rowVersionExpression() const override { return QString(); }
+    // The columns themselves compare without regard to case.
+    QString caseInsensitiveOrder(const QString& field) const override { return field; }
+    bool readsNestedQueries() const override { return true; }
+    std::span<const char* const> tableStatements() const override { return Tables; }
+    // AUTOINCREMENT keeps the highest key given.
+    bool continueKeysAfterCopy(QSqlDatabase&, QString&) const override { return true; }
+    void reviveLostConnection(QSqlDatabase&) const override {}
+};
+
 } // namespace
+
+const SqlBackend& backend() {
+    static const FileBackend file;
+    return file;
+}
 
 void configure(QSqlDatabase& db, const QString& path) {
     // mode=rw: a missing file is an error instead of a new empty database.
@@ -111,32 +132,6 @@ bool lockExclusively(QSqlDatabase& db, QString& error) {
     return ok && rolledBack;
 }
 
-bool createTables(QSqlDatabase& db, QString& error) {
-    if (!db.transaction()) {
-        error = db.lastError().text();
-        return false;
-    }
-    for (const char* statement : Tables) {
-        if (!run(db, QLatin1String(statement), error)) {
-            db.rollback();
-            return false;
-        }
-    }
-    QSqlQuery version(db);
-    version.prepare(QStringLiteral("INSERT INTO TabIni (DatabaseVers) VALUES (?)"));
-    version.addBindValue(DatabaseVersion);
-    if (!version.exec()) {
-        error = version.lastError().text();
-        db.rollback();
-        return false;
-    }
-    if (!db.commit()) {
-        error = db.lastError().text();
-        return false;
-    }
-    return true;
-}
-
 bool createDatabaseFile(const QString& path, QString& error) {
     {
         QFile file(path);
@@ -151,7 +146,7 @@ bool createDatabaseFile(const QString& path, QString& error) {
         DbConnection connection;
         if (connection.open(path)) {
             QSqlDatabase db = connection.database();
-            created = createTables(db, error);
+            created = backend().createTables(db, error);
         } else {
             error = connection.lastError();
         }

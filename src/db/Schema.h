@@ -4,12 +4,18 @@
 
 class QSqlDatabase;
 
+namespace myovera {
+class SqlBackend;
+}
+
 namespace myovera::schema {
 
-// Everything that is particular to SQLite lives here; the SQL elsewhere is
-// plain enough for a server database.
+// Everything that is particular to the database file (SQLite) lives here;
+// the SQL elsewhere is plain enough for a server database.
 
 inline constexpr const char* DriverName = "QSQLITE";
+
+const SqlBackend& backend();
 
 // Names the existing file at path and sets the connection options. Opening
 // never creates a file, and a file held by another program fails at once.
@@ -19,10 +25,6 @@ void configure(QSqlDatabase& db, const QString& path);
 // another connection holds the file, when it is no database, or when the
 // file or its directory cannot be written.
 bool lockExclusively(QSqlDatabase& db, QString& error);
-
-// Creates the five tables, their indexes and the version row in an empty,
-// open database.
-bool createTables(QSqlDatabase& db, QString& error);
 
 // Creates a new database file at path, readable and writable by its owner
 // only, holding the empty tables. Fails if the file exists already.

@@ -60,6 +60,14 @@ bool SettingsStore::writeDatabasePath(const QString& path) {
     return write(QStringLiteral("Database"), path);
 }
 
+QString SettingsStore::readDatabaseServer() const {
+    return readString(QStringLiteral("DatabaseServer"));
+}
+
+bool SettingsStore::writeDatabaseServer(const QString& connection) {
+    return write(QStringLiteral("DatabaseServer"), connection);
+}
+
 QString SettingsStore::readLastUser() const {
     return readString(QStringLiteral("LastUser"));
 }

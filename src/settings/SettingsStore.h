@@ -36,6 +36,10 @@ public:
 
     QString readDatabasePath() const;
     bool writeDatabasePath(const QString& path);
+    // The database server's connection (a service name or connection string
+    // without password); empty while the database file is used.
+    QString readDatabaseServer() const;
+    bool writeDatabaseServer(const QString& connection);
 
     QString readLastUser() const;
     bool writeLastUser(const QString& name);

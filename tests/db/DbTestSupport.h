@@ -3,7 +3,9 @@
 #include "db/Database.h"
 #include "db/DatabaseUserInterface.h"
 #include "db/Schema.h"
+#include "db/ServerConnection.h"
 #include "i18n/MessageCatalogue.h"
+#include "support/TestServer.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -13,22 +15,45 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <optional>
 
 namespace myovera::test {
 
-// A fresh database file with the empty tables in a temporary directory,
-// open through the program's own data module.
+// A fresh database with the empty tables, open through the program's own
+// data module: a file in a temporary directory, or a schema of its own on
+// the test server when the tests run on the server.
 struct TempDatabase {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Myovera_V_1_0.db"));
+    std::optional<ServerTestSchema> server;
     Database db;
 
     TempDatabase() {
+        if (testsUseServer()) {
+            server.emplace();
+            if (!db.connectToServer(
+                    serverconnection::connectOptions(server->connection()).options))
+                qFatal("cannot open the test database: %s", qPrintable(db.lastError()));
+            return;
+        }
         QString error;
         if (!schema::createDatabaseFile(path, error))
             qFatal("cannot create the test database: %s", qPrintable(error));
         if (!db.connectTo(path))
             qFatal("cannot open the test database: %s", qPrintable(db.lastError()));
+    }
+
+    bool reconnect() {
+        db.closeDatabase();
+        return server ? db.connectToServer(
+                            serverconnection::connectOptions(server->connection()).options)
+                      : db.connectTo(path);
+    }
+
+    // The first column of the first row of sql, on the program's connection.
+    QVariant value(const QString& sql) const {
+        QSqlQuery query(QSqlDatabase::database(db.connectionName(), false));
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
     }
 };
 
@@ -127,6 +152,14 @@ public:
     QString proposedCopyName;
     QStringList information;
     QStringList errors;
+    struct ProgressStep {
+        QString text;
+        qint64 done;
+        qint64 total;
+    };
+    QList<ProgressStep> progress;
+    std::optional<qint64> cancelProgressAt; // the copy is cancelled from this row on
+    int progressHidden = 0;
     bool prepared = false;
     int ended = 0;
 
@@ -144,6 +177,11 @@ public:
     }
     void showInformation(const QString& text) override { information.append(text); }
     void showError(const QString& text) override { errors.append(text); }
+    bool showProgress(const QString& text, qint64 done, qint64 total) override {
+        progress.append({text, done, total});
+        return !cancelProgressAt || done < *cancelProgressAt;
+    }
+    void hideProgress() override { ++progressHidden; }
     void prepareProgramEnd() override { prepared = true; }
     void endProgram() override { ++ended; }
 

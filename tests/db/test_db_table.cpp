@@ -37,7 +37,7 @@ private Q_SLOTS:
     void patientsAreOrderedBySurnameIgnoringCase();
     void valuesRoundTripThroughTheFile_data();
     void valuesRoundTripThroughTheFile();
-    void datesStayReadableBySqlite();
+    void datesStayReadableByOtherTools();
     void measurementsAndReportsShowOnlyTheCurrentPatient();
     void appendThenCancelLeavesTheTableAsItWas();
     void cancelledEditKeepsStoredValues();
@@ -97,8 +97,7 @@ void DbTableTest::valuesRoundTripThroughTheFile() {
     QVERIFY2(measurements.post(), qPrintable(measurements.lastError()));
 
     // Read back through a new connection, not from anything cached.
-    QVERIFY(t.db.closeDatabase());
-    QVERIFY(t.db.connectTo(t.path));
+    QVERIFY(t.reconnect());
     QVERIFY(t.db.ADOTable_Pat->locate(QStringLiteral("PatID"), patient));
     QCOMPARE(measurements.rowCount(), 1);
     QCOMPARE(measurements.value(field), value.isValid() ? value : QVariant());
@@ -110,15 +109,18 @@ void DbTableTest::valuesRoundTripThroughTheFile() {
     QCOMPARE(measurements.integer(QStringLiteral("PatID")), patient);
 }
 
-void DbTableTest::datesStayReadableBySqlite() {
+void DbTableTest::datesStayReadableByOtherTools() {
     TempDatabase t;
     QVERIFY(addPatient(t.db, QStringLiteral("Kurz"), QStringLiteral("Anna"), QDate(1965, 3, 9)));
     QVERIFY(addMeasurement(t.db, QDateTime(QDate(2010, 9, 3), QTime(14, 5, 7, 123))));
-    t.db.closeDatabase();
+    const bool server = t.server.has_value();
 
-    QCOMPARE(queryValue(t.path, "SELECT date(Geburtstag) FROM TabPatient").toString(),
+    QCOMPARE(t.value(server ? "SELECT Geburtstag::text FROM TabPatient"
+                            : "SELECT date(Geburtstag) FROM TabPatient")
+                 .toString(),
              QStringLiteral("1965-03-09"));
-    QCOMPARE(queryValue(t.path, "SELECT strftime('%Y-%m-%d %H:%M:%f', Datum) FROM TabMessung")
+    QCOMPARE(t.value(server ? "SELECT to_char(Datum, 'YYYY-MM-DD HH24:MI:SS.MS') FROM TabMessung"
+                            : "SELECT strftime('%Y-%m-%d %H:%M:%f', Datum) FROM TabMessung")
                  .toString(),
              QStringLiteral("2010-09-03 14:05:07.123"));
 }
@@ -230,14 +232,12 @@ void DbTableTest::deletingAPatientTakesItsMeasurementsAndReports() {
 
     QCOMPARE(patients.integer(QStringLiteral("PatID")), bert);
     QCOMPARE(t.db.ADOTable_Messung->rowCount(), 1);
-    t.db.closeDatabase();
-    QCOMPARE(queryValue(t.path, "SELECT COUNT(*) FROM TabPatient").toInt(), 1);
-    QCOMPARE(
-        queryValue(t.path, "SELECT COUNT(*) FROM TabMessung WHERE PatID = " + QString::number(anna))
-            .toInt(),
-        0);
-    QCOMPARE(queryValue(t.path, "SELECT COUNT(*) FROM Berichte").toInt(), 0);
-    QCOMPARE(queryValue(t.path, "SELECT COUNT(*) FROM TabMessung").toInt(), 1);
+    QCOMPARE(t.value("SELECT COUNT(*) FROM TabPatient").toInt(), 1);
+    QCOMPARE(t.value("SELECT COUNT(*) FROM TabMessung WHERE PatID = " + QString::number(anna))
+                 .toInt(),
+             0);
+    QCOMPARE(t.value("SELECT COUNT(*) FROM Berichte").toInt(), 0);
+    QCOMPARE(t.value("SELECT COUNT(*) FROM TabMessung").toInt(), 1);
 }
 
 void DbTableTest::locateFindsExactValues_data() {

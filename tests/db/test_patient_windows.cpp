@@ -206,8 +206,7 @@ void PatientWindowsTest::newPatientIsStored() {
     QVERIFY(rig.patients.PDJXPButt_PatAuswahlDelete->isEnabled());
 
     // Stored as typed, and it is the current patient.
-    rig.t.db.closeDatabase();
-    QVERIFY(rig.t.db.connectTo(rig.t.path));
+    QVERIFY(rig.t.reconnect());
     DbTable& patients = rig.patientTable();
     QCOMPARE(patients.rowCount(), 1);
     QCOMPARE(patients.text("Nachname"), surname);
@@ -376,8 +375,7 @@ void PatientWindowsTest::deleteAsksWithNoOnTheLeft() {
     QCOMPARE(rig.patientTable().rowCount(), deleted ? 1 : 2);
     QCOMPARE(rig.patientTable().text("Nachname"),
              deleted ? QStringLiteral("Claus") : QStringLiteral("Berg"));
-    rig.t.db.closeDatabase();
-    QCOMPARE(queryValue(rig.t.path, "SELECT COUNT(*) FROM TabMessung").toInt(), deleted ? 0 : 1);
+    QCOMPARE(rig.t.value("SELECT COUNT(*) FROM TabMessung").toInt(), deleted ? 0 : 1);
 }
 
 void PatientWindowsTest::deletingTheLastPatientDisablesTheButtons() {

@@ -14,6 +14,10 @@ TestProgram::TestProgram(Edition::Kind edition, const QVariant& storedLanguage) 
     settings = std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
     if (storedLanguage.isValid())
         settings->setValue(QStringLiteral("Language"), storedLanguage);
+    if (testsUseServer() && edition == Edition::Workstation) {
+        server.emplace();
+        settings->setValue(QStringLiteral("DatabaseServer"), server->connection());
+    }
     settings->sync();
     program = std::make_unique<Program>(
         Edition(edition),

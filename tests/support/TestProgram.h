@@ -2,6 +2,7 @@
 
 #include "RecordingShell.h"
 #include "RecordingTone.h"
+#include "TestServer.h"
 #include "app/Program.h"
 #include "device/DeviceSimulator.h"
 #include "device/SimulatedPortLister.h"
@@ -11,11 +12,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace myovera::test {
 
 // A fresh program of either edition on virtual time, with recorded tones and
-// shell requests and its own settings file. The stored language is English
+// shell requests and its own settings file. When the tests run on the server
+// (testsUseServer), the workstation's database is a schema of its own there. The stored language is English
 // unless the test asks for another value (an invalid QVariant: nothing
 // stored, so start-up shows the language chooser).
 class TestProgram {
@@ -41,6 +44,8 @@ public:
     SimulatedPortLister ports;
     SimulatedPortFactory portFactory{ports};
     QObject devices; // owns the simulated devices
+    // The workstation's database when the tests run on the server.
+    std::optional<ServerTestSchema> server;
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<Program> program;
 };

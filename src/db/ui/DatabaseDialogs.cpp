@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace myovera {
 
@@ -53,6 +54,29 @@ void DatabaseDialogs::showInformation(const QString& text) {
 void DatabaseDialogs::showError(const QString& text) {
     tone_.beep();
     QMessageBox::critical(owner_, title(), text);
+}
+
+bool DatabaseDialogs::showProgress(const QString& text, qint64 done, qint64 total) {
+    if (!progress_) {
+        progress_ = new QProgressDialog(owner_);
+        progress_->setObjectName(QStringLiteral("DatabaseCopyProgress"));
+        progress_->setWindowTitle(title());
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(0);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+    }
+    progress_->setLabelText(text);
+    progress_->setAccessibleName(text);
+    // The bar counts in thousandths, whatever the number of rows.
+    progress_->setRange(0, 1000);
+    progress_->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    QGuiApplication::processEvents();
+    return !progress_->wasCanceled();
+}
+
+void DatabaseDialogs::hideProgress() {
+    delete progress_;
 }
 
 void DatabaseDialogs::prepareProgramEnd() {

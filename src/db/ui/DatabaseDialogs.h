@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <functional>
 
+class QProgressDialog;
 class QWidget;
 
 namespace myovera {
@@ -32,10 +33,13 @@ public:
     QString chooseCopyFile(const QString& proposedName) override;
     void showInformation(const QString& text) override;
     void showError(const QString& text) override;
+    bool showProgress(const QString& text, qint64 done, qint64 total) override;
+    void hideProgress() override;
     void prepareProgramEnd() override;
     void endProgram() override;
 
 private:
+    QPointer<QProgressDialog> progress_;
     MessageWindow& message_;
     Clock& clock_;
     Tone& tone_;

@@ -1703,5 +1703,137 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
         <extracomment>The small spectrum chart of the live display, read out by screen readers.</extracomment>
         <translation>Frequenzspektrum</translation>
     </message>
+    <message id="M311">
+        <source>Database server</source>
+        <extracomment>Title of the window in which the database server is chosen.</extracomment>
+        <translation>Datenbankserver</translation>
+    </message>
+    <message id="M312">
+        <source>Connection to the database server (a service name, or a connection string such as host=... dbname=... user=...). Never write the password here:</source>
+        <extracomment>Label above the field for the server connection.</extracomment>
+        <translation>Verbindung zum Datenbankserver (ein Dienstname oder eine Verbindungszeichenfolge wie host=... dbname=... user=...). Tragen Sie hier niemals das Passwort ein:</translation>
+    </message>
+    <message id="M313">
+        <source>Test connection</source>
+        <extracomment>Button: tries the connection to the database server.</extracomment>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message id="M314">
+        <source>Use this server</source>
+        <extracomment>Button: the program works with the database server from the next start on.</extracomment>
+        <translation>Diesen Server verwenden</translation>
+    </message>
+    <message id="M315">
+        <source>Copy this database to the server</source>
+        <extracomment>Button: copies all patients, measurements and reports of the database file into the empty server database.</extracomment>
+        <translation>Diese Datenbank auf den Server kopieren</translation>
+    </message>
+    <message id="M316">
+        <source>Use the database file</source>
+        <extracomment>Button: the program works with the local database file again.</extracomment>
+        <translation>Datenbankdatei verwenden</translation>
+    </message>
+    <message id="M317">
+        <source>Database server...</source>
+        <extracomment>Button of the options panel that opens the database server window.</extracomment>
+        <translation>Datenbankserver...</translation>
+    </message>
+    <message id="M318">
+        <source>Connected to the database "%1" on %2 as user "%3".</source>
+        <extracomment>Result of a successful connection test; %1 database name, %2 server (host name or socket folder), %3 user name.</extracomment>
+        <translation>Verbunden mit der Datenbank „%1“ auf %2 als Benutzer „%3“.</translation>
+    </message>
+    <message id="M319">
+        <source>The database on the server holds no tables yet. "Use this server" creates empty tables; "Copy this database to the server" brings along the patients, measurements and reports of this workstation.</source>
+        <extracomment>Result of a connection test when the server database is still empty.</extracomment>
+        <translation>Die Datenbank auf dem Server enthält noch keine Tabellen. „Diesen Server verwenden“ legt leere Tabellen an; „Diese Datenbank auf den Server kopieren“ kopiert zusätzlich die Patienten, Messungen und Berichte dieses Arbeitsplatzes auf den Server.</translation>
+    </message>
+    <message id="M320">
+        <source>The database server cannot be reached. Check the host name, the port and the network, and whether the server is running.</source>
+        <extracomment>Connection failure: no answer from the server.</extracomment>
+        <translation>Der Datenbankserver ist nicht erreichbar. Prüfen Sie den Hostnamen, den Port und das Netzwerk und ob der Server läuft.</translation>
+    </message>
+    <message id="M321">
+        <source>The database server refused the login. Check the user name, and the password for it in the file .pgpass in your home folder.</source>
+        <extracomment>Connection failure: wrong user or password.</extracomment>
+        <translation>Der Datenbankserver hat die Anmeldung abgelehnt. Prüfen Sie den Benutzernamen und das zugehörige Passwort in der Datei .pgpass in Ihrem Home-Verzeichnis.</translation>
+    </message>
+    <message id="M322">
+        <source>The database named in the connection does not exist on the server. Check its name, or ask the administrator of the server to create it.</source>
+        <extracomment>Connection failure: the database does not exist.</extracomment>
+        <translation>Die in der Verbindungsangabe genannte Datenbank existiert auf dem Server nicht. Prüfen Sie ihren Namen oder bitten Sie den Administrator des Servers, sie anzulegen.</translation>
+    </message>
+    <message id="M323">
+        <source>The database on the server belongs to another version of the program and cannot be used. Nothing was changed.</source>
+        <extracomment>Connection test: the server database has tables of another version.</extracomment>
+        <translation>Die Datenbank auf dem Server gehört zu einer anderen Version des Programms und kann nicht verwendet werden. Es wurden keine Änderungen vorgenommen.</translation>
+    </message>
+    <message id="M324">
+        <source>The connection must not contain a password. Write the password into the file .pgpass in your home folder; the program reads it from there.</source>
+        <extracomment>Refusal of a connection that holds a password.</extracomment>
+        <translation>Die Verbindungsangabe darf kein Passwort enthalten. Tragen Sie das Passwort in die Datei .pgpass in Ihrem Home-Verzeichnis ein; das Programm liest es von dort.</translation>
+    </message>
+    <message id="M325">
+        <source>The connection cannot be read. %1</source>
+        <extracomment>Refusal of a connection string that is not understood; %1 is the reason, possibly empty.</extracomment>
+        <translation>Die Verbindungsangabe kann nicht gelesen werden. %1</translation>
+    </message>
+    <message id="M326">
+        <source>The database on the server already holds tables. A database can only be copied into an empty one; nothing was changed.</source>
+        <extracomment>Refusal to copy the database file into a server database that is not empty.</extracomment>
+        <translation>Die Datenbank auf dem Server enthält bereits Tabellen. Eine Datenbank kann nur in eine leere Datenbank kopiert werden; es wurden keine Änderungen vorgenommen.</translation>
+    </message>
+    <message id="M327">
+        <source>Copying the database to the server...</source>
+        <extracomment>Progress window while the database file is copied to the server.</extracomment>
+        <translation>Die Datenbank wird auf den Server kopiert...</translation>
+    </message>
+    <message id="M328">
+        <source>The database was copied to the server. From the next start on, the program works with the server. The program now ends.</source>
+        <extracomment>After the database file was copied to the server.</extracomment>
+        <translation>Die Datenbank wurde auf den Server kopiert. Ab dem nächsten Start arbeitet das Programm mit dem Server. Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message id="M329">
+        <source>The database could not be copied to the server; nothing was stored there. %1</source>
+        <extracomment>The copy to the server failed; %1 is the reason.</extracomment>
+        <translation>Die Datenbank konnte nicht auf den Server kopiert werden; dort wurde nichts gespeichert. %1</translation>
+    </message>
+    <message id="M330">
+        <source>From the next start on, the program works with the database server. The program now ends.</source>
+        <extracomment>After the server was chosen.</extracomment>
+        <translation>Ab dem nächsten Start arbeitet das Programm mit dem Datenbankserver. Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message id="M331">
+        <source>From the next start on, the program works with the database file again. The program now ends.</source>
+        <extracomment>After the database file was chosen instead of the server.</extracomment>
+        <translation>Ab dem nächsten Start arbeitet das Programm wieder mit der Datenbankdatei. Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message id="M332">
+        <source>The database server cannot be used now. Work with the local database file instead?
+Answer No to end the program; it tries the server again at the next start.</source>
+        <extracomment>Question at start-up after a server failure message.</extracomment>
+        <translation>Der Datenbankserver kann zurzeit nicht verwendet werden. Möchten Sie stattdessen mit der lokalen Datenbankdatei arbeiten?
+Mit „Nein“ wird das Programm beendet; beim nächsten Start versucht es erneut, den Server zu verwenden.</translation>
+    </message>
+    <message id="M333">
+        <source>This patient was changed at another workstation while you were editing. Your entries are still shown: accept them again to store them over the other changes, or discard them to keep the other changes.</source>
+        <extracomment>The edited patient was changed at another workstation meanwhile.</extracomment>
+        <translation>Dieser Patient wurde an einem anderen Arbeitsplatz geändert, während Sie ihn bearbeitet haben. Ihre Eingaben werden weiterhin angezeigt: Übernehmen Sie sie erneut, um die anderen Änderungen damit zu überschreiben, oder verwerfen Sie sie, um die anderen Änderungen zu behalten.</translation>
+    </message>
+    <message id="M334">
+        <source>This patient was deleted at another workstation while you were editing. Your entries are still shown: accept them again to store them as a new patient, or discard them.</source>
+        <extracomment>The edited patient was deleted at another workstation meanwhile.</extracomment>
+        <translation>Dieser Patient wurde an einem anderen Arbeitsplatz gelöscht, während Sie ihn bearbeitet haben. Ihre Eingaben werden weiterhin angezeigt: Übernehmen Sie sie erneut, um sie als neuen Patienten zu speichern, oder verwerfen Sie sie.</translation>
+    </message>
+    <message id="M335">
+        <source>The connection to the database server was lost, and the last step was not stored. The program connects again with the next step.</source>
+        <extracomment>A database step failed because the server connection broke.</extracomment>
+        <translation>Die Verbindung zum Datenbankserver wurde unterbrochen, und der letzte Schritt wurde nicht gespeichert. Beim nächsten Schritt verbindet sich das Programm erneut.</translation>
+    </message>
+    <message id="M336">
+        <source>Writing the copy of the server database...</source>
+        <extracomment>Progress window while the server database is copied into a database file.</extracomment>
+        <translation>Die Kopie der Serverdatenbank wird geschrieben...</translation>
+    </message>
 </context>
 </TS>

@@ -1707,5 +1707,137 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <extracomment>The small spectrum chart of the live display, read out by screen readers.</extracomment>
         <translation>Frequency spectrum</translation>
     </message>
+    <message id="M311">
+        <source>Database server</source>
+        <extracomment>Title of the window in which the database server is chosen.</extracomment>
+        <translation>Database server</translation>
+    </message>
+    <message id="M312">
+        <source>Connection to the database server (a service name, or a connection string such as host=... dbname=... user=...). Never write the password here:</source>
+        <extracomment>Label above the field for the server connection.</extracomment>
+        <translation>Connection to the database server (a service name, or a connection string such as host=... dbname=... user=...). Never write the password here:</translation>
+    </message>
+    <message id="M313">
+        <source>Test connection</source>
+        <extracomment>Button: tries the connection to the database server.</extracomment>
+        <translation>Test connection</translation>
+    </message>
+    <message id="M314">
+        <source>Use this server</source>
+        <extracomment>Button: the program works with the database server from the next start on.</extracomment>
+        <translation>Use this server</translation>
+    </message>
+    <message id="M315">
+        <source>Copy this database to the server</source>
+        <extracomment>Button: copies all patients, measurements and reports of the database file into the empty server database.</extracomment>
+        <translation>Copy this database to the server</translation>
+    </message>
+    <message id="M316">
+        <source>Use the database file</source>
+        <extracomment>Button: the program works with the local database file again.</extracomment>
+        <translation>Use the database file</translation>
+    </message>
+    <message id="M317">
+        <source>Database server...</source>
+        <extracomment>Button of the options panel that opens the database server window.</extracomment>
+        <translation>Database server...</translation>
+    </message>
+    <message id="M318">
+        <source>Connected to the database "%1" on %2 as user "%3".</source>
+        <extracomment>Result of a successful connection test; %1 database name, %2 server (host name or socket folder), %3 user name.</extracomment>
+        <translation>Connected to the database "%1" on %2 as user "%3".</translation>
+    </message>
+    <message id="M319">
+        <source>The database on the server holds no tables yet. "Use this server" creates empty tables; "Copy this database to the server" brings along the patients, measurements and reports of this workstation.</source>
+        <extracomment>Result of a connection test when the server database is still empty.</extracomment>
+        <translation>The database on the server holds no tables yet. "Use this server" creates empty tables; "Copy this database to the server" brings along the patients, measurements and reports of this workstation.</translation>
+    </message>
+    <message id="M320">
+        <source>The database server cannot be reached. Check the host name, the port and the network, and whether the server is running.</source>
+        <extracomment>Connection failure: no answer from the server.</extracomment>
+        <translation>The database server cannot be reached. Check the host name, the port and the network, and whether the server is running.</translation>
+    </message>
+    <message id="M321">
+        <source>The database server refused the login. Check the user name, and the password for it in the file .pgpass in your home folder.</source>
+        <extracomment>Connection failure: wrong user or password.</extracomment>
+        <translation>The database server refused the login. Check the user name, and the password for it in the file .pgpass in your home folder.</translation>
+    </message>
+    <message id="M322">
+        <source>The database named in the connection does not exist on the server. Check its name, or ask the administrator of the server to create it.</source>
+        <extracomment>Connection failure: the database does not exist.</extracomment>
+        <translation>The database named in the connection does not exist on the server. Check its name, or ask the administrator of the server to create it.</translation>
+    </message>
+    <message id="M323">
+        <source>The database on the server belongs to another version of the program and cannot be used. Nothing was changed.</source>
+        <extracomment>Connection test: the server database has tables of another version.</extracomment>
+        <translation>The database on the server belongs to another version of the program and cannot be used. Nothing was changed.</translation>
+    </message>
+    <message id="M324">
+        <source>The connection must not contain a password. Write the password into the file .pgpass in your home folder; the program reads it from there.</source>
+        <extracomment>Refusal of a connection that holds a password.</extracomment>
+        <translation>The connection must not contain a password. Write the password into the file .pgpass in your home folder; the program reads it from there.</translation>
+    </message>
+    <message id="M325">
+        <source>The connection cannot be read. %1</source>
+        <extracomment>Refusal of a connection string that is not understood; %1 is the reason, possibly empty.</extracomment>
+        <translation>The connection cannot be read. %1</translation>
+    </message>
+    <message id="M326">
+        <source>The database on the server already holds tables. A database can only be copied into an empty one; nothing was changed.</source>
+        <extracomment>Refusal to copy the database file into a server database that is not empty.</extracomment>
+        <translation>The database on the server already holds tables. A database can only be copied into an empty one; nothing was changed.</translation>
+    </message>
+    <message id="M327">
+        <source>Copying the database to the server...</source>
+        <extracomment>Progress window while the database file is copied to the server.</extracomment>
+        <translation>Copying the database to the server...</translation>
+    </message>
+    <message id="M328">
+        <source>The database was copied to the server. From the next start on, the program works with the server. The program now ends.</source>
+        <extracomment>After the database file was copied to the server.</extracomment>
+        <translation>The database was copied to the server. From the next start on, the program works with the server. The program now ends.</translation>
+    </message>
+    <message id="M329">
+        <source>The database could not be copied to the server; nothing was stored there. %1</source>
+        <extracomment>The copy to the server failed; %1 is the reason.</extracomment>
+        <translation>The database could not be copied to the server; nothing was stored there. %1</translation>
+    </message>
+    <message id="M330">
+        <source>From the next start on, the program works with the database server. The program now ends.</source>
+        <extracomment>After the server was chosen.</extracomment>
+        <translation>From the next start on, the program works with the database server. The program now ends.</translation>
+    </message>
+    <message id="M331">
+        <source>From the next start on, the program works with the database file again. The program now ends.</source>
+        <extracomment>After the database file was chosen instead of the server.</extracomment>
+        <translation>From the next start on, the program works with the database file again. The program now ends.</translation>
+    </message>
+    <message id="M332">
+        <source>The database server cannot be used now. Work with the local database file instead?
+Answer No to end the program; it tries the server again at the next start.</source>
+        <extracomment>Question at start-up after a server failure message.</extracomment>
+        <translation>The database server cannot be used now. Work with the local database file instead?
+Answer No to end the program; it tries the server again at the next start.</translation>
+    </message>
+    <message id="M333">
+        <source>This patient was changed at another workstation while you were editing. Your entries are still shown: accept them again to store them over the other changes, or discard them to keep the other changes.</source>
+        <extracomment>The edited patient was changed at another workstation meanwhile.</extracomment>
+        <translation>This patient was changed at another workstation while you were editing. Your entries are still shown: accept them again to store them over the other changes, or discard them to keep the other changes.</translation>
+    </message>
+    <message id="M334">
+        <source>This patient was deleted at another workstation while you were editing. Your entries are still shown: accept them again to store them as a new patient, or discard them.</source>
+        <extracomment>The edited patient was deleted at another workstation meanwhile.</extracomment>
+        <translation>This patient was deleted at another workstation while you were editing. Your entries are still shown: accept them again to store them as a new patient, or discard them.</translation>
+    </message>
+    <message id="M335">
+        <source>The connection to the database server was lost, and the last step was not stored. The program connects again with the next step.</source>
+        <extracomment>A database step failed because the server connection broke.</extracomment>
+        <translation>The connection to the database server was lost, and the last step was not stored. The program connects again with the next step.</translation>
+    </message>
+    <message id="M336">
+        <source>Writing the copy of the server database...</source>
+        <extracomment>Progress window while the server database is copied into a database file.</extracomment>
+        <translation>Writing the copy of the server database...</translation>
+    </message>
 </context>
 </TS>

@@ -1703,5 +1703,137 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
         <extracomment>The small spectrum chart of the live display, read out by screen readers.</extracomment>
         <translation>Spectre de fréquences</translation>
     </message>
+    <message id="M311">
+        <source>Database server</source>
+        <extracomment>Title of the window in which the database server is chosen.</extracomment>
+        <translation>Serveur de base de données</translation>
+    </message>
+    <message id="M312">
+        <source>Connection to the database server (a service name, or a connection string such as host=... dbname=... user=...). Never write the password here:</source>
+        <extracomment>Label above the field for the server connection.</extracomment>
+        <translation>Connexion au serveur de base de données (un nom de service ou une chaîne de connexion telle que host=... dbname=... user=...). N'inscrivez jamais le mot de passe ici :</translation>
+    </message>
+    <message id="M313">
+        <source>Test connection</source>
+        <extracomment>Button: tries the connection to the database server.</extracomment>
+        <translation>tester la connexion</translation>
+    </message>
+    <message id="M314">
+        <source>Use this server</source>
+        <extracomment>Button: the program works with the database server from the next start on.</extracomment>
+        <translation>utiliser ce serveur</translation>
+    </message>
+    <message id="M315">
+        <source>Copy this database to the server</source>
+        <extracomment>Button: copies all patients, measurements and reports of the database file into the empty server database.</extracomment>
+        <translation>copier cette base de données sur le serveur</translation>
+    </message>
+    <message id="M316">
+        <source>Use the database file</source>
+        <extracomment>Button: the program works with the local database file again.</extracomment>
+        <translation>utiliser le fichier de base de données</translation>
+    </message>
+    <message id="M317">
+        <source>Database server...</source>
+        <extracomment>Button of the options panel that opens the database server window.</extracomment>
+        <translation>serveur de base de données...</translation>
+    </message>
+    <message id="M318">
+        <source>Connected to the database "%1" on %2 as user "%3".</source>
+        <extracomment>Result of a successful connection test; %1 database name, %2 server (host name or socket folder), %3 user name.</extracomment>
+        <translation>Connecté à la base de données « %1 » sur %2 en tant qu'utilisateur « %3 ».</translation>
+    </message>
+    <message id="M319">
+        <source>The database on the server holds no tables yet. "Use this server" creates empty tables; "Copy this database to the server" brings along the patients, measurements and reports of this workstation.</source>
+        <extracomment>Result of a connection test when the server database is still empty.</extracomment>
+        <translation>La base de données du serveur ne contient encore aucune table. Le bouton « utiliser ce serveur » crée des tables vides ; le bouton « copier cette base de données sur le serveur » y transfère en plus les patients, les mesures et les rapports de ce poste de travail.</translation>
+    </message>
+    <message id="M320">
+        <source>The database server cannot be reached. Check the host name, the port and the network, and whether the server is running.</source>
+        <extracomment>Connection failure: no answer from the server.</extracomment>
+        <translation>Le serveur de base de données ne peut pas être joint. Vérifiez le nom d'hôte, le port et le réseau, et assurez-vous que le serveur est en marche.</translation>
+    </message>
+    <message id="M321">
+        <source>The database server refused the login. Check the user name, and the password for it in the file .pgpass in your home folder.</source>
+        <extracomment>Connection failure: wrong user or password.</extracomment>
+        <translation>Le serveur de base de données a refusé l'identification. Vérifiez le nom d'utilisateur ainsi que le mot de passe correspondant dans le fichier .pgpass de votre répertoire personnel.</translation>
+    </message>
+    <message id="M322">
+        <source>The database named in the connection does not exist on the server. Check its name, or ask the administrator of the server to create it.</source>
+        <extracomment>Connection failure: the database does not exist.</extracomment>
+        <translation>La base de données indiquée dans les paramètres de connexion n'existe pas sur le serveur. Vérifiez son nom ou demandez à l'administrateur du serveur de la créer.</translation>
+    </message>
+    <message id="M323">
+        <source>The database on the server belongs to another version of the program and cannot be used. Nothing was changed.</source>
+        <extracomment>Connection test: the server database has tables of another version.</extracomment>
+        <translation>La base de données du serveur appartient à une autre version du programme et ne peut pas être utilisée. Aucune modification n'a été effectuée.</translation>
+    </message>
+    <message id="M324">
+        <source>The connection must not contain a password. Write the password into the file .pgpass in your home folder; the program reads it from there.</source>
+        <extracomment>Refusal of a connection that holds a password.</extracomment>
+        <translation>Les paramètres de connexion ne doivent pas contenir de mot de passe. Inscrivez le mot de passe dans le fichier .pgpass de votre répertoire personnel ; c'est là que le programme le lit.</translation>
+    </message>
+    <message id="M325">
+        <source>The connection cannot be read. %1</source>
+        <extracomment>Refusal of a connection string that is not understood; %1 is the reason, possibly empty.</extracomment>
+        <translation>Les paramètres de connexion sont illisibles. %1</translation>
+    </message>
+    <message id="M326">
+        <source>The database on the server already holds tables. A database can only be copied into an empty one; nothing was changed.</source>
+        <extracomment>Refusal to copy the database file into a server database that is not empty.</extracomment>
+        <translation>La base de données du serveur contient déjà des tables. Une base de données ne peut être copiée que dans une base de données vide ; aucune modification n'a été effectuée.</translation>
+    </message>
+    <message id="M327">
+        <source>Copying the database to the server...</source>
+        <extracomment>Progress window while the database file is copied to the server.</extracomment>
+        <translation>Copie de la base de données sur le serveur...</translation>
+    </message>
+    <message id="M328">
+        <source>The database was copied to the server. From the next start on, the program works with the server. The program now ends.</source>
+        <extracomment>After the database file was copied to the server.</extracomment>
+        <translation>La base de données a été copiée sur le serveur. À partir du prochain démarrage, le programme utilisera le serveur. Le programme va maintenant se fermer.</translation>
+    </message>
+    <message id="M329">
+        <source>The database could not be copied to the server; nothing was stored there. %1</source>
+        <extracomment>The copy to the server failed; %1 is the reason.</extracomment>
+        <translation>La base de données n'a pas pu être copiée sur le serveur ; rien n'y a été enregistré. %1</translation>
+    </message>
+    <message id="M330">
+        <source>From the next start on, the program works with the database server. The program now ends.</source>
+        <extracomment>After the server was chosen.</extracomment>
+        <translation>À partir du prochain démarrage, le programme utilisera le serveur de base de données. Le programme va maintenant se fermer.</translation>
+    </message>
+    <message id="M331">
+        <source>From the next start on, the program works with the database file again. The program now ends.</source>
+        <extracomment>After the database file was chosen instead of the server.</extracomment>
+        <translation>À partir du prochain démarrage, le programme utilisera de nouveau le fichier de base de données. Le programme va maintenant se fermer.</translation>
+    </message>
+    <message id="M332">
+        <source>The database server cannot be used now. Work with the local database file instead?
+Answer No to end the program; it tries the server again at the next start.</source>
+        <extracomment>Question at start-up after a server failure message.</extracomment>
+        <translation>Le serveur de base de données ne peut pas être utilisé pour le moment. Voulez-vous travailler à la place avec le fichier de base de données local ?
+Répondez « non » pour fermer le programme ; il tentera de nouveau d'utiliser le serveur au prochain démarrage.</translation>
+    </message>
+    <message id="M333">
+        <source>This patient was changed at another workstation while you were editing. Your entries are still shown: accept them again to store them over the other changes, or discard them to keep the other changes.</source>
+        <extracomment>The edited patient was changed at another workstation meanwhile.</extracomment>
+        <translation>Ce patient a été modifié sur un autre poste de travail pendant que vous travailliez sur sa fiche. Vos saisies sont toujours affichées : validez-les à nouveau pour remplacer les autres modifications, ou abandonnez-les pour conserver les autres modifications.</translation>
+    </message>
+    <message id="M334">
+        <source>This patient was deleted at another workstation while you were editing. Your entries are still shown: accept them again to store them as a new patient, or discard them.</source>
+        <extracomment>The edited patient was deleted at another workstation meanwhile.</extracomment>
+        <translation>Ce patient a été supprimé sur un autre poste de travail pendant que vous travailliez sur sa fiche. Vos saisies sont toujours affichées : validez-les à nouveau pour les enregistrer comme nouveau patient, ou abandonnez-les.</translation>
+    </message>
+    <message id="M335">
+        <source>The connection to the database server was lost, and the last step was not stored. The program connects again with the next step.</source>
+        <extracomment>A database step failed because the server connection broke.</extracomment>
+        <translation>La connexion au serveur de base de données a été perdue et la dernière étape n'a pas été enregistrée. Le programme se reconnectera à l'étape suivante.</translation>
+    </message>
+    <message id="M336">
+        <source>Writing the copy of the server database...</source>
+        <extracomment>Progress window while the server database is copied into a database file.</extracomment>
+        <translation>Écriture de la copie de la base de données du serveur...</translation>
+    </message>
 </context>
 </TS>

@@ -1703,5 +1703,137 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
         <extracomment>The small spectrum chart of the live display, read out by screen readers.</extracomment>
         <translation>Frequentiespectrum</translation>
     </message>
+    <message id="M311">
+        <source>Database server</source>
+        <extracomment>Title of the window in which the database server is chosen.</extracomment>
+        <translation>Databaseserver</translation>
+    </message>
+    <message id="M312">
+        <source>Connection to the database server (a service name, or a connection string such as host=... dbname=... user=...). Never write the password here:</source>
+        <extracomment>Label above the field for the server connection.</extracomment>
+        <translation>Verbinding met de databaseserver (een servicenaam of een verbindingsreeks zoals host=... dbname=... user=...). Vul hier nooit het wachtwoord in:</translation>
+    </message>
+    <message id="M313">
+        <source>Test connection</source>
+        <extracomment>Button: tries the connection to the database server.</extracomment>
+        <translation>Verbinding testen</translation>
+    </message>
+    <message id="M314">
+        <source>Use this server</source>
+        <extracomment>Button: the program works with the database server from the next start on.</extracomment>
+        <translation>Deze server gebruiken</translation>
+    </message>
+    <message id="M315">
+        <source>Copy this database to the server</source>
+        <extracomment>Button: copies all patients, measurements and reports of the database file into the empty server database.</extracomment>
+        <translation>Deze database naar de server kopiëren</translation>
+    </message>
+    <message id="M316">
+        <source>Use the database file</source>
+        <extracomment>Button: the program works with the local database file again.</extracomment>
+        <translation>Databasebestand gebruiken</translation>
+    </message>
+    <message id="M317">
+        <source>Database server...</source>
+        <extracomment>Button of the options panel that opens the database server window.</extracomment>
+        <translation>Databaseserver...</translation>
+    </message>
+    <message id="M318">
+        <source>Connected to the database "%1" on %2 as user "%3".</source>
+        <extracomment>Result of a successful connection test; %1 database name, %2 server (host name or socket folder), %3 user name.</extracomment>
+        <translation>Verbonden met de database ‘%1’ op %2 als gebruiker ‘%3’.</translation>
+    </message>
+    <message id="M319">
+        <source>The database on the server holds no tables yet. "Use this server" creates empty tables; "Copy this database to the server" brings along the patients, measurements and reports of this workstation.</source>
+        <extracomment>Result of a connection test when the server database is still empty.</extracomment>
+        <translation>De database op de server bevat nog geen tabellen. ‘Deze server gebruiken’ maakt lege tabellen aan; ‘Deze database naar de server kopiëren’ neemt ook de patiënten, metingen en rapporten van deze werkplek mee.</translation>
+    </message>
+    <message id="M320">
+        <source>The database server cannot be reached. Check the host name, the port and the network, and whether the server is running.</source>
+        <extracomment>Connection failure: no answer from the server.</extracomment>
+        <translation>De databaseserver is niet bereikbaar. Controleer de hostnaam, de poort en het netwerk, en of de server draait.</translation>
+    </message>
+    <message id="M321">
+        <source>The database server refused the login. Check the user name, and the password for it in the file .pgpass in your home folder.</source>
+        <extracomment>Connection failure: wrong user or password.</extracomment>
+        <translation>De databaseserver heeft de aanmelding geweigerd. Controleer de gebruikersnaam en het bijbehorende wachtwoord in het bestand .pgpass in uw thuismap.</translation>
+    </message>
+    <message id="M322">
+        <source>The database named in the connection does not exist on the server. Check its name, or ask the administrator of the server to create it.</source>
+        <extracomment>Connection failure: the database does not exist.</extracomment>
+        <translation>De in de verbindingsgegevens genoemde database bestaat niet op de server. Controleer de naam ervan of vraag de beheerder van de server om de database aan te maken.</translation>
+    </message>
+    <message id="M323">
+        <source>The database on the server belongs to another version of the program and cannot be used. Nothing was changed.</source>
+        <extracomment>Connection test: the server database has tables of another version.</extracomment>
+        <translation>De database op de server hoort bij een andere versie van het programma en kan niet worden gebruikt. Er is niets gewijzigd.</translation>
+    </message>
+    <message id="M324">
+        <source>The connection must not contain a password. Write the password into the file .pgpass in your home folder; the program reads it from there.</source>
+        <extracomment>Refusal of a connection that holds a password.</extracomment>
+        <translation>De verbindingsgegevens mogen geen wachtwoord bevatten. Zet het wachtwoord in het bestand .pgpass in uw thuismap; het programma leest het daaruit.</translation>
+    </message>
+    <message id="M325">
+        <source>The connection cannot be read. %1</source>
+        <extracomment>Refusal of a connection string that is not understood; %1 is the reason, possibly empty.</extracomment>
+        <translation>De verbindingsgegevens kunnen niet worden gelezen. %1</translation>
+    </message>
+    <message id="M326">
+        <source>The database on the server already holds tables. A database can only be copied into an empty one; nothing was changed.</source>
+        <extracomment>Refusal to copy the database file into a server database that is not empty.</extracomment>
+        <translation>De database op de server bevat al tabellen. Een database kan alleen naar een lege database worden gekopieerd; er is niets gewijzigd.</translation>
+    </message>
+    <message id="M327">
+        <source>Copying the database to the server...</source>
+        <extracomment>Progress window while the database file is copied to the server.</extracomment>
+        <translation>De database wordt naar de server gekopieerd...</translation>
+    </message>
+    <message id="M328">
+        <source>The database was copied to the server. From the next start on, the program works with the server. The program now ends.</source>
+        <extracomment>After the database file was copied to the server.</extracomment>
+        <translation>De database is naar de server gekopieerd. Vanaf de volgende start werkt het programma met de server. Het programma wordt nu afgesloten.</translation>
+    </message>
+    <message id="M329">
+        <source>The database could not be copied to the server; nothing was stored there. %1</source>
+        <extracomment>The copy to the server failed; %1 is the reason.</extracomment>
+        <translation>De database kon niet naar de server worden gekopieerd; er is daar niets opgeslagen. %1</translation>
+    </message>
+    <message id="M330">
+        <source>From the next start on, the program works with the database server. The program now ends.</source>
+        <extracomment>After the server was chosen.</extracomment>
+        <translation>Vanaf de volgende start werkt het programma met de databaseserver. Het programma wordt nu afgesloten.</translation>
+    </message>
+    <message id="M331">
+        <source>From the next start on, the program works with the database file again. The program now ends.</source>
+        <extracomment>After the database file was chosen instead of the server.</extracomment>
+        <translation>Vanaf de volgende start werkt het programma weer met het databasebestand. Het programma wordt nu afgesloten.</translation>
+    </message>
+    <message id="M332">
+        <source>The database server cannot be used now. Work with the local database file instead?
+Answer No to end the program; it tries the server again at the next start.</source>
+        <extracomment>Question at start-up after a server failure message.</extracomment>
+        <translation>De databaseserver kan op dit moment niet worden gebruikt. Wilt u in plaats daarvan met het lokale databasebestand werken?
+Kies ‘Nee’ om het programma af te sluiten; bij de volgende start probeert het programma de server opnieuw.</translation>
+    </message>
+    <message id="M333">
+        <source>This patient was changed at another workstation while you were editing. Your entries are still shown: accept them again to store them over the other changes, or discard them to keep the other changes.</source>
+        <extracomment>The edited patient was changed at another workstation meanwhile.</extracomment>
+        <translation>Deze patiënt is op een andere werkplek gewijzigd terwijl u de gegevens bewerkte. Uw invoer wordt nog steeds getoond: klik opnieuw op ‘Accepteren’ om de andere wijzigingen ermee te overschrijven, of op ‘Niet opslaan’ om de andere wijzigingen te behouden.</translation>
+    </message>
+    <message id="M334">
+        <source>This patient was deleted at another workstation while you were editing. Your entries are still shown: accept them again to store them as a new patient, or discard them.</source>
+        <extracomment>The edited patient was deleted at another workstation meanwhile.</extracomment>
+        <translation>Deze patiënt is op een andere werkplek verwijderd terwijl u de gegevens bewerkte. Uw invoer wordt nog steeds getoond: klik opnieuw op ‘Accepteren’ om deze als nieuwe patiënt op te slaan, of op ‘Niet opslaan’ om de invoer te verwerpen.</translation>
+    </message>
+    <message id="M335">
+        <source>The connection to the database server was lost, and the last step was not stored. The program connects again with the next step.</source>
+        <extracomment>A database step failed because the server connection broke.</extracomment>
+        <translation>De verbinding met de databaseserver is verbroken en de laatste stap is niet opgeslagen. Bij de volgende stap maakt het programma opnieuw verbinding.</translation>
+    </message>
+    <message id="M336">
+        <source>Writing the copy of the server database...</source>
+        <extracomment>Progress window while the server database is copied into a database file.</extracomment>
+        <translation>De kopie van de serverdatabase wordt geschreven...</translation>
+    </message>
 </context>
 </TS>

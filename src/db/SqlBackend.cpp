@@ -1,0 +1,61 @@
+#include "SqlBackend.h"
+
+#include "Schema.h"
+#include "ServerSchema.h"
+
+#include "TableDefinitions.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace myovera {
+
+bool SqlBackend::createTablesInTransaction(QSqlDatabase& db, QString& error) const {
+    for (const char* statement : tableStatements()) {
+        QSqlQuery query(db);
+        if (!query.exec(QLatin1String(statement))) {
+            error = query.lastError().text();
+            return false;
+        }
+    }
+    QSqlQuery version(db);
+    version.prepare(QStringLiteral("INSERT INTO TabIni (DatabaseVers) VALUES (?)"));
+    version.addBindValue(DatabaseVersion);
+    if (!version.exec()) {
+        error = version.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool SqlBackend::createTables(QSqlDatabase& db, QString& error) const {
+    if (!db.transaction()) {
+        error = db.lastError().text();
+        return false;
+    }
+    if (!createTablesInTransaction(db, error)) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        error = db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+const SqlBackend& fileBackend() {
+    return schema::backend();
+}
+
+const SqlBackend& serverBackend() {
+    return serverschema::backend();
+}
+
+const SqlBackend& backendOf(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String(serverschema::DriverName) ? serverBackend()
+                                                                      : fileBackend();
+}
+
+} // namespace myovera

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+class QSqlDatabase;
+
+namespace myovera {
+
+// What differs between the database file (SQLite) and the database server
+// (PostgreSQL) for the code that works on either. The SQL particular to
+// each lives in its schema module.
+class SqlBackend {
+public:
+    virtual ~SqlBackend() = default;
+
+    virtual const char* driverName() const = 0;
+    // Other workstations may write the same tables at the same time.
+    virtual bool isShared() const = 0;
+    // An expression of a row's version that changes with every update of the
+    // row; empty when no other program can write while this one has the
+    // database.
+    virtual QString rowVersionExpression() const = 0;
+    // An expression ordering the text field without regard to case (ASCII
+    // letters only, so that both backends give the same order).
+    virtual QString caseInsensitiveOrder(const QString& field) const = 0;
+    // Whether the rows of a forward-only query can still be read while other
+    // queries run on the same connection.
+    virtual bool readsNestedQueries() const = 0;
+    // The statements that create the five tables and their indexes.
+    virtual std::span<const char* const> tableStatements() const = 0;
+    // Creates the five tables, their indexes and the version row in an empty,
+    // open database, in one transaction.
+    bool createTables(QSqlDatabase& db, QString& error) const;
+    // The same within a transaction the caller has begun.
+    bool createTablesInTransaction(QSqlDatabase& db, QString& error) const;
+    // After rows were inserted with their keys given: new rows get keys
+    // above the highest one.
+    virtual bool continueKeysAfterCopy(QSqlDatabase& db, QString& error) const = 0;
+    // Opens the connection again when the server has dropped it; the work
+    // that failed is not repeated.
+    virtual void reviveLostConnection(QSqlDatabase& db) const = 0;
+};
+
+const SqlBackend& fileBackend();
+const SqlBackend& serverBackend();
+// The backend of an open or configured connection.
+const SqlBackend& backendOf(const QSqlDatabase& db);
+
+} // namespace myovera
