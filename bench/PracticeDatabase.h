@@ -1,7 +1,8 @@
 #pragma once
 
 // The database of a large practice for the benchmarks: 100,000 patients with
-// ten measurements each, built once into a directory and reused from there.
+// ten measurements each, built once into a directory (or a database on the
+// server) and reused from there.
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -19,6 +20,11 @@ QDateTime measurementStart(int p, int m);
 // The database file in directory, built first when it is not there yet.
 // Empty after a failure, which has been printed.
 QString practiceDatabase(const QString& directory);
+
+// The same content in the database a server connection (as a user names it)
+// reaches: filled when it holds no tables yet, reused when it holds the
+// practice. False after a failure, which has been printed.
+bool practiceServerDatabase(const QString& connection);
 
 double msSince(const QElapsedTimer& timer);
 

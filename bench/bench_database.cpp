@@ -1,13 +1,19 @@
 // The database at practice scale: 100,000 patients and 1,000,000
-// measurements. Prints the time of the start-up opening, of showing the
-// patient grid, of FindPatientByCode and of locating a measurement by its
-// start time.
+// measurements, in a file or on a database server. Prints the time of the
+// start-up opening, of showing the patient grid, of FindPatientByCode, of
+// locating a measurement by its start time and of storing the ten
+// measurements of a read-out.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_database [directory]
-// Targets: each under 100 ms, FindPatientByCode under 300 ms.
+//          [--server <connection>]
+// With --server the database the connection reaches is used: filled with
+// the practice when it holds no tables yet (a few minutes), reused after.
+// Targets: each under 100 ms, FindPatientByCode under 300 ms, storing a
+// read-out under a second.
 #include "PracticeDatabase.h"
 #include "db/Database.h"
 #include "db/DatabaseOpening.h"
 #include "db/DatabaseUserInterface.h"
+#include "db/MeasurementRows.h"
 #include "db/PatientCode.h"
 #include "db/ui/DataGrid.h"
 #include "i18n/MessageCatalogue.h"
@@ -49,19 +55,42 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    QStringList arguments = app.arguments().mid(1);
+    QString server;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--server"));
+        at >= 0 && at + 1 < arguments.size()) {
+        server = arguments[at + 1];
+        arguments.remove(at, 2);
+    }
+    if (arguments.size() > 1 || arguments.value(0).startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: bench_database [directory] [--server <connection>]\n");
+        return 2;
+    }
     QTemporaryDir temporary;
-    const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
-    const QString path = bench::practiceDatabase(directory);
-    if (path.isEmpty())
-        return 1;
+    const QString directory = arguments.isEmpty() ? temporary.path() : arguments[0];
 
+    // The start-up road finds the server, or the file, in the settings.
     QSettings settings(directory + QStringLiteral("/settings.ini"), QSettings::IniFormat);
     SettingsStore store(settings);
-    store.writeDatabasePath(path);
-    const WorkingTexts texts;
+    if (server.isEmpty()) {
+        const QString path = bench::practiceDatabase(directory);
+        if (path.isEmpty())
+            return 1;
+        store.writeDatabasePath(path);
+        store.writeDatabaseServer(QString());
+        std::printf("database file %s\n", qPrintable(path));
+    } else {
+        if (!bench::practiceServerDatabase(server))
+            return 1;
+        store.writeDatabaseServer(server);
+        std::printf("database server %s\n", qPrintable(server));
+    }
+    const MessageCatalogue catalogue(MessageCatalogue::Edition::Workstation);
+    WorkingTexts texts;
+    texts.fill(catalogue, LanguageIndex::English);
     SilentUi ui;
 
-    Figures opening, grid, findLast, findNone, locate;
+    Figures opening, grid, findLast, findNone, locate, storing;
     for (int run = 0; run < Runs; ++run) {
         Database db;
         DatabaseOpening procedure(db, store, texts, ui);
@@ -110,6 +139,25 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the measurement was not found\n");
             return 1;
         }
+
+        // The checked measurements of a read-out, stored for this patient as
+        // the assignment panel stores them; removed again afterwards.
+        const QString note = QStringLiteral("bench read-out");
+        const MeasurementOwner owner{patients.currentKey(), db.ADOTable_Untersucher->currentKey(),
+                                     DeviceConfiguration{}, DeviceIdentity{}};
+        timer.restart();
+        for (int m = 0; m < 10; ++m) {
+            MeasurementRecord record;
+            record.Start = measurementstart::fromDateAndTime(QDate(2026, 3, 1), 9, m);
+            record.Count = MeasurementRecord::MaxSamples;
+            if (!appendMeasurementRow(*db.ADOTable_Messung, record, note, owner, texts)) {
+                std::fprintf(stderr, "storing failed: %s\n",
+                             qPrintable(db.ADOTable_Messung->lastError()));
+                return 1;
+            }
+        }
+        storing.add(msSince(timer));
+        db.ADOTable_Messung->removeRowsWhere(QStringLiteral("Memo"), note);
     }
 
     opening.print("opening at start-up", 100);
@@ -117,5 +165,6 @@ int main(int argc, char** argv) {
     findLast.print("FindPatientByCode, match in the last row", 300);
     findNone.print("FindPatientByCode, no match", 300);
     locate.print("locate a measurement by start time", 100);
+    storing.print("storing ten measurements", 1000);
     return 0;
 }

@@ -50,6 +50,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     PDJXPButt_MV_Info = makeButton(this, "PDJXPButt_MV_Info");
     PDJXPButt_DatabaseDir = makeButton(this, "PDJXPButt_DatabaseDir");
     PDJXPButt_CopyDataBase = makeButton(this, "PDJXPButt_CopyDataBase");
+    PDJXPButt_DatabaseServer = makeButton(this, "PDJXPButt_DatabaseServer");
 
     Image_Options_Logo_Velmo = makeLogo(this, "Image_Options_Logo_Velmo",
                                         QStringLiteral(":/pictures/logo_velmo_light.svg"));
@@ -86,8 +87,9 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setHorizontalSpacing(18);
     layout->setVerticalSpacing(8);
-    const QList<QPushButton*> buttons = {PDJXPButt_Handbuch, PDJXPButt_Sprache, PDJXPButt_MV_Info,
-                                         PDJXPButt_DatabaseDir, PDJXPButt_CopyDataBase};
+    const QList<QPushButton*> buttons = {PDJXPButt_Handbuch,     PDJXPButt_Sprache,
+                                         PDJXPButt_MV_Info,      PDJXPButt_DatabaseDir,
+                                         PDJXPButt_CopyDataBase, PDJXPButt_DatabaseServer};
     for (int row = 0; row < buttons.size(); ++row)
         layout->addWidget(buttons[row], row, 0);
     auto* contact = new QVBoxLayout;
@@ -116,6 +118,7 @@ void OptionsPanel::retranslate(const WorkingTexts& texts) {
     PDJXPButt_MV_Info->setText(texts[msg::DeviceInfoButton]);
     PDJXPButt_DatabaseDir->setText(texts[msg::SetDatabasePathButton]);
     PDJXPButt_CopyDataBase->setText(texts[msg::CopyDatabaseButton]);
+    PDJXPButt_DatabaseServer->setText(texts[msg::ServerOptionsButton]);
     PDJLabel_Options_UpdateLink_Text->setText(texts[msg::UpdateLinkText]);
     PDJLabel_Options_UpdateLink->setText(texts[msg::WebAddress]);
 }
@@ -123,6 +126,7 @@ void OptionsPanel::retranslate(const WorkingTexts& texts) {
 void OptionsPanel::setDatabaseButtonsVisible(bool visible) {
     PDJXPButt_DatabaseDir->setVisible(visible);
     PDJXPButt_CopyDataBase->setVisible(visible);
+    PDJXPButt_DatabaseServer->setVisible(visible);
 }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {

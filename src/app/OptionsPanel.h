@@ -9,15 +9,16 @@ namespace myovera {
 
 class WorkingTexts;
 
-// Panel_Options: manual, language, device information, database path and
-// copy, the brand's contact data and the update link. Its buttons act at once.
+// Panel_Options: manual, language, device information, database path, copy
+// and server, the brand's contact data and the update link. Its buttons act
+// at once.
 class OptionsPanel final : public QFrame {
     Q_OBJECT
 public:
     explicit OptionsPanel(QWidget* parent);
 
     void retranslate(const WorkingTexts& texts);
-    // The workstation edition shows the two database buttons, the compact one hides them.
+    // The workstation edition shows the database buttons, the compact one hides them.
     void setDatabaseButtonsVisible(bool visible);
 
     QPushButton* PDJXPButt_Handbuch;
@@ -25,6 +26,7 @@ public:
     QPushButton* PDJXPButt_MV_Info;
     QPushButton* PDJXPButt_DatabaseDir;
     QPushButton* PDJXPButt_CopyDataBase;
+    QPushButton* PDJXPButt_DatabaseServer;
     QLabel* Image_Options_Logo_Velmo;
     QLabel* PDJLabel_Options_Adress_Velmo;
     QLabel* Image_Options_Logo_Korvant;

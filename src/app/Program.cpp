@@ -104,6 +104,8 @@ Program::Program(Edition edition, const Platform& platform)
                 &WorkstationDatabase::changeFile);
         connect(main_->optionsPanel().PDJXPButt_CopyDataBase, &QPushButton::clicked,
                 database_.get(), &WorkstationDatabase::copy);
+        connect(main_->optionsPanel().PDJXPButt_DatabaseServer, &QPushButton::clicked,
+                database_.get(), &WorkstationDatabase::chooseServer);
     }
     qApp->installEventFilter(this);
 

@@ -2,11 +2,13 @@
 
 #include "db/Database.h"
 #include "db/DatabaseCopy.h"
+#include "db/DatabaseServerChoice.h"
 #include "db/DbTable.h"
 #include "db/FieldValues.h"
 #include "db/PatientCode.h"
 #include "db/Patients.h"
 #include "db/ui/DatabaseDialogs.h"
+#include "db/ui/DatabaseServerWindow.h"
 #include "db/ui/ExaminerEditWindow.h"
 #include "db/ui/ExaminerSelectionPanel.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
@@ -27,10 +29,15 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
                                                  context.defaultPath)),
       copy_(std::make_unique<DatabaseCopy>(*db_, context.settings, context.texts, *dialogs_,
                                            context.clock)),
+      serverChoice_(
+          std::make_unique<DatabaseServerChoice>(*db_, context.settings, context.texts, *dialogs_)),
       patientWindow_(std::make_unique<PatientEditWindow>(*db_->ADOTable_Pat, context.dialogs,
                                                          context.texts, context.greyOut)),
       examinerWindow_(std::make_unique<ExaminerEditWindow>(
           *db_->ADOTable_Untersucher, context.dialogs, context.texts, context.greyOut)),
+      mainWindow_(context.mainWindow),
+      serverWindow_(new DatabaseServerWindow(*serverChoice_, context.texts, context.greyOut,
+                                             context.mainWindow)),
       examinerPanel_(new ExaminerSelectionPanel(*db_, *examinerWindow_, context.dialogs,
                                                 context.texts, context.mainWindow)),
       patientPanel_(new PatientSelectionPanel(*db_, *patientWindow_, context.dialogs, context.texts,
@@ -58,6 +65,10 @@ void WorkstationDatabase::copy() {
     copy_->copyDatabase();
 }
 
+void WorkstationDatabase::chooseServer() {
+    serverWindow_->openServerWindow(mainWindow_);
+}
+
 void WorkstationDatabase::close() {
     db_->closeDatabase();
 }
@@ -65,6 +76,7 @@ void WorkstationDatabase::close() {
 void WorkstationDatabase::retranslate(const WorkingTexts& texts) {
     patientWindow_->retranslate(texts);
     examinerWindow_->retranslate(texts);
+    serverWindow_->retranslate(texts);
     patientPanel_->retranslate(texts);
     examinerPanel_->retranslate(texts);
     assignmentPanel_->retranslate(texts);
@@ -74,12 +86,13 @@ void WorkstationDatabase::retranslate(const WorkingTexts& texts) {
 void WorkstationDatabase::setBackgroundColour(const QColor& colour) {
     patientWindow_->setBackgroundColour(colour);
     examinerWindow_->setBackgroundColour(colour);
+    serverWindow_->setBackgroundColour(colour);
     evaluation_->setBackgroundColour(colour);
 }
 
 bool WorkstationDatabase::isOwnWindow(const QWidget* window) const {
     return window == patientWindow_.get() || window == examinerWindow_.get() ||
-           evaluation_->isOwnWindow(window);
+           window == serverWindow_ || evaluation_->isOwnWindow(window);
 }
 
 void WorkstationDatabase::setExaminerLeadText(const QString& text) {

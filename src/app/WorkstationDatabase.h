@@ -16,6 +16,8 @@ namespace myovera {
 class Clock;
 class DatabaseCopy;
 class DatabaseDialogs;
+class DatabaseServerChoice;
+class DatabaseServerWindow;
 class EvaluationPanels;
 class ExaminerSelectionPanel;
 class GreyOut;
@@ -31,9 +33,9 @@ class UserDialogs;
 class WorkingTexts;
 
 // The workstation edition's database with its windows: the file and its
-// tables, the opening, change and copy of the file, the patient and examiner
-// edit windows, selection panels, the assignment of read-out measurements and
-// the evaluation of stored ones.
+// tables, the opening, change and copy of the file, the choice of a database
+// server, the patient and examiner edit windows, selection panels, the
+// assignment of read-out measurements and the evaluation of stored ones.
 class WorkstationDatabase final : public QObject, public ExaminerChoice, public PatientChoice {
     Q_OBJECT
 public:
@@ -58,6 +60,8 @@ public:
     DatabaseOpening::Result openAtStart();
     void changeFile();
     void copy();
+    // Opens the database server window over the main window.
+    void chooseServer();
     void close();
 
     void retranslate(const WorkingTexts& texts);
@@ -88,8 +92,11 @@ private:
     std::unique_ptr<DatabaseDialogs> dialogs_;
     std::unique_ptr<DatabaseOpening> opening_;
     std::unique_ptr<DatabaseCopy> copy_;
+    std::unique_ptr<DatabaseServerChoice> serverChoice_;
     std::unique_ptr<PatientEditWindow> patientWindow_;
     std::unique_ptr<ExaminerEditWindow> examinerWindow_;
+    QWidget* mainWindow_;
+    DatabaseServerWindow* serverWindow_; // a child of the main window, which it blocks
     ExaminerSelectionPanel* examinerPanel_;
     PatientSelectionPanel* patientPanel_;
     MeasurementAssignmentPanel* assignmentPanel_;

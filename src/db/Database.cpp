@@ -86,6 +86,10 @@ bool Database::openTables(bool connected) {
     return ok;
 }
 
+bool Database::connectionLost() const {
+    return connection_ && connection_->backend().isConnectionLost(connection_->database());
+}
+
 bool Database::isShared() const {
     return connection_ && connection_->backend().isShared();
 }

@@ -31,6 +31,8 @@ public:
     bool isOpen() const;
     // Open on the server, where other workstations write too.
     bool isShared() const;
+    // The server has dropped the connection; the next step connects again.
+    bool connectionLost() const;
 
     // DatabaseVers of the first TabIni row (0 when empty or not a number);
     // nothing when it cannot be read.

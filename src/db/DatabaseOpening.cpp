@@ -61,7 +61,8 @@ DatabaseOpening::Result DatabaseOpening::endWith(msg::Id message, bool greyOut) 
 
 // The server chosen in the options panel. Nothing when it cannot be used
 // and the user works with the file this time.
-std::optional<DatabaseOpening::Result> DatabaseOpening::openServerAtStart(const QString& connection) {
+std::optional<DatabaseOpening::Result>
+DatabaseOpening::openServerAtStart(const QString& connection) {
     const serverconnection::ConnectOptions options = serverconnection::connectOptions(connection);
     QString problem = DatabaseServerChoice::refusalText(texts_, options);
     if (problem.isEmpty()) {

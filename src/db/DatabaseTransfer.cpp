@@ -44,7 +44,8 @@ std::optional<qint64> DatabaseTransfer::countRows() {
         if (!isCopied(*table))
             continue;
         QSqlQuery count(source_);
-        if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table->name))) ||
+        if (!count.exec(
+                QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table->name))) ||
             !count.next()) {
             fail(count.lastError().text());
             return std::nullopt;
@@ -76,8 +77,9 @@ bool DatabaseTransfer::copyTable(const TableDefinition& table, qint64& done, qin
         for (int i = 0; i < names.size(); ++i) {
             // Through the program's own form, so each backend gets its form.
             const FieldKind kind = table.fields[std::size_t(i)].kind;
-            insert.bindValue(i, fieldvalues::toStored(kind, fieldvalues::fromStored(kind, rows.value(i)))
-                                    .value_or(QVariant()));
+            insert.bindValue(
+                i, fieldvalues::toStored(kind, fieldvalues::fromStored(kind, rows.value(i)))
+                       .value_or(QVariant()));
         }
         if (!insert.exec())
             return fail(insert.lastError().text());

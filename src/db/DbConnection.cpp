@@ -50,7 +50,8 @@ bool DbConnection::openServer(const QString& connectOptions) {
 bool DbConnection::openConfigured() {
     QSqlDatabase db = database();
     if (!db.isValid()) {
-        error_ = QStringLiteral("the %1 driver is missing").arg(QLatin1String(backend_.driverName()));
+        error_ =
+            QStringLiteral("the %1 driver is missing").arg(QLatin1String(backend_.driverName()));
         return false;
     }
     if (!db.open()) {

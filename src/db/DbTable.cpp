@@ -392,11 +392,12 @@ bool DbTable::post() {
 
 // Inserts the new row; key becomes the key the database gave it.
 bool DbTable::insertRow(const QStringList& names, const QVariantList& values, QVariant& key) {
-    QString sql = names.isEmpty()
-                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(def_.name))
-                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(QLatin1String(def_.name), names.join(QLatin1String(", ")),
-                                 placeholders(names.size()));
+    QString sql =
+        names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QLatin1String(def_.name))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(QLatin1String(def_.name), names.join(QLatin1String(", ")),
+                       placeholders(names.size()));
     QSqlQuery query = newQuery();
     query.prepare(sql + QStringLiteral(" RETURNING ") + QLatin1String(def_.key));
     for (const QVariant& v : values)
@@ -437,9 +438,10 @@ bool DbTable::updateRow(const QStringList& names, QVariantList values) {
     if (query.numRowsAffected() > 0)
         return true;
     resolveConflict();
-    return fail(conflict_ == Conflict::Deleted
-                    ? QStringLiteral("the row of %1 was deleted meanwhile").arg(QLatin1String(def_.name))
-                    : QStringLiteral("the row of %1 was changed meanwhile").arg(QLatin1String(def_.name)));
+    return fail(
+        conflict_ == Conflict::Deleted
+            ? QStringLiteral("the row of %1 was deleted meanwhile").arg(QLatin1String(def_.name))
+            : QStringLiteral("the row of %1 was changed meanwhile").arg(QLatin1String(def_.name)));
 }
 
 // Another program changed or deleted the row being edited: the pending

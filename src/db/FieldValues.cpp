@@ -108,8 +108,8 @@ QVariant fromStored(FieldKind kind, const QVariant& stored) {
         return stored.toString();
     case FieldKind::Date: {
         // The server gives dates as such, the file as text.
-        const QDate date = stored.typeId() == QMetaType::QDate ? stored.toDate()
-                                                                : parseDate(stored.toString());
+        const QDate date =
+            stored.typeId() == QMetaType::QDate ? stored.toDate() : parseDate(stored.toString());
         return date.isValid() ? QVariant(date) : QVariant();
     }
     case FieldKind::DateTime: {

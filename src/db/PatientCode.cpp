@@ -52,7 +52,12 @@ bool findPatientByCode(DbTable& patients, const PatientCode& code) {
         found = key;
         return false;
     });
-    const int row = scanned && found.isValid() ? patients.rowOfKey(found) : -1;
+    int row = scanned && found.isValid() ? patients.rowOfKey(found) : -1;
+    if (found.isValid() && row < 0) {
+        // Another workstation added the patient after the rows were read.
+        patients.refresh();
+        row = patients.rowOfKey(found);
+    }
     patients.moveTo(row >= 0 ? row : patients.rowCount());
     return row >= 0;
 }

@@ -90,7 +90,7 @@ public:
     std::span<const char* const> tableStatements() const override { return Tables; }
     // AUTOINCREMENT keeps the highest key given.
     bool continueKeysAfterCopy(QSqlDatabase&, QString&) const override { return true; }
-    void reviveLostConnection(QSqlDatabase&) const override {}
+    bool isConnectionLost(const QSqlDatabase&) const override { return false; }
 };
 
 } // namespace

@@ -25,6 +25,12 @@ bool isSecret(const char* keyword) {
     return qstrcmp(keyword, "password") == 0 || qstrcmp(keyword, "sslpassword") == 0;
 }
 
+// A password given as a key or in the user part of an address.
+bool mayHoldSecret(const QString& text) {
+    return text.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1Char('@'));
+}
+
 // A bare name is a service of the service file.
 bool isServiceName(const QString& text) {
     return !text.contains(QLatin1Char('=')) && !text.contains(QLatin1String("://"));
@@ -39,15 +45,16 @@ ConnectOptions connectOptions(const QString& input) {
         result.refusal = Refusal::Unreadable;
         return result;
     }
-    const QString conninfo =
-        isServiceName(text) ? QStringLiteral("service=") + quoted(text) : text;
+    const QString conninfo = isServiceName(text) ? QStringLiteral("service=") + quoted(text) : text;
 
     char* message = nullptr;
     std::unique_ptr<PQconninfoOption, OptionsDeleter> parsed(
         PQconninfoParse(conninfo.toUtf8().constData(), &message));
     if (!parsed) {
         result.refusal = Refusal::Unreadable;
-        result.detail = message ? QString::fromUtf8(message).trimmed() : QString();
+        // The library quotes pieces of the text, which may hold a password.
+        if (message && !mayHoldSecret(text))
+            result.detail = QString::fromUtf8(message).trimmed();
         PQfreemem(message);
         return result;
     }

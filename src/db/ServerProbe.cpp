@@ -32,9 +32,8 @@ Connection connect(const QString& connectOptions) {
     PQsetErrorVerbosity(connection.get(), PQERRORS_VERBOSE);
     PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
     while (polling != PGRES_POLLING_OK && polling != PGRES_POLLING_FAILED) {
-        pollfd socket{PQsocket(connection.get()), short(polling == PGRES_POLLING_READING ? POLLIN
-                                                                                          : POLLOUT),
-                      0};
+        pollfd socket{PQsocket(connection.get()),
+                      short(polling == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
         // connect_timeout bounds the whole; this only keeps waiting calm.
         if (socket.fd >= 0 && poll(&socket, 1, 1000) < 0)
             break;
@@ -59,7 +58,7 @@ QString serverName(PGconn* connection) {
     const QString host = QString::fromUtf8(PQhost(connection));
     const QString port = QString::fromUtf8(PQport(connection));
     return port.isEmpty() || host.startsWith(QLatin1Char('/')) ? host
-                                                                : host + QLatin1Char(':') + port;
+                                                               : host + QLatin1Char(':') + port;
 }
 
 Result exec(PGconn* connection, const char* sql) {
@@ -96,14 +95,15 @@ ServerProbeResult probeServer(const QString& connectOptions) {
         const Result any = exec(pg, "SELECT count(*) FROM pg_catalog.pg_tables "
                                     "WHERE schemaname = ANY (current_schemas(false))");
         const bool empty = PQresultStatus(any.get()) == PGRES_TUPLES_OK &&
-                           PQntuples(any.get()) == 1 && qstrcmp(PQgetvalue(any.get(), 0, 0), "0") == 0;
+                           PQntuples(any.get()) == 1 &&
+                           qstrcmp(PQgetvalue(any.get(), 0, 0), "0") == 0;
         result.outcome = empty ? Outcome::Empty : Outcome::OtherVersion;
         return result;
     }
     const Result version =
         exec(pg, "SELECT DatabaseVers FROM TabIni ORDER BY DatabaseVers LIMIT 1");
-    const bool readable = PQresultStatus(version.get()) == PGRES_TUPLES_OK &&
-                          PQntuples(version.get()) == 1;
+    const bool readable =
+        PQresultStatus(version.get()) == PGRES_TUPLES_OK && PQntuples(version.get()) == 1;
     const int number = readable ? QByteArray(PQgetvalue(version.get(), 0, 0)).toInt() : -1;
     result.outcome = number == DatabaseVersion ? Outcome::Ready : Outcome::OtherVersion;
     return result;

@@ -45,6 +45,13 @@ bool SqlBackend::createTables(QSqlDatabase& db, QString& error) const {
     return true;
 }
 
+void SqlBackend::reviveLostConnection(QSqlDatabase& db) const {
+    if (isConnectionLost(db)) {
+        db.close();
+        db.open();
+    }
+}
+
 const SqlBackend& fileBackend() {
     return schema::backend();
 }

@@ -37,9 +37,11 @@ public:
     // After rows were inserted with their keys given: new rows get keys
     // above the highest one.
     virtual bool continueKeysAfterCopy(QSqlDatabase& db, QString& error) const = 0;
+    // Whether the server has dropped the connection.
+    virtual bool isConnectionLost(const QSqlDatabase& db) const = 0;
     // Opens the connection again when the server has dropped it; the work
     // that failed is not repeated.
-    virtual void reviveLostConnection(QSqlDatabase& db) const = 0;
+    void reviveLostConnection(QSqlDatabase& db) const;
 };
 
 const SqlBackend& fileBackend();

@@ -31,8 +31,7 @@ struct TempDatabase {
     TempDatabase() {
         if (testsUseServer()) {
             server.emplace();
-            if (!db.connectToServer(
-                    serverconnection::connectOptions(server->connection()).options))
+            if (!db.connectToServer(serverconnection::connectOptions(server->connection()).options))
                 qFatal("cannot open the test database: %s", qPrintable(db.lastError()));
             return;
         }

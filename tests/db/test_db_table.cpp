@@ -74,6 +74,14 @@ void DbTableTest::valuesRoundTripThroughTheFile_data() {
     QTest::newRow("umlauts, accents, line breaks")
         << "Memo" << QVariant(QStringLiteral("Müller-Lüdenscheidt\nÉloïse Ærø ß €"));
     QTest::newRow("empty text") << "Memo" << QVariant(QString(""));
+    QTest::newRow("backslashes and escapes")
+        << "Memo" << QVariant(QStringLiteral("C:\\Temp\\ \\x41 \\' E'\\n' $1 ? %1"));
+    QString control;
+    for (char16_t c = 1; c < 32; ++c)
+        control.append(QChar(c));
+    QTest::newRow("every control character but NUL") << "Memo" << QVariant(control);
+    QTest::newRow("very long text")
+        << "DatumString" << QVariant(QStringLiteral("Lüdenscheidt ").repeated(20000));
     QTest::newRow("start with milliseconds")
         << "Datum" << QVariant(QDateTime(QDate(2010, 9, 3), QTime(14, 5, 7, 123)));
     QTest::newRow("start at midnight")
@@ -233,9 +241,9 @@ void DbTableTest::deletingAPatientTakesItsMeasurementsAndReports() {
     QCOMPARE(patients.integer(QStringLiteral("PatID")), bert);
     QCOMPARE(t.db.ADOTable_Messung->rowCount(), 1);
     QCOMPARE(t.value("SELECT COUNT(*) FROM TabPatient").toInt(), 1);
-    QCOMPARE(t.value("SELECT COUNT(*) FROM TabMessung WHERE PatID = " + QString::number(anna))
-                 .toInt(),
-             0);
+    QCOMPARE(
+        t.value("SELECT COUNT(*) FROM TabMessung WHERE PatID = " + QString::number(anna)).toInt(),
+        0);
     QCOMPARE(t.value("SELECT COUNT(*) FROM Berichte").toInt(), 0);
     QCOMPARE(t.value("SELECT COUNT(*) FROM TabMessung").toInt(), 1);
 }

@@ -18,9 +18,9 @@ namespace myovera::test {
 
 // A fresh program of either edition on virtual time, with recorded tones and
 // shell requests and its own settings file. When the tests run on the server
-// (testsUseServer), the workstation's database is a schema of its own there. The stored language is English
-// unless the test asks for another value (an invalid QVariant: nothing
-// stored, so start-up shows the language chooser).
+// (testsUseServer), the workstation's database is a schema of its own there. The stored language is
+// English unless the test asks for another value (an invalid QVariant: nothing stored, so start-up
+// shows the language chooser).
 class TestProgram {
 public:
     explicit TestProgram(Edition::Kind edition, const QVariant& storedLanguage = 1);

@@ -44,8 +44,7 @@ QString ServerTestSchema::emptySchemaConnection(const QString& schema) {
 }
 
 ServerTestSchema::ServerTestSchema()
-    : schema_(QStringLiteral("t_") +
-              QUuid::createUuid().toString(QUuid::Id128)),
+    : schema_(QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128)),
       connection_(emptySchemaConnection(schema_)) {
     DbConnection server(serverBackend());
     QString error;

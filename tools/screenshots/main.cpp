@@ -12,6 +12,7 @@
 #include "db/DbTable.h"
 #include "db/PatientCode.h"
 #include "db/ui/BirthdayEdit.h"
+#include "db/ui/DatabaseServerWindow.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "db/ui/PatientEditWindow.h"
 #include "db/ui/PatientSelectionPanel.h"
@@ -25,6 +26,7 @@
 #include "platform/Shell.h"
 #include "platform/SilentTone.h"
 #include "platform/VirtualClock.h"
+#include "settings/SettingsStore.h"
 #include "support/MainWindowDriver.h"
 #include "ui/windows/MessageWindow.h"
 #include "ui/windows/QuestionWindow.h"
@@ -271,6 +273,57 @@ void shootPatients(Shooter& shooter, int language) {
     program.database()->patientPanel().PDJXPButt_PatAuswahlNeu->click();
 }
 
+// The options panel with its database buttons, and the database server
+// window after tests that need no server. With a server named in
+// MYOVERA_SCREENSHOT_SERVER (a connection string) also after a test that
+// connects, one that names a missing database and one that is refused.
+void shootDatabaseServer(Shooter& shooter, int language) {
+    const QString suffix = languageSuffix(language);
+    Session session(Edition::Workstation, language);
+    Program& program = *session.program;
+    MainWindow& main = program.mainWindow();
+    addExaminerAndPatient(program);
+    MainWindowDriver(main).next(); // examiner chosen: the task bar appears
+    program.engine().startTask(OptionsTaskBase);
+    main.highlightTaskButton(4);
+    shooter.save(main.optionsPanel(), QStringLiteral("options_panel") + suffix);
+
+    QList<std::pair<QString, QString>> tests{
+        {QStringLiteral("password"), QStringLiteral("host=db.example user=anna password=secret")},
+        {QStringLiteral("unreadable"), QStringLiteral("host=db.example nosuchkey=1")},
+        {QStringLiteral("unreachable"), QStringLiteral("host=/nonexistent-folder")}};
+    const QString server = qEnvironmentVariable("MYOVERA_SCREENSHOT_SERVER").trimmed();
+    if (!server.isEmpty()) {
+        tests.append({QStringLiteral("connected"), server});
+        tests.append({QStringLiteral("database_missing"),
+                      server + QStringLiteral(" dbname=no_such_database")});
+        tests.append(
+            {QStringLiteral("login_refused"), server + QStringLiteral(" user=myovera_locked")});
+    }
+
+    auto* poll = new QTimer(&main);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* window = qobject_cast<DatabaseServerWindow*>(QApplication::activeModalWidget());
+        if (!window)
+            return;
+        poll->deleteLater();
+        shooter.save(*window, QStringLiteral("server_window_empty") + suffix);
+        for (const auto& [name, connection] : std::as_const(tests)) {
+            window->PDJXPEdit_ServerConnection->setText(connection);
+            window->PDJXPButt_ServerTest->click();
+            shooter.save(*window, QStringLiteral("server_window_") + name + suffix);
+        }
+        // Working with a server already: the way back to the file.
+        SettingsStore(session.settings)
+            .writeDatabaseServer(QStringLiteral("host=db.example dbname=myovera user=anna"));
+        window->startFromStoredConnection();
+        shooter.save(*window, QStringLiteral("server_window_on_server") + suffix);
+        window->PDJXPButt_ServerClose->click();
+    });
+    poll->start(10);
+    child<QPushButton>(main, "PDJXPButt_DatabaseServer")->click();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -292,5 +345,7 @@ int main(int argc, char** argv) {
     }
     for (int language = 0; language < 4; ++language)
         shootEvaluation(shooter, language);
+    for (int language = 0; language < 4; ++language)
+        shootDatabaseServer(shooter, language);
     return 0;
 }

@@ -1,8 +1,11 @@
 #include "MeasurementAssignmentPanel.h"
 
+#include "db/DbTransaction.h"
+
 #include "CheckList.h"
 #include "PanelLook.h"
 #include "db/Database.h"
+#include "db/DbTransaction.h"
 #include "db/MeasurementRows.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"
@@ -162,20 +165,30 @@ void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& i
 bool MeasurementAssignmentPanel::storeCheckedMeasurements(const DeviceConfiguration& configuration,
                                                           const DeviceIdentity& identity) {
     takeOverEdits();
+    if (appendCheckedMeasurements(configuration, identity))
+        return true;
+    // Nothing of this step is stored; the list shows what is.
+    db_.ADOTable_Messung->refresh();
+    dialogs_.showMessage(
+        texts_[db_.connectionLost() ? msg::ServerConnectionLostMessage : msg::DatabaseErrorAlarm],
+        10, false, MessageKind::Alarm, true);
+    return false;
+}
+
+// The checked measurements, all of them or none.
+bool MeasurementAssignmentPanel::appendCheckedMeasurements(const DeviceConfiguration& configuration,
+                                                           const DeviceIdentity& identity) {
     const MeasurementOwner owner{db_.ADOTable_Pat->currentKey(),
                                  db_.ADOTable_Untersucher->currentKey(), configuration, identity};
     const QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    DbTransaction transaction(db_.connectionName());
     for (int item = 0; item < measurements_.count; ++item) {
-        if (list->item(item)->checkState() != Qt::Checked)
-            continue;
-        if (!appendMeasurementRow(*db_.ADOTable_Messung, measurements_.records[std::size_t(item)],
-                                  notes_[std::size_t(item)], owner, texts_)) {
-            dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], 10, false, MessageKind::Alarm,
-                                 true);
+        if (list->item(item)->checkState() == Qt::Checked &&
+            !appendMeasurementRow(*db_.ADOTable_Messung, measurements_.records[std::size_t(item)],
+                                  notes_[std::size_t(item)], owner, texts_))
             return false;
-        }
     }
-    return true;
+    return transaction.commit();
 }
 
 } // namespace myovera

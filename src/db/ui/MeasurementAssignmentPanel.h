@@ -49,6 +49,8 @@ Q_SIGNALS:
     void checkedItemsChanged(bool anyChecked);
 
 private:
+    bool appendCheckedMeasurements(const DeviceConfiguration& configuration,
+                                   const DeviceIdentity& identity);
     // MeasurementAssignmentClick.cpp
     void assignmentListClicked();
     // A completed start and the note on display go into their records.

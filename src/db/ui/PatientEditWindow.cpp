@@ -195,11 +195,24 @@ void PatientEditWindow::acceptClicked() {
         written =
             written && patients_.setValue(QLatin1String(memo.field), memo.edit->toPlainText());
     if (!written || !patients_.post()) {
-        dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], MessageSeconds, false,
-                             MessageKind::Alarm, true);
+        // The entries stay in the window, whatever went wrong.
+        dialogs_.showMessage(texts_[failureMessage()], MessageSeconds, false, MessageKind::Alarm,
+                             true);
         return;
     }
     accept();
+}
+
+msg::Id PatientEditWindow::failureMessage() const {
+    switch (patients_.lastConflict()) {
+    case DbTable::Conflict::Changed:
+        return msg::PatientChangedElsewhereMessage;
+    case DbTable::Conflict::Deleted:
+        return msg::PatientDeletedElsewhereMessage;
+    case DbTable::Conflict::None:
+        break;
+    }
+    return msg::DatabaseErrorAlarm;
 }
 
 void PatientEditWindow::cancelClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditWindow.h"
+#include "i18n/MessageId.h"
 
 class QComboBox;
 class QGroupBox;
@@ -72,6 +73,8 @@ private:
     QString gender() const;
     void acceptClicked();
     void cancelClicked();
+    // Why storing failed: another workstation's change, or a database error.
+    msg::Id failureMessage() const;
 
     DbTable& patients_;
     UserDialogs& dialogs_;
