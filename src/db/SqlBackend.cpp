@@ -6,6 +6,7 @@
 #include "TableDefinitions.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -46,10 +47,25 @@ bool SqlBackend::createTables(QSqlDatabase& db, QString& error) const {
 }
 
 void SqlBackend::reviveLostConnection(QSqlDatabase& db) const {
-    if (isConnectionLost(db)) {
+    // Within a transaction the server has rolled back what came before; a
+    // new connection would store the rest on its own.
+    if (isConnectionLost(db) && !isInTransaction(db)) {
         db.close();
         db.open();
     }
+}
+
+namespace {
+const char* const TransactionProperty = "myoveraTransaction";
+}
+
+bool SqlBackend::isInTransaction(const QSqlDatabase& db) {
+    return db.driver() && db.driver()->property(TransactionProperty).toBool();
+}
+
+void SqlBackend::markTransaction(QSqlDatabase& db, bool running) {
+    if (db.driver())
+        db.driver()->setProperty(TransactionProperty, running);
 }
 
 const SqlBackend& fileBackend() {

@@ -39,9 +39,12 @@ public:
     virtual bool continueKeysAfterCopy(QSqlDatabase& db, QString& error) const = 0;
     // Whether the server has dropped the connection.
     virtual bool isConnectionLost(const QSqlDatabase& db) const = 0;
-    // Opens the connection again when the server has dropped it; the work
-    // that failed is not repeated.
+    // Opens the connection again when the server has dropped it, unless a
+    // DbTransaction is running on it; the work that failed is not repeated.
     void reviveLostConnection(QSqlDatabase& db) const;
+    // Whether a DbTransaction runs on the connection (it marks it so).
+    static bool isInTransaction(const QSqlDatabase& db);
+    static void markTransaction(QSqlDatabase& db, bool running);
 };
 
 const SqlBackend& fileBackend();

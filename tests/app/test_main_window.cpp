@@ -141,6 +141,7 @@ void MainWindowTest::everyNamedControlIsThere() {
                                  "PDJXPButt_MV_Info",
                                  "PDJXPButt_DatabaseDir",
                                  "PDJXPButt_CopyDataBase",
+                                 "PDJXPButt_DatabaseServer",
                                  "PDJXPPageControl_Diag",
                                  "PDJXPTabSheet_Stat",
                                  "PDJXPTabSheet_Dyn",
@@ -284,6 +285,7 @@ void MainWindowTest::welcomeSecondAnswerLeadsToTheOptions() {
     QVERIFY(child<QFrame>(main, "Panel_BottomButtons")->isHidden());
     QVERIFY(child<QPushButton>(main, "PDJXPButt_DatabaseDir")->isHidden());
     QVERIFY(child<QPushButton>(main, "PDJXPButt_CopyDataBase")->isHidden());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_DatabaseServer")->isHidden());
 }
 
 void MainWindowTest::unknownStateChangesNothing() {

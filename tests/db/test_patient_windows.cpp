@@ -153,6 +153,7 @@ private Q_SLOTS:
     void discardOnNewPatientLeavesTheTableAsItWas_data();
     void discardOnNewPatientLeavesTheTableAsItWas();
     void editChangesTheSelectedPatient();
+    void changedElsewhereWhileEditingKeepsTheEntries();
     void genderOfAnotherLanguageSurvivesAccept();
     void deleteAsksWithNoOnTheLeft_data();
     void deleteAsksWithNoOnTheLeft();
@@ -315,6 +316,46 @@ void PatientWindowsTest::editChangesTheSelectedPatient() {
     QCOMPARE(rig.patientTable().text("Vorname"), QStringLiteral("Berta"));
     QCOMPARE(rig.patientTable().date("Geburtstag"), QDate(1980, 5, 17));
     QCOMPARE(rig.patientTable().rowCount(), 2);
+}
+
+void PatientWindowsTest::changedElsewhereWhileEditingKeepsTheEntries() {
+    if (!testsUseServer())
+        QSKIP("another workstation needs the server");
+    Rig rig;
+    const qint64 berg =
+        addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert"), QDate(1980, 5, 17));
+    rig.clickGridRow(rig.patients.PDJXPDBGrid_PatAuswahl, 0);
+    Database other;
+    QVERIFY(other.connectToServer(
+        serverconnection::connectOptions(rig.t.server->connection()).options));
+
+    QStringList shownAfterRefusal;
+    whenModalOpens([&](QWidget* modal) {
+        auto* window = qobject_cast<PatientEditWindow*>(modal);
+        QVERIFY(window);
+        window->PDJXPDBEdit_Vorname->clear();
+        typeText(window->PDJXPDBEdit_Vorname, QStringLiteral("Berta"));
+        // Meanwhile, at another workstation.
+        DbTable& theirs = *other.ADOTable_Pat;
+        QVERIFY(theirs.locate(QStringLiteral("PatID"), berg) && theirs.edit() &&
+                theirs.setValue(QStringLiteral("Nachname"), QStringLiteral("Berg-Adler")) &&
+                theirs.post());
+        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        shownAfterRefusal = {window->isVisible() ? QStringLiteral("open") : QStringLiteral("shut"),
+                             window->PDJXPDBEdit_Vorname->text()};
+        // Accepted again: stored, over the other change.
+        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+    });
+    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlEdit, Qt::LeftButton);
+
+    QCOMPARE(shownAfterRefusal, QStringList({"open", "Berta"}));
+    QCOMPARE(rig.dialogs.messages.size(), 1);
+    QCOMPARE(rig.dialogs.messages.first().text,
+             englishTexts()[msg::PatientChangedElsewhereMessage]);
+    QVERIFY(other.ADOTable_Pat->refresh());
+    QCOMPARE(other.ADOTable_Pat->text(QStringLiteral("Vorname")), QStringLiteral("Berta"));
+    // The window stores every field it shows, the surname as it showed it.
+    QCOMPARE(other.ADOTable_Pat->text(QStringLiteral("Nachname")), QStringLiteral("Berg"));
 }
 
 void PatientWindowsTest::genderOfAnotherLanguageSurvivesAccept() {

@@ -9,6 +9,7 @@
 #include "db/DbTable.h"
 #include "db/MeasurementRecord.h"
 #include "db/PatientCode.h"
+#include "db/ServerConnection.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "device/DevicePacketBuilder.h"
 #include "support/DatabaseRows.h"
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace myovera;
@@ -142,6 +144,7 @@ private Q_SLOTS:
     void completedStartIsMarkedAndStored();
     void disabledStartEditorsShowTheSelectedItemsOwnStart();
     void databaseErrorKeepsTheAssignment();
+    void lostServerStoresNoneAndConnectsAgain();
     void languageChangeRetranslatesTheList();
 };
 
@@ -369,6 +372,41 @@ void StoredDataStatesTest::databaseErrorKeepsTheAssignment() {
     QCOMPARE(rig.state(), 36);
     QCOMPARE(rig.messageText(), rig.texts()[msg::DatabaseErrorAlarm]);
     QVERIFY(rig.panel().isVisible());
+}
+
+void StoredDataStatesTest::lostServerStoresNoneAndConnectsAgain() {
+    if (!testsUseServer())
+        QSKIP("needs the test server");
+    ReadOutRig rig(threeMeasurements());
+    rig.toAssignment();
+    rig.clickItem(0, true);
+    rig.clickItem(2, true);
+    const QString connection = rig.tables().connectionName();
+    QSqlQuery pid(QSqlDatabase::database(connection, false));
+    QVERIFY(pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next());
+    {
+        // The server ends the workstation's session, as when it restarts.
+        Database admin;
+        QVERIFY(admin.connectToServer(
+            serverconnection::connectOptions(rig.program.server->connection()).options));
+        QSqlQuery end(QSqlDatabase::database(admin.connectionName(), false));
+        end.prepare(QStringLiteral("SELECT pg_terminate_backend(?)"));
+        end.addBindValue(pid.value(0));
+        QVERIFY(end.exec());
+    }
+    rig.next();
+    QCOMPARE(rig.state(), 36);
+    QCOMPARE(rig.messageText(), rig.texts()[msg::ServerConnectionLostMessage]);
+    QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), 0);
+
+    // Closing the message and trying again stores both.
+    QTest::mouseClick(rig.program->messageWindow().PDJXPButt_Close, Qt::LeftButton);
+    rig.next();
+    QCOMPARE(rig.state(), 38);
+    QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), 2);
+    QSqlQuery count(QSqlDatabase::database(connection, false));
+    QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM TabMessung")) && count.next());
+    QCOMPARE(count.value(0).toInt(), 2);
 }
 
 void StoredDataStatesTest::languageChangeRetranslatesTheList() {

@@ -167,11 +167,12 @@ bool MeasurementAssignmentPanel::storeCheckedMeasurements(const DeviceConfigurat
     takeOverEdits();
     if (appendCheckedMeasurements(configuration, identity))
         return true;
+    // Asked first: reading the rows again connects anew.
+    const msg::Id message =
+        db_.connectionLost() ? msg::ServerConnectionLostMessage : msg::DatabaseErrorAlarm;
     // Nothing of this step is stored; the list shows what is.
     db_.ADOTable_Messung->refresh();
-    dialogs_.showMessage(
-        texts_[db_.connectionLost() ? msg::ServerConnectionLostMessage : msg::DatabaseErrorAlarm],
-        10, false, MessageKind::Alarm, true);
+    dialogs_.showMessage(texts_[message], 10, false, MessageKind::Alarm, true);
     return false;
 }
 
@@ -182,6 +183,8 @@ bool MeasurementAssignmentPanel::appendCheckedMeasurements(const DeviceConfigura
                                  db_.ADOTable_Untersucher->currentKey(), configuration, identity};
     const QListWidget* list = PDJXPCheckListBox_MessungZuord;
     DbTransaction transaction(db_.connectionName());
+    if (!transaction.isActive())
+        return false;
     for (int item = 0; item < measurements_.count; ++item) {
         if (list->item(item)->checkState() == Qt::Checked &&
             !appendMeasurementRow(*db_.ADOTable_Messung, measurements_.records[std::size_t(item)],
