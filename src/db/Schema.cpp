@@ -70,14 +70,6 @@ const char* const Tables[] = {
     "CREATE INDEX DatabasVers ON TabIni (DatabaseVers)",
 };
 
-bool run(QSqlDatabase& db, const QString& sql, QString& error) {
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    error = query.lastError().text();
-    return false;
-}
-
 // The database file: one program has it at a time.
 class FileBackend final : public SqlBackend {
 public:
@@ -110,8 +102,8 @@ void configure(QSqlDatabase& db, const QString& path) {
 }
 
 bool lockExclusively(QSqlDatabase& db, QString& error) {
-    if (!run(db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), error) ||
-        !run(db, QStringLiteral("BEGIN EXCLUSIVE"), error))
+    if (!runSql(db, QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), error) ||
+        !runSql(db, QStringLiteral("BEGIN EXCLUSIVE"), error))
         return false;
     // A write that is rolled back: it needs the journal beside the file, so
     // it fails unless both file and directory are writable. In exclusive
@@ -121,12 +113,12 @@ bool lockExclusively(QSqlDatabase& db, QString& error) {
     if (ok) {
         const int value = version.value(0).toInt();
         version.finish();
-        ok = run(db, QStringLiteral("PRAGMA user_version = %1").arg(value), error);
+        ok = runSql(db, QStringLiteral("PRAGMA user_version = %1").arg(value), error);
     } else {
         error = version.lastError().text();
     }
     QString rollbackError;
-    const bool rolledBack = run(db, QStringLiteral("ROLLBACK"), rollbackError);
+    const bool rolledBack = runSql(db, QStringLiteral("ROLLBACK"), rollbackError);
     if (ok && !rolledBack)
         error = rollbackError;
     return ok && rolledBack;

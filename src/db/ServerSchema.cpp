@@ -71,14 +71,6 @@ const char* const Tables[] = {
     "CREATE INDEX DatabasVers ON TabIni (DatabaseVers)",
 };
 
-bool run(QSqlDatabase& db, const QString& sql, QString& error) {
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    error = query.lastError().text();
-    return false;
-}
-
 PGconn* connectionHandle(const QSqlDatabase& db) {
     if (!db.driver())
         return nullptr;
@@ -112,7 +104,7 @@ public:
             const QString sql = QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
                                                "COALESCE(MAX(%3), 0) + 1, false) FROM %1")
                                     .arg(name.toLower(), key.toLower(), key);
-            if (!run(db, sql, error))
+            if (!runSql(db, sql, error))
                 return false;
         }
         return true;
@@ -132,12 +124,12 @@ const SqlBackend& backend() {
 }
 
 bool beginSnapshot(QSqlDatabase& db, QString& error) {
-    return run(db, QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"), error);
+    return runSql(db, QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"), error);
 }
 
 void endSnapshot(QSqlDatabase& db) {
     QString error;
-    run(db, QStringLiteral("ROLLBACK"), error);
+    runSql(db, QStringLiteral("ROLLBACK"), error);
 }
 
 void configure(QSqlDatabase& db, const QString& connectOptions) {

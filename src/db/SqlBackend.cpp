@@ -12,13 +12,18 @@
 
 namespace myovera {
 
+bool runSql(QSqlDatabase& db, const QString& sql, QString& error) {
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
 bool SqlBackend::createTablesInTransaction(QSqlDatabase& db, QString& error) const {
     for (const char* statement : tableStatements()) {
-        QSqlQuery query(db);
-        if (!query.exec(QLatin1String(statement))) {
-            error = query.lastError().text();
+        if (!runSql(db, QLatin1String(statement), error))
             return false;
-        }
     }
     QSqlQuery version(db);
     version.prepare(QStringLiteral("INSERT INTO TabIni (DatabaseVers) VALUES (?)"));

@@ -47,6 +47,9 @@ public:
     static void markTransaction(QSqlDatabase& db, bool running);
 };
 
+// Runs one statement; error tells why it failed.
+bool runSql(QSqlDatabase& db, const QString& sql, QString& error);
+
 const SqlBackend& fileBackend();
 const SqlBackend& serverBackend();
 // The backend of an open or configured connection.
