@@ -107,7 +107,7 @@ EvaluationChart::EvaluationChart(const WorkingTexts& texts, CsvExportDialogs dia
 
     if (!dialogs_.chooseFile) {
         dialogs_.chooseFile = [this] {
-            return chooseCsvFile(window(), (*texts_)[msg::CsvFileFilter]);
+            return chooseCsvFile(window(), (*texts_)[msg::CsvCommaFilter]);
         };
     }
     if (!dialogs_.showError) {

@@ -1615,9 +1615,9 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
         <translation>Werte als CSV-Datei speichern …</translation>
     </message>
     <message id="M294">
-        <source>CSV files (*.csv)</source>
-        <extracomment>File type offered when saving the chart's values; the part in brackets is the file pattern and stays as it is.</extracomment>
-        <translation>CSV-Dateien (*.csv)</translation>
+        <source>CSV, comma-separated (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values: commas between the fields, as most programs read them; the part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV, durch Kommas getrennt (*.csv)</translation>
     </message>
     <message id="M295">
         <source>The values could not be saved in the file %1.
@@ -1834,6 +1834,16 @@ Mit „Nein“ wird das Programm beendet; beim nächsten Start versucht es erneu
         <source>Writing the copy of the server database...</source>
         <extracomment>Progress window while the server database is copied into a database file.</extracomment>
         <translation>Die Kopie der Serverdatenbank wird geschrieben...</translation>
+    </message>
+    <message id="M337">
+        <source>CSV, semicolon-separated (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values: semicolons between the fields and a decimal comma, as spreadsheets set up for German, Dutch or French read them; name it for the spreadsheets of this language. The part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV für Tabellenkalkulationen auf Deutsch (*.csv)</translation>
+    </message>
+    <message id="M338">
+        <source>A title holds at most 255 characters; the rest was left out.</source>
+        <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
+        <translation>Ein Titel hat höchstens 255 Zeichen; der Rest wurde weggelassen.</translation>
     </message>
 </context>
 </TS>

@@ -1619,9 +1619,9 @@ Without a correct database connection, the Myovera-PC-Program cannot be executed
         <translation>Save values as CSV file…</translation>
     </message>
     <message id="M294">
-        <source>CSV files (*.csv)</source>
-        <extracomment>File type offered when saving the chart's values; the part in brackets is the file pattern and stays as it is.</extracomment>
-        <translation>CSV files (*.csv)</translation>
+        <source>CSV, comma-separated (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values: commas between the fields, as most programs read them; the part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV, comma-separated (*.csv)</translation>
     </message>
     <message id="M295">
         <source>The values could not be saved in the file %1.
@@ -1838,6 +1838,16 @@ Answer No to end the program; it tries the server again at the next start.</tran
         <source>Writing the copy of the server database...</source>
         <extracomment>Progress window while the server database is copied into a database file.</extracomment>
         <translation>Writing the copy of the server database...</translation>
+    </message>
+    <message id="M337">
+        <source>CSV, semicolon-separated (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values: semicolons between the fields and a decimal comma, as spreadsheets set up for German, Dutch or French read them; name it for the spreadsheets of this language. The part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV, semicolon-separated (*.csv)</translation>
+    </message>
+    <message id="M338">
+        <source>A title holds at most 255 characters; the rest was left out.</source>
+        <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
+        <translation>A title holds at most 255 characters; the rest was left out.</translation>
     </message>
 </context>
 </TS>

@@ -1615,9 +1615,9 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
         <translation>Enregistrer les valeurs dans un fichier CSV…</translation>
     </message>
     <message id="M294">
-        <source>CSV files (*.csv)</source>
-        <extracomment>File type offered when saving the chart's values; the part in brackets is the file pattern and stays as it is.</extracomment>
-        <translation>Fichiers CSV (*.csv)</translation>
+        <source>CSV, comma-separated (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values: commas between the fields, as most programs read them; the part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV, séparé par des virgules (*.csv)</translation>
     </message>
     <message id="M295">
         <source>The values could not be saved in the file %1.
@@ -1834,6 +1834,16 @@ Répondez « non » pour fermer le programme ; il tentera de nouveau d'utilis
         <source>Writing the copy of the server database...</source>
         <extracomment>Progress window while the server database is copied into a database file.</extracomment>
         <translation>Écriture de la copie de la base de données du serveur...</translation>
+    </message>
+    <message id="M337">
+        <source>CSV, semicolon-separated (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values: semicolons between the fields and a decimal comma, as spreadsheets set up for German, Dutch or French read them; name it for the spreadsheets of this language. The part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV pour tableurs en français (*.csv)</translation>
+    </message>
+    <message id="M338">
+        <source>A title holds at most 255 characters; the rest was left out.</source>
+        <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
+        <translation>Un titre compte au plus 255 caractères ; le reste a été supprimé.</translation>
     </message>
 </context>
 </TS>

@@ -1615,9 +1615,9 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
         <translation>Waarden opslaan als CSV-bestand…</translation>
     </message>
     <message id="M294">
-        <source>CSV files (*.csv)</source>
-        <extracomment>File type offered when saving the chart's values; the part in brackets is the file pattern and stays as it is.</extracomment>
-        <translation>CSV-bestanden (*.csv)</translation>
+        <source>CSV, comma-separated (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values: commas between the fields, as most programs read them; the part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV, gescheiden door komma's (*.csv)</translation>
     </message>
     <message id="M295">
         <source>The values could not be saved in the file %1.
@@ -1834,6 +1834,16 @@ Kies ‘Nee’ om het programma af te sluiten; bij de volgende start probeert he
         <source>Writing the copy of the server database...</source>
         <extracomment>Progress window while the server database is copied into a database file.</extracomment>
         <translation>De kopie van de serverdatabase wordt geschreven...</translation>
+    </message>
+    <message id="M337">
+        <source>CSV, semicolon-separated (*.csv)</source>
+        <extracomment>File type offered when saving the chart's values: semicolons between the fields and a decimal comma, as spreadsheets set up for German, Dutch or French read them; name it for the spreadsheets of this language. The part in brackets is the file pattern and stays as it is.</extracomment>
+        <translation>CSV voor spreadsheets in het Nederlands (*.csv)</translation>
+    </message>
+    <message id="M338">
+        <source>A title holds at most 255 characters; the rest was left out.</source>
+        <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
+        <translation>Een titel heeft hoogstens 255 tekens; de rest is weggelaten.</translation>
     </message>
 </context>
 </TS>
