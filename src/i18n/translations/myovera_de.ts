@@ -1612,7 +1612,7 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
     <message id="M293">
         <source>Save values as CSV file…</source>
         <extracomment>Action of the evaluation chart's context menu: writes the plotted samples to a CSV file of the user's choice.</extracomment>
-        <translation>Werte als CSV-Datei speichern …</translation>
+        <translation>Werte als CSV-Datei speichern...</translation>
     </message>
     <message id="M294">
         <source>CSV, comma-separated (*.csv)</source>
@@ -1656,7 +1656,7 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
     <message id="M301">
         <source>Battery charge</source>
         <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
-        <translation>Akkuladung</translation>
+        <translation>Ladezustand der Batterie</translation>
     </message>
     <message id="M302">
         <source>Examiners</source>
@@ -1681,7 +1681,7 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
     <message id="M306">
         <source>Muscle tension</source>
         <extracomment>The face in the biofeedback window, read out by screen readers; its value is the tension risk in percent.</extracomment>
-        <translation>Muskelspannung</translation>
+        <translation>Muskelanspannung</translation>
     </message>
     <message id="M307">
         <source>Trend: falling</source>
@@ -1756,7 +1756,7 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
     <message id="M321">
         <source>The database server refused the login. Check the user name, and the password for it in the file .pgpass in your home folder.</source>
         <extracomment>Connection failure: wrong user or password.</extracomment>
-        <translation>Der Datenbankserver hat die Anmeldung abgelehnt. Prüfen Sie den Benutzernamen und das zugehörige Passwort in der Datei .pgpass in Ihrem Home-Verzeichnis.</translation>
+        <translation>Der Datenbankserver hat die Anmeldung abgelehnt. Prüfen Sie den Benutzernamen und das zugehörige Passwort in der Datei .pgpass in Ihrem persönlichen Ordner.</translation>
     </message>
     <message id="M322">
         <source>The database named in the connection does not exist on the server. Check its name, or ask the administrator of the server to create it.</source>
@@ -1771,7 +1771,7 @@ Ohne eine korrekte Datenbankverbindung kann das Myovera-PC-Programm nicht ausgef
     <message id="M324">
         <source>The connection must not contain a password. Write the password into the file .pgpass in your home folder; the program reads it from there.</source>
         <extracomment>Refusal of a connection that holds a password.</extracomment>
-        <translation>Die Verbindungsangabe darf kein Passwort enthalten. Tragen Sie das Passwort in die Datei .pgpass in Ihrem Home-Verzeichnis ein; das Programm liest es von dort.</translation>
+        <translation>Die Verbindungsangabe darf kein Passwort enthalten. Tragen Sie das Passwort in die Datei .pgpass in Ihrem persönlichen Ordner ein; das Programm liest es von dort.</translation>
     </message>
     <message id="M325">
         <source>The connection cannot be read. %1</source>
@@ -1843,7 +1843,7 @@ Mit „Nein“ wird das Programm beendet; beim nächsten Start versucht es erneu
     <message id="M338">
         <source>A title holds at most 255 characters; the rest was left out.</source>
         <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
-        <translation>Ein Titel hat höchstens 255 Zeichen; der Rest wurde weggelassen.</translation>
+        <translation>Ein Titel darf höchstens 255 Zeichen lang sein; der Rest wurde weggelassen.</translation>
     </message>
 </context>
 </TS>

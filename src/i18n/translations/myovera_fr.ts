@@ -874,7 +874,7 @@ Choose the automatic search, or choose the Com-Port of the Myovera for a manual 
         <extracomment>Instruction above the choice of the connection method.</extracomment>
         <translation>Vous pouvez maintenant connecter votre Myovera à votre PC par Bluetooth.
 
-Allumez le Myovera et gardez-le près du PC. Il doit déjà être appairé avec le PC dans les paramètres Bluetooth de l’ordinateur.
+Allumez le Myovera et gardez-le près du PC. Il doit déjà être appairé avec le PC dans les paramètres Bluetooth de l'ordinateur.
 Choisissez la recherche automatique, ou pour une recherche manuelle le port COM du Myovera, puis cliquez sur « continuer ».</translation>
     </message>
     <message id="M164">
@@ -1634,18 +1634,18 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
     <message id="M297">
         <source>save PDF-File</source>
         <extracomment>Button of the report editor that writes the report as a PDF file.</extracomment>
-        <translation>enregistrer fichier PDF</translation>
+        <translation>enregistrer en fichier PDF</translation>
     </message>
     <message id="M298">
         <source>save report as PDF-File...</source>
         <extracomment>Title of the file dialog that saves the report as PDF.</extracomment>
-        <translation>enregistrer le rapport comme fichier PDF...</translation>
+        <translation>enregistrer le rapport en fichier PDF...</translation>
     </message>
     <message id="M299">
         <source>The report could not be saved in the file %1.
 %2</source>
         <extracomment>Shown when a report export fails; %1 is the file, %2 the reason given by the system.</extracomment>
-        <translation>Le rapport n’a pas pu être enregistré dans le fichier %1.
+        <translation>Le rapport n'a pas pu être enregistré dans le fichier %1.
 %2</translation>
     </message>
     <message id="M300">
@@ -1656,7 +1656,7 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
     <message id="M301">
         <source>Battery charge</source>
         <extracomment>Name of the biofeedback window's battery bar, read out by screen readers.</extracomment>
-        <translation>Charge de la batterie</translation>
+        <translation>Charge de la pile ou de l'accu</translation>
     </message>
     <message id="M302">
         <source>Examiners</source>
@@ -1666,7 +1666,7 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
     <message id="M303">
         <source>Patients</source>
         <extracomment>List of patients, read out by screen readers.</extracomment>
-        <translation>Liste des patients</translation>
+        <translation>Patients</translation>
     </message>
     <message id="M304">
         <source>Start date</source>
@@ -1686,17 +1686,17 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
     <message id="M307">
         <source>Trend: falling</source>
         <extracomment>The trend arrow beside the face points down, read out by screen readers.</extracomment>
-        <translation>Tendance : en baisse</translation>
+        <translation>Tendance : en baisse</translation>
     </message>
     <message id="M308">
         <source>Trend: level</source>
         <extracomment>The trend arrow beside the face is level, read out by screen readers.</extracomment>
-        <translation>Tendance : stable</translation>
+        <translation>Tendance : stable</translation>
     </message>
     <message id="M309">
         <source>Trend: rising</source>
         <extracomment>The trend arrow beside the face points up, read out by screen readers.</extracomment>
-        <translation>Tendance : en hausse</translation>
+        <translation>Tendance : en hausse</translation>
     </message>
     <message id="M310">
         <source>Frequency spectrum</source>
@@ -1756,7 +1756,7 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
     <message id="M321">
         <source>The database server refused the login. Check the user name, and the password for it in the file .pgpass in your home folder.</source>
         <extracomment>Connection failure: wrong user or password.</extracomment>
-        <translation>Le serveur de base de données a refusé l'identification. Vérifiez le nom d'utilisateur ainsi que le mot de passe correspondant dans le fichier .pgpass de votre répertoire personnel.</translation>
+        <translation>Le serveur de base de données a refusé l'authentification. Vérifiez le nom d'utilisateur ainsi que le mot de passe correspondant dans le fichier .pgpass de votre dossier personnel.</translation>
     </message>
     <message id="M322">
         <source>The database named in the connection does not exist on the server. Check its name, or ask the administrator of the server to create it.</source>
@@ -1771,12 +1771,12 @@ Sans connexion correcte à la base de données, le programme PC Myovera ne peut 
     <message id="M324">
         <source>The connection must not contain a password. Write the password into the file .pgpass in your home folder; the program reads it from there.</source>
         <extracomment>Refusal of a connection that holds a password.</extracomment>
-        <translation>Les paramètres de connexion ne doivent pas contenir de mot de passe. Inscrivez le mot de passe dans le fichier .pgpass de votre répertoire personnel ; c'est là que le programme le lit.</translation>
+        <translation>Les paramètres de connexion ne doivent pas contenir de mot de passe. Inscrivez le mot de passe dans le fichier .pgpass de votre dossier personnel ; c'est là que le programme le lit.</translation>
     </message>
     <message id="M325">
         <source>The connection cannot be read. %1</source>
         <extracomment>Refusal of a connection string that is not understood; %1 is the reason, possibly empty.</extracomment>
-        <translation>Les paramètres de connexion sont illisibles. %1</translation>
+        <translation>Les paramètres de connexion ne peuvent pas être interprétés. %1</translation>
     </message>
     <message id="M326">
         <source>The database on the server already holds tables. A database can only be copied into an empty one; nothing was changed.</source>
@@ -1843,7 +1843,7 @@ Répondez « non » pour fermer le programme ; il tentera de nouveau d'utilis
     <message id="M338">
         <source>A title holds at most 255 characters; the rest was left out.</source>
         <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
-        <translation>Un titre compte au plus 255 caractères ; le reste a été supprimé.</translation>
+        <translation>Un titre ne peut pas dépasser 255 caractères ; le reste a été supprimé.</translation>
     </message>
 </context>
 </TS>

@@ -1607,7 +1607,7 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
     <message id="M292">
         <source>The date of birth "%1" is not a valid date. Please type it as %2 or choose it in the calendar.</source>
         <extracomment>Refusal when the typed date of birth is not a date; %1 is the text typed, %2 an example date in the short date format.</extracomment>
-        <translation>De geboortedatum ‘%1’ is geen geldige datum. Typ de datum als %2 of kies hem in de kalender.</translation>
+        <translation>De geboortedatum ‘%1’ is geen geldige datum. Voer de datum in als %2 of kies deze in de kalender.</translation>
     </message>
     <message id="M293">
         <source>Save values as CSV file…</source>
@@ -1639,7 +1639,7 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
     <message id="M298">
         <source>save report as PDF-File...</source>
         <extracomment>Title of the file dialog that saves the report as PDF.</extracomment>
-        <translation>rapport als PDF-bestand opslaan...</translation>
+        <translation>Rapport opslaan als PDF-bestand...</translation>
     </message>
     <message id="M299">
         <source>The report could not be saved in the file %1.
@@ -1756,7 +1756,7 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
     <message id="M321">
         <source>The database server refused the login. Check the user name, and the password for it in the file .pgpass in your home folder.</source>
         <extracomment>Connection failure: wrong user or password.</extracomment>
-        <translation>De databaseserver heeft de aanmelding geweigerd. Controleer de gebruikersnaam en het bijbehorende wachtwoord in het bestand .pgpass in uw thuismap.</translation>
+        <translation>De databaseserver heeft de aanmelding geweigerd. Controleer de gebruikersnaam en het bijbehorende wachtwoord in het bestand .pgpass in uw persoonlijke map.</translation>
     </message>
     <message id="M322">
         <source>The database named in the connection does not exist on the server. Check its name, or ask the administrator of the server to create it.</source>
@@ -1771,7 +1771,7 @@ Zonder een correcte databaseverbinding kan het Myovera-pc-programma niet worden 
     <message id="M324">
         <source>The connection must not contain a password. Write the password into the file .pgpass in your home folder; the program reads it from there.</source>
         <extracomment>Refusal of a connection that holds a password.</extracomment>
-        <translation>De verbindingsgegevens mogen geen wachtwoord bevatten. Zet het wachtwoord in het bestand .pgpass in uw thuismap; het programma leest het daaruit.</translation>
+        <translation>De verbindingsgegevens mogen geen wachtwoord bevatten. Zet het wachtwoord in het bestand .pgpass in uw persoonlijke map; het programma leest het daaruit.</translation>
     </message>
     <message id="M325">
         <source>The connection cannot be read. %1</source>
@@ -1843,7 +1843,7 @@ Kies ‘Nee’ om het programma af te sluiten; bij de volgende start probeert he
     <message id="M338">
         <source>A title holds at most 255 characters; the rest was left out.</source>
         <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
-        <translation>Een titel heeft hoogstens 255 tekens; de rest is weggelaten.</translation>
+        <translation>Een titel mag hoogstens 255 tekens lang zijn; de rest is weggelaten.</translation>
     </message>
 </context>
 </TS>
