@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRandomGenerator>
 
 namespace myovera {
 
@@ -20,15 +21,31 @@ public:
     // Moves time forward by ms, firing due timers and processing events.
     void advance(qint64 ms);
 
+    // Real timers are not punctual: a repeating timer's tick then comes up to
+    // earlyOrLateMs early or late, and every lateEvery-th tick (at random) up
+    // to lateByMs late, as when the event loop was busy. The ticks keep to
+    // their grid; a tick is never moved by more than a quarter of its period.
+    struct Jitter {
+        int earlyOrLateMs = 0;
+        int lateEvery = 0; // 0: never
+        int lateByMs = 0;
+        quint32 seed = 1;
+    };
+    void setJitter(const Jitter& jitter);
+
 private:
     friend class VirtualTimer;
     void fireDueTimersUntil(qint64 target);
     quint64 nextOrder() { return ++order_; }
+    // When a tick due at due is delivered.
+    qint64 deliveryTime(qint64 due, int intervalMs, bool singleShot);
 
     qint64 now_ = 0;
     const QDateTime start_ = QDateTime::currentDateTime();
     quint64 order_ = 0;
     QList<QPointer<class VirtualTimer>> timers_;
+    Jitter jitter_;
+    QRandomGenerator random_;
 };
 
 class VirtualTimer final : public ProgramTimer {
@@ -46,13 +63,16 @@ public:
 
 private:
     friend class VirtualClock;
+    void scheduleAt(qint64 due);
+
     VirtualClock& clock_;
     int interval_;
     bool singleShot_ = false;
     bool active_ = false;
-    bool firing_ = false; // its timeout handler runs (and may wait)
-    qint64 due_ = 0;
-    quint64 order_ = 0; // breaks ties between timers due at the same moment
+    bool firing_ = false;  // its timeout handler runs (and may wait)
+    qint64 due_ = 0;       // on the timer's grid
+    qint64 deliverAt_ = 0; // when it fires: due_ give or take the jitter
+    quint64 order_ = 0;    // breaks ties between timers due at the same moment
 };
 
 } // namespace myovera

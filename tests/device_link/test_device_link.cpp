@@ -86,6 +86,7 @@ private Q_SLOTS:
     void storedDataReadOut();
     void silentLinkGreysAfterTenSecondsAndRetriesEvery16();
     void silentLinkComesBackWhenTheDeviceSpeaks();
+    void reconnectionKeepsItsRhythmWhenTicksJitter();
 };
 
 void DeviceLinkTest::automaticSearchFindsTheDeviceAndRemembersItsPort() {
@@ -351,6 +352,41 @@ void DeviceLinkTest::silentLinkComesBackWhenTheDeviceSpeaks() {
     QCOMPARE(back.count(), 1);
     QVERIFY(rig.state.DeviceConnected);
     QCOMPARE(rig.link->liveOutputMode(), 1);
+}
+
+// Real ticks come a few milliseconds early or late, now and then much later,
+// and the tick during an attempt's own wait is dropped: the attempts keep to
+// 15 ticks after the silence was noticed and 16 ticks apart all the same.
+void DeviceLinkTest::reconnectionKeepsItsRhythmWhenTicksJitter() {
+    Rig rig;
+    DeviceSimulator* device = rig.addDevice(QStringLiteral("rfcomm0"));
+    QVERIFY(rig.searchAutomatically());
+    rig.clock.setJitter({8, 6, 400, 11});
+    device->setSilent(true);
+    qint64 noticedAt = -1;
+    QObject::connect(rig.link.get(), &DeviceLink::linkLost, [&] {
+        if (noticedAt < 0)
+            noticedAt = rig.clock.tickMs();
+    });
+    QList<qint64> attemptsAt;
+    QObject::connect(rig.link.get(), &DeviceLink::busyChanged, [&](bool busy) {
+        if (busy)
+            attemptsAt << rig.clock.tickMs();
+    });
+    rig.link->timer1Sec().start();
+    rig.clock.advance(300'000);
+    device->setSilent(false);
+    rig.clock.advance(20'000);
+
+    QVERIFY(rig.state.DeviceConnected);
+    QVERIFY2(attemptsAt.size() >= 17, qPrintable(QString::number(attemptsAt.size())));
+    const auto inTicks = [](qint64 ms) { return qRound(double(ms) / 1000); };
+    QCOMPARE(inTicks(attemptsAt[0] - noticedAt), 15);
+    for (int k = 1; k < attemptsAt.size(); ++k)
+        QVERIFY2(inTicks(attemptsAt[k] - attemptsAt[k - 1]) == 16,
+                 qPrintable(QStringLiteral("attempt %1 came %2 ms after the one before")
+                                .arg(k)
+                                .arg(attemptsAt[k] - attemptsAt[k - 1])));
 }
 
 QTEST_GUILESS_MAIN(DeviceLinkTest)

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void singleShotFiresOnceAndRestartBeginsANewPeriod();
     void waitInsideAHandlerKeepsTimeMonotonic();
     void timerDeletedWhileWaitingIsForgotten();
+    void jitteredTicksComeNearTheirGrid();
 };
 
 void VirtualClockTest::timersFireInDueOrderWithTheClockAtTheirTime() {
@@ -52,7 +53,8 @@ void VirtualClockTest::singleShotFiresOnceAndRestartBeginsANewPeriod() {
 }
 
 // As Qt's timers do: a timer whose handler waits does not fire inside that
-// wait, and the ticks it missed are not made up; other timers go on.
+// wait, and the ticks it missed are not made up but it keeps to its grid;
+// other timers go on.
 void VirtualClockTest::waitInsideAHandlerKeepsTimeMonotonic() {
     VirtualClock clock;
     QObject owner;
@@ -73,7 +75,7 @@ void VirtualClockTest::waitInsideAHandlerKeepsTimeMonotonic() {
     QCOMPARE(ticks, QList<qint64>({1000}));
     QCOMPARE(otherTicks, QList<qint64>({1000, 2000, 3000}));
     clock.advance(1000);
-    QCOMPARE(ticks, QList<qint64>({1000, 4500}));
+    QCOMPARE(ticks, QList<qint64>({1000, 4000}));
 }
 
 void VirtualClockTest::timerDeletedWhileWaitingIsForgotten() {
@@ -84,6 +86,30 @@ void VirtualClockTest::timerDeletedWhileWaitingIsForgotten() {
     QObject::connect(timer, &ProgramTimer::timeout, [&] { delete owner; });
     clock.advance(1000); // must not touch the deleted timer again
     QCOMPARE(clock.tickMs(), 1000);
+}
+
+// With jitter, ticks come early and late, now and then much later, but
+// never leave their grid: no tick is lost or doubled.
+void VirtualClockTest::jitteredTicksComeNearTheirGrid() {
+    VirtualClock clock;
+    clock.setJitter({5, 10, 400, 7});
+    QObject owner;
+    QList<qint64> ticks;
+    ProgramTimer* timer = clock.createTimer(&owner, 1000);
+    QObject::connect(timer, &ProgramTimer::timeout, [&] { ticks << clock.tickMs(); });
+    timer->start();
+    clock.advance(100'250); // the hundredth may come late
+    QCOMPARE(ticks.size(), 100);
+    bool early = false;
+    bool muchLater = false;
+    for (int i = 0; i < ticks.size(); ++i) {
+        const qint64 offset = ticks[i] - (i + 1) * 1000;
+        QVERIFY2(offset >= -5 && offset <= 250, qPrintable(QString::number(offset)));
+        early = early || offset < 0;
+        muchLater = muchLater || offset > 5;
+    }
+    QVERIFY(early);
+    QVERIFY(muchLater);
 }
 
 QTEST_GUILESS_MAIN(VirtualClockTest)

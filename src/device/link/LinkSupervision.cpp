@@ -12,9 +12,13 @@ namespace myovera {
 
 namespace {
 
-// The first attempt comes 15 s after the silence was noticed, then one every 16 s.
+// The first attempt comes 15 ticks after the silence was noticed, then one
+// every 16 ticks of the one-second timer.
 constexpr qint64 FirstReconnectionAfterMs = 15'000;
 constexpr qint64 ReconnectionEveryMs = 16'000;
+// Real ticks come a few milliseconds early or late: an attempt less than
+// half a tick away is due on this tick, not a whole second later.
+constexpr qint64 HalfTickMs = 500;
 
 } // namespace
 
@@ -78,9 +82,14 @@ void DeviceLink::supervisionTick() {
         nextReconnectAt_ = now + FirstReconnectionAfterMs;
         return;
     }
-    if (now < *nextReconnectAt_)
+    if (now < *nextReconnectAt_ - HalfTickMs)
         return;
-    nextReconnectAt_ = now + ReconnectionEveryMs;
+    // The next attempt keeps to the schedule, not to this tick's lateness;
+    // after a stall of a whole period (a suspended computer) it starts afresh.
+    qint64 next = *nextReconnectAt_ + ReconnectionEveryMs;
+    if (next - HalfTickMs <= now)
+        next = now + ReconnectionEveryMs;
+    nextReconnectAt_ = next;
     attemptReconnection();
 }
 
