@@ -50,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     for (const fuzz::Read& read : fuzz::asReads(data, size))
         splitters.feed(read.bytes);
-    splitStoredImage(image);
+    splitStoredImage(image, QDate(2026, 12, 14));
     return 0;
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(image.Data.data(), data + indexBytes,
                     std::min(size - indexBytes, image.Data.size()));
 
-    const StoredMeasurements measurements = splitStoredImage(image);
+    const StoredMeasurements measurements = splitStoredImage(image, QDate(2026, 12, 14));
     if (measurements.count < 0 || measurements.count > StoredMeasurements::MaxCount)
         std::abort();
     for (int k = 0; k < measurements.count; ++k) {

@@ -5,6 +5,7 @@ namespace myovera {
 namespace {
 
 constexpr int FirstYear = 2008;
+constexpr int YearCycle = 16; // the device keeps (year - 2008) modulo 16
 constexpr int HeaderSize = 4;
 
 // The data area as the device hands it over; offsets beyond it read as 0, as
@@ -14,9 +15,9 @@ quint8 dataAt(const StoredDataImage& image, int offset) {
 }
 
 // The start in the header at offset, or 0 when it holds no valid date or time.
-double headerStart(const StoredDataImage& image, int offset) {
+double headerStart(const StoredDataImage& image, int offset, QDate today) {
     const quint8 monthYear = dataAt(image, offset + 1);
-    const QDate date(FirstYear + (monthYear & 15), monthYear >> 4, dataAt(image, offset));
+    const QDate date = storedDate(monthYear & 15, monthYear >> 4, dataAt(image, offset), today);
     const int hour = dataAt(image, offset + 2);
     const int minute = dataAt(image, offset + 3);
     if (!date.isValid() || !QTime::isValid(hour, minute, 0))
@@ -29,14 +30,27 @@ void takeSample(MeasurementRecord& record, int sample, quint8 byte) {
     record.Level[std::size_t(sample)] = quint8(byte >> 5);
 }
 
-void takeHeader(StoredMeasurements& split, int m, int offset, const StoredDataImage& image) {
-    split.records[std::size_t(m)].Start = headerStart(image, offset);
+void takeHeader(StoredMeasurements& split, int m, int offset, const StoredDataImage& image,
+                QDate today) {
+    split.records[std::size_t(m)].Start = headerStart(image, offset, today);
     split.NoStartTime[std::size_t(m)] = split.records[std::size_t(m)].Start == 0;
 }
 
 } // namespace
 
-StoredMeasurements splitStoredImage(const StoredDataImage& image) {
+QDate storedDate(int yearInCycle, int month, int day, QDate today) {
+    // The latest year with that remainder whose date is not after today; a
+    // device clock that runs a day ahead still counts as this year.
+    const QDate latestAllowed = today.addDays(1);
+    int year = today.year() -
+               ((today.year() - FirstYear - yearInCycle) % YearCycle + YearCycle) % YearCycle;
+    QDate date(year, month, day);
+    if (date.isValid() && date > latestAllowed)
+        date = QDate(year - YearCycle, month, day);
+    return date;
+}
+
+StoredMeasurements splitStoredImage(const StoredDataImage& image, QDate today) {
     StoredMeasurements split;
     const auto& end = image.EndIndex;
     if (end[0] == 0)
@@ -44,7 +58,7 @@ StoredMeasurements splitStoredImage(const StoredDataImage& image) {
 
     constexpr int MaxSamples = MeasurementRecord::MaxSamples;
     MeasurementRecord& first = split.records[0];
-    takeHeader(split, 0, 0, image);
+    takeHeader(split, 0, 0, image, today);
     for (int j = HeaderSize; j <= std::min(MaxSamples + HeaderSize - 1, int(end[0])); ++j)
         takeSample(first, j - HeaderSize, dataAt(image, j));
     first.Count = end[0] > 2 && end[0] < MaxSamples + HeaderSize ? quint8(end[0] - 3) : MaxSamples;
@@ -54,7 +68,7 @@ StoredMeasurements splitStoredImage(const StoredDataImage& image) {
         const int b = end[std::size_t(m - 1)];
         const int last = end[std::size_t(m)];
         MeasurementRecord& record = split.records[std::size_t(m)];
-        takeHeader(split, m, b + 1, image);
+        takeHeader(split, m, b + 1, image, today);
         for (int k = 0; b + HeaderSize + 1 + k <= last && k < MaxSamples; ++k)
             takeSample(record, k, dataAt(image, b + HeaderSize + 1 + k));
         // A last byte before the header (a corrupt index) wraps to a full record.

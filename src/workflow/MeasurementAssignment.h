@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 namespace myovera {
 
 struct DeviceConfiguration;
@@ -12,8 +14,9 @@ class MeasurementAssignment {
 public:
     virtual ~MeasurementAssignment() = default;
 
-    // Splits the image into its measurements and lists them, all unchecked.
-    virtual void showStoredMeasurements(const StoredDataImage& image) = 0;
+    // Splits the image into its measurements, their dates read as seen on
+    // today, and lists them, all unchecked.
+    virtual void showStoredMeasurements(const StoredDataImage& image, QDate today) = 0;
     // Stores every checked measurement for the current patient and examiner
     // with the device's records. False after a database error, which has
     // been shown; the rows stored before it stay.

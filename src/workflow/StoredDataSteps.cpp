@@ -7,6 +7,7 @@
 #include "device/DeviceRecords.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
+#include "platform/Clock.h"
 
 namespace myovera {
 
@@ -88,7 +89,7 @@ void StoredDataSteps::showAssignment() {
         return;
     }
     context.dialogs.closeMessage();
-    context.assignment->showStoredMeasurements(device.storedImage());
+    context.assignment->showStoredMeasurements(device.storedImage(), context.clock.now().date());
     engine_.showContainerState(states_.assignment, DialogueContainer::MeasurementAssignment);
     engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
                              false);

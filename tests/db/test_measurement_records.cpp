@@ -163,7 +163,7 @@ void MeasurementRecordsTest::splitTakesSamplesUpToEachEndIndex() {
     QFETCH(QList<int>, firstSample);
     QFETCH(QList<int>, taken);
 
-    const StoredMeasurements split = splitStoredImage(patternImage(ends));
+    const StoredMeasurements split = splitStoredImage(patternImage(ends), QDate(2026, 12, 14));
     QCOMPARE(split.count, counts.size());
     for (int m = 0; m < split.count; ++m) {
         const MeasurementRecord& record = split.records[std::size_t(m)];
@@ -181,31 +181,52 @@ void MeasurementRecordsTest::splitTakesSamplesUpToEachEndIndex() {
 }
 
 void MeasurementRecordsTest::splitDecodesHeaderStarts_data() {
-    QTest::addColumn<QList<int>>("header"); // day, month << 4 | year - 2008, hour, minute
+    QTest::addColumn<QList<int>>("header"); // day, month << 4 | (year - 2008) % 16, hour, minute
+    QTest::addColumn<QDate>("today");       // the computer's date at the read-out
     QTest::addColumn<QDateTime>("start");   // invalid: unknown
 
-    QTest::newRow("24 Feb 2010 14:30") << QList<int>{24, 0x22, 14, 30} << Start2010;
-    QTest::newRow("year 2023") << QList<int>{1, 0x1F, 0, 0}
+    const QDate endOf2023(2023, 12, 31);
+    QTest::newRow("24 Feb 2010 14:30") << QList<int>{24, 0x22, 14, 30} << endOf2023 << Start2010;
+    QTest::newRow("year 2023") << QList<int>{1, 0x1F, 0, 0} << endOf2023
                                << QDateTime(QDate(2023, 1, 1), QTime(0, 0));
-    QTest::newRow("29 Feb 2012") << QList<int>{29, 0x24, 23, 59}
+    QTest::newRow("29 Feb 2012") << QList<int>{29, 0x24, 23, 59} << endOf2023
                                  << QDateTime(QDate(2012, 2, 29), QTime(23, 59));
-    QTest::newRow("month 13") << QList<int>{1, 0xD2, 10, 0} << QDateTime();
-    QTest::newRow("month 0") << QList<int>{1, 0x02, 10, 0} << QDateTime();
-    QTest::newRow("day 0") << QList<int>{0, 0x12, 10, 0} << QDateTime();
-    QTest::newRow("31 February") << QList<int>{31, 0x22, 10, 0} << QDateTime();
-    QTest::newRow("hour 24") << QList<int>{1, 0x12, 24, 0} << QDateTime();
-    QTest::newRow("minute 60") << QList<int>{1, 0x12, 10, 60} << QDateTime();
+    // The year wraps every 16 years: the latest year with that remainder
+    // that is not after today, a day's grace for a clock that runs ahead.
+    const QDate today(2026, 12, 14);
+    QTest::newRow("made today") << QList<int>{14, 0xC2, 9, 15} << today
+                                << QDateTime(QDate(2026, 12, 14), QTime(9, 15));
+    QTest::newRow("device clock a day ahead")
+        << QList<int>{15, 0xC2, 0, 5} << today << QDateTime(QDate(2026, 12, 15), QTime(0, 5));
+    QTest::newRow("two days ahead is 16 years back")
+        << QList<int>{16, 0xC2, 8, 0} << today << QDateTime(QDate(2010, 12, 16), QTime(8, 0));
+    QTest::newRow("earlier this year")
+        << QList<int>{2, 0x12, 8, 0} << today << QDateTime(QDate(2026, 1, 2), QTime(8, 0));
+    QTest::newRow("last year, read in January") << QList<int>{30, 0xC1, 17, 0} << QDate(2026, 1, 5)
+                                                << QDateTime(QDate(2025, 12, 30), QTime(17, 0));
+    QTest::newRow("29 Feb 2024") << QList<int>{29, 0x20, 12, 0} << QDate(2024, 3, 1)
+                                 << QDateTime(QDate(2024, 2, 29), QTime(12, 0));
+    QTest::newRow("fifteen years back")
+        << QList<int>{1, 0x13, 8, 0} << today << QDateTime(QDate(2011, 1, 1), QTime(8, 0));
+    QTest::newRow("month 13") << QList<int>{1, 0xD2, 10, 0} << today << QDateTime();
+    QTest::newRow("month 0") << QList<int>{1, 0x02, 10, 0} << today << QDateTime();
+    QTest::newRow("day 0") << QList<int>{0, 0x12, 10, 0} << today << QDateTime();
+    QTest::newRow("31 February") << QList<int>{31, 0x22, 10, 0} << today << QDateTime();
+    QTest::newRow("29 Feb in a common year") << QList<int>{29, 0x23, 10, 0} << today << QDateTime();
+    QTest::newRow("hour 24") << QList<int>{1, 0x12, 24, 0} << today << QDateTime();
+    QTest::newRow("minute 60") << QList<int>{1, 0x12, 10, 60} << today << QDateTime();
 }
 
 void MeasurementRecordsTest::splitDecodesHeaderStarts() {
     QFETCH(QList<int>, header);
+    QFETCH(QDate, today);
     QFETCH(QDateTime, start);
 
     // The same header for the first measurement and for the one after it.
     StoredDataImage image = patternImage({10, 20});
     putHeader(image, 0, header);
     putHeader(image, 11, header);
-    const StoredMeasurements split = splitStoredImage(image);
+    const StoredMeasurements split = splitStoredImage(image, today);
     for (int m = 0; m < 2; ++m) {
         const MeasurementRecord& record = split.records[std::size_t(m)];
         QCOMPARE(measurementstart::toDateTime(record.Start), start);

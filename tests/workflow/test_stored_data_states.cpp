@@ -37,15 +37,28 @@ using namespace myovera::test;
 
 namespace {
 
-const QDateTime FirstStart(QDate(2010, 2, 24), QTime(14, 30));
-const QDateTime ThirdStart(QDate(2010, 2, 25), QTime(8, 0));
+// Made this year: the device keeps the year only modulo 16, and the
+// read-out must not put them 16 years back.
+const QDateTime FirstStart(QDate::currentDate().addDays(-40), QTime(14, 30));
+const QDateTime ThirdStart(FirstStart.date().addDays(1), QTime(8, 0));
 constexpr int Risk40Level2 = 10 | 2 << 5;
+
+// A measurement's header as the device writes it.
+QList<int> header(const QDateTime& start) {
+    const QDate date = start.date();
+    return {date.day(), date.month() << 4 | ((date.year() - 2008) & 15), start.time().hour(),
+            start.time().minute()};
+}
+
+QString listedStart(const QDateTime& start) {
+    return start.toString(QStringLiteral(" dd.MM.yyyy hh:mm:ss"));
+}
 
 // 19 samples of 40 %, one with a header that holds no date, one short one.
 StoredDataImage threeMeasurements() {
-    return devicepackets::storedImage({QList<int>{24, 0x22, 14, 30} + QList<int>(19, Risk40Level2),
+    return devicepackets::storedImage({header(FirstStart) + QList<int>(19, Risk40Level2),
                                        {1, 0xD2, 10, 0, 5, 6, 7},
-                                       {25, 0x22, 8, 0, 8, 9}});
+                                       header(ThirdStart) + QList<int>{8, 9}});
 }
 
 // A device configured with data storage for Anna Müller, not read out yet,
@@ -157,9 +170,9 @@ void StoredDataStatesTest::readOutStoresTheCheckedMeasurementsForTheFoundPatient
     QCOMPARE(rig.device->configuration().ReadOut, 1); // the receipt was confirmed
     QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(),
              rig.texts()[msg::ChooseReadOutMeasurementsPrompt]);
-    QCOMPARE(rig.itemTexts(), QStringList({rig.measurementItem(1, " 24.02.2010 14:30:00"),
+    QCOMPARE(rig.itemTexts(), QStringList({rig.measurementItem(1, listedStart(FirstStart)),
                                            rig.measurementItem(2, " xx.xx.xxxx xx:xx"),
-                                           rig.measurementItem(3, " 25.02.2010 08:00:00")}));
+                                           rig.measurementItem(3, listedStart(ThirdStart))}));
     QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->isEnabled());
     QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
     QVERIFY(!rig.panel().PDJXPEditDate_MessungZuord->isEnabled());

@@ -134,8 +134,8 @@ bool MeasurementAssignmentPanel::hasCheckedItems() const {
     return false;
 }
 
-void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& image) {
-    measurements_ = splitStoredImage(image);
+void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& image, QDate today) {
+    measurements_ = splitStoredImage(image, today);
     notes_ = {};
     manualStart_ = {};
     EditIndex = -1;

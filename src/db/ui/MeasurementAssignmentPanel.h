@@ -34,7 +34,7 @@ public:
     bool hasCheckedItems() const;
 
     // MeasurementAssignment
-    void showStoredMeasurements(const StoredDataImage& image) override;
+    void showStoredMeasurements(const StoredDataImage& image, QDate today) override;
     bool storeCheckedMeasurements(const DeviceConfiguration& configuration,
                                   const DeviceIdentity& identity) override;
 
