@@ -76,6 +76,9 @@ void applyInfoPacket(const InfoPacket& packet, DeviceIdentity& identity,
     case InfoKind::CalibrationValid:
         flags.CalibrationEnded = true;
         flags.CalibrationValid = true;
+        // A valid calibration starts the measurement: the identity read
+        // before it would still call the device idle.
+        identity.OperatingState = OperatingStateMeasuring;
         break;
     case InfoKind::CalibrationNoSignal:
         flags.CalibrationEnded = true;

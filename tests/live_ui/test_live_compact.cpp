@@ -19,6 +19,7 @@ private Q_SLOTS:
     void closingTheBiofeedbackWindowAsksFirst_data();
     void closingTheBiofeedbackWindowAsksFirst();
     void enterOnTheClosingQuestionKeepsTheProgramRunning();
+    void liveDataAfterTheGuidedRoadNeedNoNewMeasurement();
 };
 
 namespace {
@@ -117,6 +118,27 @@ void LiveCompactTest::enterOnTheClosingQuestionKeepsTheProgramRunning() {
     QCOMPARE(focused, QStringLiteral("PDJXPButt_Diag2Butt_AWRe"));
     QVERIFY(rig.window().isVisible());
     QVERIFY(rig.link().hasPort());
+}
+
+// The device was idle when the guided road began and measures since its
+// calibration: showing the current data must not offer to start one.
+void LiveCompactTest::liveDataAfterTheGuidedRoadNeedNoNewMeasurement() {
+    LiveRig rig(Edition::Compact);
+    rig.device->setMeasuring(false);
+    rig.program->engine().startTask(GuidedTaskBase);
+    walkTheGuidedRoad(rig);
+    QCOMPARE(rig.state(), 43);
+    rig.run(5000);
+
+    rig.window().PDJXPButt_ShowMain->click();
+    const Answering answering(true);
+    rig.liveTaskButton();
+    QCOMPARE(rig.state(), 41);
+    MainWindowDriver(rig.main()).answer(1);
+    rig.next();
+    QCOMPARE(answering.asked, QStringList());
+    QCOMPARE(rig.state(), 43);
+    QCOMPARE(int(rig.program->engineState().CurrentTask), 40);
 }
 
 QTEST_MAIN(LiveCompactTest)
