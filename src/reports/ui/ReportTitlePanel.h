@@ -18,9 +18,14 @@ public:
 
     QLabel* PDJLabel_BerichtTitel;
     QLineEdit* PDJXPEdit_BerichtTitel;
+    // Says so when a typed or pasted title was cut at its greatest length.
+    QLabel* titleCutNote;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void showTitleCutNote(bool shown);
 };
 
 } // namespace myovera
