@@ -14,12 +14,14 @@
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
 #include "i18n/MessageCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "ui/windows/GreyOut.h"
 #include "workflow/UserDialogs.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -99,7 +101,10 @@ int main(int argc, char** argv) {
     PrintingDialogs dialogs;
     GreyOut greyOut;
     QWidget window;
-    EvaluationPanels evaluation({db, dialogs, texts, greyOut, &window});
+    QSettings settingsFile(temporary.filePath(QStringLiteral("settings.conf")),
+                           QSettings::IniFormat);
+    SettingsStore settings(settingsFile);
+    EvaluationPanels evaluation({db, dialogs, texts, greyOut, settings, &window});
     window.resize(600, 800);
     window.show();
 

@@ -179,8 +179,8 @@ void Program::createDatabase() {
 }
 
 void Program::createReports() {
-    reports_ = std::make_unique<ReportWindows>(
-        ReportWindows::Context{texts_, *this, platform_.clock, main_->diagramPages(), main_.get()});
+    reports_ = std::make_unique<ReportWindows>(ReportWindows::Context{
+        texts_, *this, platform_.clock, settings_, main_->diagramPages(), main_.get()});
     engine_->setReports(reports_.get());
     main_->addDialoguePanel(DialogueContainer::ReportEditor, &reports_->editorPanel());
     main_->addDialoguePanel(DialogueContainer::ReportTitle, &reports_->titlePanel());

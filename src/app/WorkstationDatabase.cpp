@@ -44,8 +44,9 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
                                               context.mainWindow)),
       assignmentPanel_(
           new MeasurementAssignmentPanel(*db_, context.dialogs, context.texts, context.mainWindow)),
-      evaluation_(std::make_unique<EvaluationPanels>(EvaluationPanels::Context{
-          *db_, context.dialogs, context.texts, context.greyOut, context.mainWindow})) {
+      evaluation_(std::make_unique<EvaluationPanels>(
+          EvaluationPanels::Context{*db_, context.dialogs, context.texts, context.greyOut,
+                                    context.settings, context.mainWindow})) {
     examinerPanel_->hide();
     patientPanel_->hide();
     assignmentPanel_->hide();

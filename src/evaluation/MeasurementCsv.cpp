@@ -8,13 +8,12 @@ namespace myovera {
 
 namespace {
 
-const QString Separator = QStringLiteral(",");
 const QString LineEnd = QStringLiteral("\r\n");
 
-// A field with a separator, a quote or a line break goes in quotes, its
+// A field with either separator, a quote or a line break goes in quotes, its
 // quotes doubled.
 QString field(const QString& text) {
-    static const QString special = QStringLiteral(",\"\r\n");
+    static const QString special = QStringLiteral(",;\"\r\n");
     if (std::none_of(text.begin(), text.end(), [](QChar c) { return special.contains(c); }))
         return text;
     QString quoted = text;
@@ -29,23 +28,29 @@ QString startText(double start) {
 
 } // namespace
 
-QByteArray measurementCsv(const QList<EvaluationEntry>& entries) {
-    QString csv = QStringLiteral("patient,start,minute,risk_percent,level") + LineEnd;
+QByteArray measurementCsv(const QList<EvaluationEntry>& entries, CsvStyle style) {
+    const QString separator = style == CsvStyle::Comma ? QStringLiteral(",") : QStringLiteral(";");
+    QString csv =
+        QStringList{QStringLiteral("patient"), QStringLiteral("start"), QStringLiteral("minute"),
+                    QStringLiteral("risk_percent"), QStringLiteral("level")}
+            .join(separator) +
+        LineEnd;
     for (const EvaluationEntry& entry : entries) {
         const MeasurementRecord& record = entry.record;
-        const QString leading = field(entry.patient) + Separator + startText(record.Start);
+        const QString leading = field(entry.patient) + separator + startText(record.Start);
         for (int i = 0; i < sampleCount(record); ++i) {
-            csv += leading + Separator + QString::number(i * SampleIntervalMinutes) + Separator +
-                   QString::number(record.Risk[size_t(i)]) + Separator +
+            csv += leading + separator + QString::number(i * SampleIntervalMinutes) + separator +
+                   QString::number(record.Risk[size_t(i)]) + separator +
                    QString::number(record.Level[size_t(i)]) + LineEnd;
         }
     }
-    return csv.toUtf8();
+    const QByteArray byteOrderMark = style == CsvStyle::Semicolon ? "\xEF\xBB\xBF" : "";
+    return byteOrderMark + csv.toUtf8();
 }
 
-bool writeMeasurementCsv(const QString& path, const QList<EvaluationEntry>& entries,
+bool writeMeasurementCsv(const QString& path, const QList<EvaluationEntry>& entries, CsvStyle style,
                          QString& error) {
-    return writeWholeFile(path, measurementCsv(entries), error);
+    return writeWholeFile(path, measurementCsv(entries, style), error);
 }
 
 } // namespace myovera

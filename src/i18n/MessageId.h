@@ -306,6 +306,7 @@ enum Id : int {
     BackupProgress = 336,                   // Writing the copy of the server database...
     CsvSemicolonFilter = 337,               // CSV, semicolon-separated (*.csv)
     ReportTitleCutNote = 338,               // A title holds at most 255 characters; the rest...
+    ComparisonFileNameWord = 339,           // comparison
 };
 
 } // namespace myovera::msg

@@ -4,14 +4,17 @@
 
 namespace myovera {
 
-QString proposedReportFileName(QDate today, const QLocale& locale) {
+QString proposedExportFileName(QDate today, const QString& subject, const QLocale& locale) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    QString date = fieldvalues::shortDate(today, locale);
-    for (QChar& c : date) {
+    QString name = subject.trimmed();
+    if (!name.isEmpty())
+        name += u'_';
+    name += fieldvalues::shortDate(today, locale);
+    for (QChar& c : name) {
         if (forbidden.contains(c) || c.category() == QChar::Other_Control)
             c = u'-';
     }
-    return QStringLiteral("Myovera_") + date;
+    return QStringLiteral("Myovera_") + name;
 }
 
 } // namespace myovera

@@ -76,6 +76,14 @@ bool SettingsStore::writeLastUser(const QString& name) {
     return write(QStringLiteral("LastUser"), name);
 }
 
+QString SettingsStore::readExportFolder() const {
+    return readString(QStringLiteral("LastExportFolder"));
+}
+
+bool SettingsStore::writeExportFolder(const QString& folder) {
+    return write(QStringLiteral("LastExportFolder"), folder);
+}
+
 MiniWindowPos SettingsStore::readMiniWindowPos() const {
     MiniWindowPos pos;
     const auto top = readInt(QStringLiteral("WindowPos.Top"));

@@ -44,6 +44,10 @@ public:
     QString readLastUser() const;
     bool writeLastUser(const QString& name);
 
+    // The folder of the last file exported (reports, CSV); empty at first.
+    QString readExportFolder() const;
+    bool writeExportFolder(const QString& folder);
+
     MiniWindowPos readMiniWindowPos() const;
     bool writeMiniWindowPos(int top, int left);
 

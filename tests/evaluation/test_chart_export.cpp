@@ -71,6 +71,9 @@ private Q_SLOTS:
     void rightClickOffersSavingTheValues();
     void contextMenuSavesThePlottedValues_data();
     void contextMenuSavesThePlottedValues();
+    void semicolonStyleIsForSpreadsheetsWithADecimalComma();
+    void proposedNameSaysWhoseValuesTheyAre_data();
+    void proposedNameSaysWhoseValuesTheyAre();
     void pictureHasTheReportSizeAndTheChartsTexts();
 };
 
@@ -120,7 +123,8 @@ void ChartExportTest::failedWriteLeavesNoFile() {
     const QTemporaryDir dir;
     QString error;
     QVERIFY(!writeMeasurementCsv(dir.filePath(name),
-                                 {patientEntry(QStringLiteral("A"), 0, {{8, 1}})}, error));
+                                 {patientEntry(QStringLiteral("A"), 0, {{8, 1}})}, CsvStyle::Comma,
+                                 error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
@@ -146,23 +150,34 @@ void ChartExportTest::rightClickOffersSavingTheValues() {
 
 void ChartExportTest::contextMenuSavesThePlottedValues_data() {
     QTest::addColumn<QString>("chosen"); // within an empty temporary folder; empty: cancelled
+    QTest::addColumn<int>("style");      // CsvStyle chosen in the dialog
     QTest::addColumn<bool>("written");
     QTest::addColumn<bool>("failed");
-    QTest::newRow("written") << QStringLiteral("values.csv") << true << false;
-    QTest::newRow("cancelled") << QString() << false << false;
-    QTest::newRow("folder missing") << QStringLiteral("missing/values.csv") << false << true;
+    const int comma = int(CsvStyle::Comma);
+    const int semicolon = int(CsvStyle::Semicolon);
+    QTest::newRow("written") << QStringLiteral("values.csv") << comma << true << false;
+    QTest::newRow("written for spreadsheets")
+        << QStringLiteral("values.csv") << semicolon << true << false;
+    QTest::newRow("cancelled") << QString() << comma << false << false;
+    QTest::newRow("folder missing")
+        << QStringLiteral("missing/values.csv") << comma << false << true;
 }
 
 void ChartExportTest::contextMenuSavesThePlottedValues() {
     QFETCH(QString, chosen);
+    QFETCH(int, style);
     QFETCH(bool, written);
     QFETCH(bool, failed);
     const QTemporaryDir dir;
     const QString path = chosen.isEmpty() ? QString() : dir.filePath(chosen);
     QStringList errors;
-    EvaluationChart chart(
-        englishTexts(),
-        {[&path] { return path; }, [&errors](const QString& text) { errors.append(text); }});
+    QString proposed;
+    EvaluationChart chart(englishTexts(),
+                          {[&](const QString& proposedName, CsvStyle) {
+                               proposed = proposedName;
+                               return CsvFileChoice{path, CsvStyle(style)};
+                           },
+                           [&errors](const QString& text) { errors.append(text); }});
     QVERIFY(!chart.saveValuesAction->isEnabled()); // nothing plotted yet
     const QList<EvaluationEntry> entries{
         patientEntry(QStringLiteral("Erika Muster"), 0, {{20, 0}, {24, 1}}),
@@ -172,9 +187,10 @@ void ChartExportTest::contextMenuSavesThePlottedValues() {
     QVERIFY(chart.saveValuesAction->isEnabled());
 
     chart.saveValuesAction->trigger();
+    QCOMPARE(proposed, chart.proposedCsvFileName(QDate::currentDate()));
     QCOMPARE(QFile::exists(path), written);
     if (written)
-        QCOMPARE(fileContents(path), measurementCsv(entries)); // in series order
+        QCOMPARE(fileContents(path), measurementCsv(entries, CsvStyle(style))); // in series order
     QCOMPARE(errors.size(), failed ? 1 : 0);
     if (failed) {
         QVERIFY2(errors[0].startsWith(QStringLiteral("The values could not be saved in the file ") +
@@ -183,6 +199,51 @@ void ChartExportTest::contextMenuSavesThePlottedValues() {
         QVERIFY(errors[0].length() >
                 englishTexts()[msg::CsvSaveFailedMessage].length()); // the reason
     }
+}
+
+// Semicolons between the fields, and the byte order mark by which those
+// spreadsheets know the text is UTF-8.
+void ChartExportTest::semicolonStyleIsForSpreadsheetsWithADecimalComma() {
+    const double start = measurementstart::fromDateAndTime(QDate(2024, 3, 5), 8, 30);
+    const QList<EvaluationEntry> entries{
+        patientEntry(QStringLiteral("Müller; Anna"), start, {{20, 0}, {104, 7}}),
+        patientEntry(QStringLiteral("Meier, Hans"), 0, {{36, 3}})};
+    QCOMPARE(measurementCsv(entries, CsvStyle::Semicolon),
+             QByteArray("\xEF\xBB\xBFpatient;start;minute;risk_percent;level\r\n"
+                        "\"M\xC3\xBCller; Anna\";2024-03-05 08:30;0;20;0\r\n"
+                        "\"M\xC3\xBCller; Anna\";2024-03-05 08:30;10;104;7\r\n"
+                        "\"Meier, Hans\";;0;36;3\r\n"));
+}
+
+void ChartExportTest::proposedNameSaysWhoseValuesTheyAre_data() {
+    QTest::addColumn<QStringList>("patients"); // of the plotted curves
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    const int german = int(LanguageIndex::German);
+    QTest::newRow("one patient") << QStringList{QStringLiteral("Eva Huber")} << german
+                                 << QStringLiteral("Myovera_Eva Huber_24.02.2026.csv");
+    QTest::newRow("one patient, two curves")
+        << QStringList{QStringLiteral("Eva Huber"), QStringLiteral("Eva Huber")} << german
+        << QStringLiteral("Myovera_Eva Huber_24.02.2026.csv");
+    QTest::newRow("a comparison") << QStringList{QStringLiteral("Eva Huber"),
+                                                 QStringLiteral("Jan Smit")}
+                                  << german << QStringLiteral("Myovera_Vergleich_24.02.2026.csv");
+    QTest::newRow("a comparison in French")
+        << QStringList{QStringLiteral("Eva Huber"), QStringLiteral("Jan Smit")}
+        << int(LanguageIndex::French) << QStringLiteral("Myovera_comparaison_24.02.2026.csv");
+    QTest::newRow("a name no file name holds") << QStringList{QStringLiteral("A/B \"C\"")} << german
+                                               << QStringLiteral("Myovera_A-B -C-_24.02.2026.csv");
+}
+
+void ChartExportTest::proposedNameSaysWhoseValuesTheyAre() {
+    QFETCH(QStringList, patients);
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    const WorkingTexts texts = textsIn(LanguageIndex(language));
+    EvaluationChart chart(texts);
+    for (int k = 0; k < patients.size(); ++k)
+        chart.plot(patientEntry(patients[k], 0, {{20, 0}}), k);
+    QCOMPARE(chart.proposedCsvFileName(QDate(2026, 2, 24)), name);
 }
 
 void ChartExportTest::pictureHasTheReportSizeAndTheChartsTexts() {

@@ -311,18 +311,27 @@ void ReportExportsTest::failedExportLeavesNoFile() {
 
 void ReportExportsTest::proposedNameHoldsTheDate_data() {
     QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("subject"); // whose values or report
     QTest::addColumn<QString>("name");
-    QTest::newRow("German") << GermanLocale << QStringLiteral("Myovera_24.02.2008");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
-                             << QStringLiteral("Myovera_2-24-2008");
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << GermanLocale << QString() << QStringLiteral("Myovera_24.02.2008");
+    QTest::newRow("English") << english << QString() << QStringLiteral("Myovera_2-24-2008");
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QString()
                             << QStringLiteral("Myovera_24-02-2008");
+    QTest::newRow("a patient") << GermanLocale << QStringLiteral("Chloé Müller")
+                               << QStringLiteral("Myovera_Chloé Müller_24.02.2008");
+    QTest::newRow("characters no file name holds")
+        << english << QStringLiteral("A/B:\t\"C\" *?<>|\\")
+        << QStringLiteral("Myovera_A-B---C- ------_2-24-2008");
+    QTest::newRow("only spaces") << GermanLocale << QStringLiteral("   ")
+                                 << QStringLiteral("Myovera_24.02.2008");
 }
 
 void ReportExportsTest::proposedNameHoldsTheDate() {
     QFETCH(QLocale, locale);
+    QFETCH(QString, subject);
     QFETCH(QString, name);
-    QCOMPARE(proposedReportFileName(QDate(2008, 2, 24), locale), name);
+    QCOMPARE(proposedExportFileName(QDate(2008, 2, 24), subject, locale), name);
 }
 
 QTEST_MAIN(ReportExportsTest)

@@ -1,8 +1,11 @@
 // The per-user settings: defaults, value names and the remembered ports.
 #include "settings/SettingsStore.h"
+#include "ui/ExportFileDialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void rememberedPortsRotate_data();
     void rememberedPortsRotate();
     void readsSeeChangesMadeByAnotherInstance();
+    void exportsStartInTheLastFolderWhileItExists();
 
 private:
     QStringList ports() const;
@@ -58,6 +62,7 @@ void SettingsStoreTest::valuesRoundTripUnderTheirNames() {
     QVERIFY(
         store_->writeDatabasePath(QString::fromUtf8("/home/jörg/Praxis Daten/Myovera_V_1_0.db")));
     QVERIFY(store_->writeLastUser(QString::fromUtf8("Dr. Müller")));
+    QVERIFY(store_->writeExportFolder(QString::fromUtf8("/home/jörg/Berichte")));
     QVERIFY(store_->writeMiniWindowPos(300, 400));
     QVERIFY(store_->rememberWorkingPort(QStringLiteral("rfcomm0")));
 
@@ -66,6 +71,8 @@ void SettingsStoreTest::valuesRoundTripUnderTheirNames() {
     QCOMPARE(reread.value(QStringLiteral("Database")).toString(),
              QString::fromUtf8("/home/jörg/Praxis Daten/Myovera_V_1_0.db"));
     QCOMPARE(reread.value(QStringLiteral("LastUser")).toString(), QString::fromUtf8("Dr. Müller"));
+    QCOMPARE(reread.value(QStringLiteral("LastExportFolder")).toString(),
+             QString::fromUtf8("/home/jörg/Berichte"));
     QCOMPARE(reread.value(QStringLiteral("WindowPos.Top")).toInt(), 300);
     QCOMPARE(reread.value(QStringLiteral("WindowPos.Left")).toInt(), 400);
     QCOMPARE(reread.value(QStringLiteral("LastWorkingCPort1")).toString(),
@@ -149,6 +156,21 @@ void SettingsStoreTest::readsSeeChangesMadeByAnotherInstance() {
     other.setValue(QStringLiteral("LastUser"), QStringLiteral("Anna"));
     other.sync();
     QCOMPARE(store_->readLastUser(), QStringLiteral("Anna"));
+}
+
+void SettingsStoreTest::exportsStartInTheLastFolderWhileItExists() {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QCOMPARE(exportStartFolder(*store_), fallback); // nothing exported yet
+
+    auto exported = std::make_unique<QTemporaryDir>();
+    QVERIFY(store_->writeExportFolder(exported->path()));
+    QCOMPARE(exportStartFolder(*store_), exported->path());
+    const QString gone = exported->path();
+    exported.reset();
+    QVERIFY(!QFileInfo::exists(gone));
+    QCOMPARE(exportStartFolder(*store_), fallback);
 }
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)

@@ -4,14 +4,15 @@
 #include "evaluation/SeriesStyle.h"
 #include "i18n/MessageCatalogue.h"
 #include "live/ui/ChartSetup.h"
+#include "reports/ReportFiles.h"
 #include "ui/charts/ChartPicture.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMessageBox>
 #include <QValueAxis>
 #include <algorithm>
@@ -45,12 +46,10 @@ int legendRowHeight() {
     return QFontMetrics(legendFont()).height() + 1;
 }
 
-QString chooseCsvFile(QWidget* owner, const QString& filter) {
-    QFileDialog dialog(owner);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setNameFilter(filter);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+// Spreadsheets that write a decimal comma separate CSV fields by semicolons.
+CsvStyle computersCsvStyle() {
+    return QLocale::system().decimalPoint() == QStringLiteral(",") ? CsvStyle::Semicolon
+                                                                   : CsvStyle::Comma;
 }
 
 } // namespace
@@ -105,11 +104,6 @@ EvaluationChart::EvaluationChart(const WorkingTexts& texts, CsvExportDialogs dia
     }
     connect(chart_, &QChart::geometryChanged, this, &EvaluationChart::layoutLegend);
 
-    if (!dialogs_.chooseFile) {
-        dialogs_.chooseFile = [this] {
-            return chooseCsvFile(window(), (*texts_)[msg::CsvCommaFilter]);
-        };
-    }
     if (!dialogs_.showError) {
         dialogs_.showError = [this](const QString& text) {
             QMessageBox::warning(window(), QString(), text);
@@ -237,12 +231,27 @@ QByteArray EvaluationChart::renderSvg() const {
     return renderChartSvg(*chart_, PictureSize);
 }
 
+QString EvaluationChart::proposedCsvFileName(QDate today) const {
+    QStringList patients;
+    for (const EvaluationEntry& entry : plottedEntries()) {
+        if (!patients.contains(entry.patient))
+            patients.append(entry.patient);
+    }
+    const QString subject =
+        patients.size() == 1 ? patients.constFirst() : (*texts_)[msg::ComparisonFileNameWord];
+    return proposedExportFileName(today, subject) + QStringLiteral(".csv");
+}
+
 void EvaluationChart::saveValuesAsCsv() {
-    const QString path = dialogs_.chooseFile();
+    if (!dialogs_.chooseFile)
+        return;
+    const CsvFileChoice choice =
+        dialogs_.chooseFile(proposedCsvFileName(QDate::currentDate()), computersCsvStyle());
+    const QString& path = choice.path;
     if (path.isEmpty())
         return;
     QString reason;
-    if (!writeMeasurementCsv(path, plottedEntries(), reason)) {
+    if (!writeMeasurementCsv(path, plottedEntries(), choice.style, reason)) {
         dialogs_.showError(
             (*texts_)[msg::CsvSaveFailedMessage].arg(QDir::toNativeSeparators(path), reason));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/EvaluationEntry.h"
+#include "evaluation/MeasurementCsv.h"
 #include "evaluation/TimeAxis.h"
 
 #include <QList>
@@ -23,11 +24,16 @@ namespace myovera {
 
 class WorkingTexts;
 
+struct CsvFileChoice {
+    QString path; // empty when the user cancelled
+    CsvStyle style = CsvStyle::Comma;
+};
+
 // How the chart's "save values" action talks to the user.
 struct CsvExportDialogs {
-    // The file to write, empty when the user cancelled; left empty, a save
-    // dialog asks.
-    std::function<QString()> chooseFile;
+    // The file to write and its style, given the proposed file name and the
+    // style the computer's spreadsheets expect; left empty, nothing is saved.
+    std::function<CsvFileChoice(const QString& proposedName, CsvStyle proposedStyle)> chooseFile;
     // Tells why the file could not be written; left empty, a message box.
     std::function<void(const QString& text)> showError;
 };
@@ -60,8 +66,10 @@ public:
     // The chart as an SVG picture of PictureSize, looking as on screen.
     QByteArray renderSvg() const;
     // Asks for a file and writes the plotted samples to it; the context
-    // menu's action.
+    // menu's action. The name proposed holds the patient's name, or the word
+    // for a comparison when the curves are of several patients.
     void saveValuesAsCsv();
+    QString proposedCsvFileName(QDate today) const;
 
     // What the chart shows.
     QString title() const;

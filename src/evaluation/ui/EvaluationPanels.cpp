@@ -10,6 +10,7 @@
 #include "evaluation/ComparisonList.h"
 #include "evaluation/EntryLoading.h"
 #include "i18n/MessageCatalogue.h"
+#include "ui/ExportFileDialog.h"
 #include "workflow/UserDialogs.h"
 
 namespace myovera {
@@ -23,7 +24,16 @@ EvaluationPanels::EvaluationPanels(const Context& context)
           new ComparisonPanel(context.db, context.dialogs, context.texts, context.mainWindow)),
       chartPanel_(new EvaluationChartPanel(
           context.db, context.texts,
-          CsvExportDialogs{{},
+          CsvExportDialogs{[context](const QString& proposedName, CsvStyle proposedStyle) {
+                               // The filters in the order of CsvStyle.
+                               const QStringList filters{context.texts[msg::CsvCommaFilter],
+                                                         context.texts[msg::CsvSemicolonFilter]};
+                               const ExportFileChoice choice =
+                                   chooseExportFile(context.mainWindow, context.settings,
+                                                    context.texts[msg::SaveValuesAsCsvAction],
+                                                    proposedName, filters, int(proposedStyle));
+                               return CsvFileChoice{choice.path, CsvStyle(choice.filter)};
+                           },
                            [&dialogs = context.dialogs](const QString& text) {
                                dialogs.showMessageAndWait(text, MessageKind::Alarm);
                            }},

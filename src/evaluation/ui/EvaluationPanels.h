@@ -14,6 +14,7 @@ class ComparisonPanel;
 class Database;
 class EvaluationChartPanel;
 class GreyOut;
+class SettingsStore;
 class MeasurementChoicePanel;
 class NoteEditWindow;
 class UserDialogs;
@@ -30,6 +31,7 @@ public:
         UserDialogs& dialogs;
         const WorkingTexts& texts;
         GreyOut& greyOut;
+        SettingsStore& settings;
         QWidget* mainWindow;
     };
 

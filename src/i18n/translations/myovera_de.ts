@@ -1845,5 +1845,10 @@ Mit „Nein“ wird das Programm beendet; beim nächsten Start versucht es erneu
         <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
         <translation>Ein Titel darf höchstens 255 Zeichen lang sein; der Rest wurde weggelassen.</translation>
     </message>
+    <message id="M339">
+        <source>comparison</source>
+        <extracomment>Part of the file name proposed for the values of a chart that compares several patients (Myovera_comparison_24.02.2026.csv); a single word, no characters a file name cannot hold.</extracomment>
+        <translation>Vergleich</translation>
+    </message>
 </context>
 </TS>

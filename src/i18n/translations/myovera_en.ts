@@ -1849,5 +1849,10 @@ Answer No to end the program; it tries the server again at the next start.</tran
         <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
         <translation>A title holds at most 255 characters; the rest was left out.</translation>
     </message>
+    <message id="M339">
+        <source>comparison</source>
+        <extracomment>Part of the file name proposed for the values of a chart that compares several patients (Myovera_comparison_24.02.2026.csv); a single word, no characters a file name cannot hold.</extracomment>
+        <translation>comparison</translation>
+    </message>
 </context>
 </TS>

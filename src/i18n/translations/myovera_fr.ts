@@ -1845,5 +1845,10 @@ Répondez « non » pour fermer le programme ; il tentera de nouveau d'utilis
         <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
         <translation>Un titre ne peut pas dépasser 255 caractères ; le reste a été supprimé.</translation>
     </message>
+    <message id="M339">
+        <source>comparison</source>
+        <extracomment>Part of the file name proposed for the values of a chart that compares several patients (Myovera_comparison_24.02.2026.csv); a single word, no characters a file name cannot hold.</extracomment>
+        <translation>comparaison</translation>
+    </message>
 </context>
 </TS>

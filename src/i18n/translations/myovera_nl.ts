@@ -1845,5 +1845,10 @@ Kies ‘Nee’ om het programma af te sluiten; bij de volgende start probeert he
         <extracomment>Shown under the report title field when a typed or pasted title was cut at its greatest length.</extracomment>
         <translation>Een titel mag hoogstens 255 tekens lang zijn; de rest is weggelaten.</translation>
     </message>
+    <message id="M339">
+        <source>comparison</source>
+        <extracomment>Part of the file name proposed for the values of a chart that compares several patients (Myovera_comparison_24.02.2026.csv); a single word, no characters a file name cannot hold.</extracomment>
+        <translation>vergelijking</translation>
+    </message>
 </context>
 </TS>

@@ -8,10 +8,10 @@
 #include "reports/ReportHtml.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportRtf.h"
+#include "ui/ExportFileDialog.h"
 #include "workflow/UserDialogs.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -35,7 +35,7 @@ struct FileTypeTexts {
 } // namespace
 
 ReportEditorPanel::ReportEditorPanel(const WorkingTexts& texts, UserDialogs& dialogs, Clock& clock,
-                                     QWidget* parent)
+                                     SettingsStore& settings, QWidget* parent)
     : QFrame(parent), RichViewEdit_Report(new ReportEditor(this)),
       PDJXPButton_Save_RTF(panellook::makeButton(this, "PDJXPButton_Save_RTF")),
       PDJXPButton_Save_HTML(panellook::makeButton(this, "PDJXPButton_Save_HTML")),
@@ -72,9 +72,9 @@ ReportEditorPanel::ReportEditorPanel(const WorkingTexts& texts, UserDialogs& dia
     connect(PDJXPButton_PrintPreview, &QPushButton::clicked, this,
             &ReportEditorPanel::printPreview);
     connect(PDJXPButton_Print, &QPushButton::clicked, this, &ReportEditorPanel::print);
-    chooseFile_ = [this](const QString& title, const QString& proposedName, const QString& filter) {
-        return QFileDialog::getSaveFileName(window(), title, QDir::home().filePath(proposedName),
-                                            filter);
+    chooseFile_ = [this, &settings](const QString& title, const QString& proposedName,
+                                    const QString& filter) {
+        return chooseExportFile(window(), settings, title, proposedName, {filter}).path;
     };
     retranslate(texts);
 }
@@ -111,7 +111,7 @@ void ReportEditorPanel::exportAs(FileType type) {
     const FileTypeTexts& chosen = Types[int(type)];
     const QString path =
         chooseFile_(texts_[chosen.title],
-                    proposedReportFileName(clock_.now().date()) + QLatin1String(chosen.suffix),
+                    proposedExportFileName(clock_.now().date()) + QLatin1String(chosen.suffix),
                     QLatin1String(chosen.filter));
     if (path.isEmpty())
         return;

@@ -10,6 +10,7 @@ namespace myovera {
 
 class Clock;
 class ReportEditor;
+class SettingsStore;
 class UserDialogs;
 class WorkingTexts;
 
@@ -24,7 +25,7 @@ public:
                                               const QString& filter)>;
 
     ReportEditorPanel(const WorkingTexts& texts, UserDialogs& dialogs, Clock& clock,
-                      QWidget* parent = nullptr);
+                      SettingsStore& settings, QWidget* parent = nullptr);
 
     // Tests choose without a dialog.
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }

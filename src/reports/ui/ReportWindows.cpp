@@ -33,8 +33,9 @@ constexpr int DiagramPauseMs = 200;
 } // namespace
 
 ReportWindows::ReportWindows(const Context& context)
-    : context_(context), editorPanel_(new ReportEditorPanel(context.texts, context.dialogs,
-                                                            context.clock, context.mainWindow)),
+    : context_(context),
+      editorPanel_(new ReportEditorPanel(context.texts, context.dialogs, context.clock,
+                                         context.settings, context.mainWindow)),
       titlePanel_(new ReportTitlePanel(context.texts, context.mainWindow)) {
     editorPanel_->hide();
     titlePanel_->hide();

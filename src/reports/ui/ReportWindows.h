@@ -17,6 +17,7 @@ class EvaluationPanels;
 class ReportEditorPanel;
 class ReportListPanel;
 class ReportTitlePanel;
+class SettingsStore;
 class UserDialogs;
 class WorkingTexts;
 
@@ -30,6 +31,7 @@ public:
         const WorkingTexts& texts;
         UserDialogs& dialogs;
         Clock& clock;
+        SettingsStore& settings;
         DiagramPages& liveDiagrams;
         QWidget* mainWindow;
     };
