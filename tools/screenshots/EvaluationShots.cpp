@@ -10,6 +10,8 @@
 #include "db/MeasurementRows.h"
 #include "evaluation/ui/ComparisonPanel.h"
 #include "evaluation/ui/DropDownGrid.h"
+#include "evaluation/ui/EvaluationChart.h"
+#include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
 #include "reports/ui/ReportEditor.h"
@@ -21,7 +23,9 @@
 #include "workflow/StateIds.h"
 #include "workflow/WorkflowEngine.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -122,6 +126,23 @@ void shootReportOnPaper(Shooter& shooter, ReportEditorPanel& editor, const QStri
     editor.PDJXPButton_PrintPreview->click();
 }
 
+// The save dialog of the chart's values, shot and cancelled once it shows.
+void shootCsvSaveDialog(Shooter& shooter, EvaluationChart& chart, const QString& suffix) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->property("shot").toBool())
+            return;
+        dialog->setProperty("shot", true);
+        QTimer::singleShot(500, dialog, [&shooter, dialog, suffix] {
+            shooter.save(*dialog, QStringLiteral("csv_save_dialog") + suffix);
+            dialog->reject();
+        });
+    });
+    poll.start(20);
+    chart.saveValuesAction->trigger();
+}
+
 void shootSinglePatient(Shooter& shooter, int language) {
     const QString suffix = languageSuffix(language);
     Session session(Edition::Workstation, language);
@@ -146,6 +167,8 @@ void shootSinglePatient(Shooter& shooter, int language) {
     Q_EMIT list->itemClicked(list->item(4));
     driver.next();
     shooter.save(main, QStringLiteral("workstation_chart_one") + suffix);
+    shootCsvSaveDialog(
+        shooter, *program.database()->evaluation().chartPanel().Chart_DataAuswertChart, suffix);
 
     driver.back();
     checkItems(list, ChartMeasurements);
@@ -171,7 +194,10 @@ void shootSinglePatient(Shooter& shooter, int language) {
     shooter.save(main, QStringLiteral("workstation_report_editor") + suffix);
     shootReportOnPaper(shooter, editor, suffix);
     editor.PDJXPButt_SaveToDB->click();
-    program.reports().titlePanel().PDJXPEdit_BerichtTitel->setText(QStringLiteral("March 2010"));
+    QLineEdit* title = program.reports().titlePanel().PDJXPEdit_BerichtTitel;
+    title->insert(QString(300, QLatin1Char('x'))); // pasted, too long
+    shooter.save(main, QStringLiteral("workstation_report_title_cut") + suffix);
+    title->setText(QStringLiteral("March 2010"));
     shooter.save(main, QStringLiteral("workstation_report_title") + suffix);
     driver.next();
     driver.taskButton(3);
