@@ -139,6 +139,11 @@ void MessageCatalogueTest::translationsAreNotMerelyTheEnglishText() {
     // Units, abbreviations, the product name and the web address read the
     // same in every language.
     const QList<int> sameByNature = {59, 67, 68, 69, 70, 71, 72, 73, 196, 243, 246, 273, 286};
+    // Words one language shares with English.
+    const QList<QPair<int, LanguageIndex>> sharedWords = {
+        {8, LanguageIndex::German},   // "Version"
+        {303, LanguageIndex::French}, // "Patients"
+    };
     const MessageCatalogue catalogue(MessageCatalogue::Edition::Workstation);
     for (int row = 0; row < MessageRowCount; ++row) {
         if (!catalogue.hasRow(row) || sameByNature.contains(row))
@@ -146,8 +151,8 @@ void MessageCatalogueTest::translationsAreNotMerelyTheEnglishText() {
         const QString& english = catalogue.text(row, LanguageIndex::English);
         for (LanguageIndex language :
              {LanguageIndex::German, LanguageIndex::Dutch, LanguageIndex::French}) {
-            if (row == 8 && language == LanguageIndex::German)
-                continue; // "Version" is German too
+            if (sharedWords.contains(qMakePair(row, language)))
+                continue;
             QVERIFY2(catalogue.text(row, language) != english,
                      qPrintable(QStringLiteral("row %1, language %2").arg(row).arg(int(language))));
         }
