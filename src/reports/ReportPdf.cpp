@@ -7,10 +7,35 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 #include <memory>
 
 namespace myovera {
+
+namespace {
+
+// The pages up to the last one that shows something: empty lines at the end
+// of a report that ran on past a page's end earn no page of their own.
+int shownPageCount(const QTextDocument& document, qreal pageHeight) {
+    const int laidOut = document.pageCount(); // lays the whole document out
+    const QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.lastBlock(); block.isValid(); block = block.previous()) {
+        const QTextLayout* lines = block.layout();
+        for (int i = lines->lineCount() - 1; i >= 0; --i) {
+            const QTextLine line = lines->lineAt(i);
+            if (block.text().mid(line.textStart(), line.textLength()).trimmed().isEmpty())
+                continue;
+            const qreal top = layout->blockBoundingRect(block).top() + line.y();
+            return std::min(int(top / pageHeight) + 1, laidOut);
+        }
+    }
+    return 1;
+}
+
+} // namespace
 
 QPageLayout reportPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
@@ -29,7 +54,8 @@ void printReport(const QTextDocument& document, QPagedPaintDevice& device) {
     copy->setPageSize(page.size());
 
     QPainter painter(&device);
-    for (int i = 0; i < copy->pageCount(); ++i) {
+    const int pages = shownPageCount(*copy, page.height());
+    for (int i = 0; i < pages; ++i) {
         if (i > 0)
             device.newPage();
         painter.save();

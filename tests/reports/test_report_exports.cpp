@@ -1,6 +1,7 @@
 // The report's files: RTF, read back by unrtf and compared with a golden file;
-// HTML with its picture files; PDF on A4 with vector charts; what a failed
-// export leaves behind (nothing); the file name the save dialogs propose.
+// HTML with its picture files; PDF on A4 with vector charts, ending with the
+// page of its last line; what a failed export leaves behind (nothing); the
+// file name the save dialogs propose.
 //
 // The golden file holds the exact RTF of a report without pictures (pictures
 // are PNG drawn from SVG, whose bytes depend on the fonts at hand) in German
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void htmlPageRefersToItsPictureFiles_data();
     void htmlPageRefersToItsPictureFiles();
     void pdfIsAnA4DocumentWithVectorCharts();
+    void pdfEndsWithThePageOfTheLastLine_data();
+    void pdfEndsWithThePageOfTheLastLine();
     void failedExportLeavesNoFile_data();
     void failedExportLeavesNoFile();
     void proposedNameHoldsTheDate_data();
@@ -258,6 +261,43 @@ void ReportExportsTest::pdfIsAnA4DocumentWithVectorCharts() {
             std::abs(plot.height() - PlotArea.height() * scale) <= 3,
         qPrintable(
             QStringLiteral("%1, %2 x %3").arg(plot.left()).arg(plot.width()).arg(plot.height())));
+}
+
+void ReportExportsTest::pdfEndsWithThePageOfTheLastLine_data() {
+    QTest::addColumn<int>("noteLines");
+    // A report ends in empty lines. For one of these lengths they cross the
+    // end of a page, whatever the fonts' sizes.
+    for (int lines = 0; lines <= 30; ++lines)
+        QTest::addRow("%d note lines", lines) << lines;
+}
+
+void ReportExportsTest::pdfEndsWithThePageOfTheLastLine() {
+    QFETCH(int, noteLines);
+    QTextDocument document;
+    QTextCursor cursor = startNewReport(document, englishTexts(), ReportTime,
+                                        QStringLiteral("Dr. Weber"), GermanLocale);
+    appendPatientHeader(cursor, englishTexts(), samplePatient(), GermanLocale);
+    QString notes;
+    for (int line = 1; line <= noteLines; ++line)
+        notes += QStringLiteral("Note %1\n").arg(line);
+    appendChartBlock(cursor, englishTexts(),
+                     chartBlock(1, 0, QStringLiteral("Shoulder chart"), notes));
+
+    const QString path = dir_.filePath(QStringLiteral("notes.pdf"));
+    QString error;
+    QVERIFY2(writeReportPdf(path, document, error), qPrintable(error));
+    static const QRegularExpression pagesLine(QStringLiteral("Pages:\\s*(\\d+)"));
+    const QString pages =
+        pagesLine.match(QString::fromLatin1(output(QStringLiteral("pdfinfo"), {path}))).captured(1);
+    QVERIFY(!pages.isEmpty());
+    const QString lastPage = QString::fromUtf8(
+        output(QStringLiteral("pdftotext"), {QStringLiteral("-f"), pages, QStringLiteral("-l"),
+                                             pages, path, QStringLiteral("-")}));
+    // The last note, or without notes the chart's own title.
+    const QString lastLine =
+        noteLines > 0 ? QStringLiteral("Note %1").arg(noteLines) : QStringLiteral("Shoulder chart");
+    QVERIFY2(lastPage.contains(lastLine),
+             qPrintable(QStringLiteral("page %1 shows: %2").arg(pages, lastPage)));
 }
 
 void ReportExportsTest::failedExportLeavesNoFile_data() {
