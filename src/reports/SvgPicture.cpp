@@ -238,7 +238,14 @@ bool SvgPicture::isValid() const {
 void SvgPicture::render(QPainter& painter, const QRectF& target) const {
     if (!isValid())
         return;
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
     shapes_->render(&painter, target);
+    drawTexts(painter, target);
+    painter.restore();
+}
+
+void SvgPicture::drawTexts(QPainter& painter, const QRectF& target) const {
     const QRectF box = shapes_->viewBoxF();
     if (texts_.isEmpty() || box.isEmpty())
         return;

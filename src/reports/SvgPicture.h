@@ -24,7 +24,8 @@ public:
     explicit SvgPicture(const QByteArray& svg);
 
     bool isValid() const;
-    // Draws the picture's view box into target, as QSvgRenderer::render does.
+    // Draws the picture's view box into target, as QSvgRenderer::render does,
+    // and nothing outside target.
     void render(QPainter& painter, const QRectF& target) const;
 
     // A parsed picture for svg, kept for the next paint of the same picture.
@@ -43,6 +44,7 @@ private:
     };
 
     void takeTexts(const QByteArray& svg);
+    void drawTexts(QPainter& painter, const QRectF& target) const;
 
     std::unique_ptr<QSvgRenderer> shapes_;
     QList<Text> texts_;

@@ -3,7 +3,9 @@
 // chart as an SVG picture for reports.
 #include "EvaluationFixtures.h"
 #include "evaluation/MeasurementCsv.h"
+#include "evaluation/SeriesStyle.h"
 #include "evaluation/ui/EvaluationChart.h"
+#include "support/ChartPictures.h"
 #include "support/QuietPlatformWarnings.h"
 
 #include <QAction>
@@ -17,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QXmlStreamReader>
 
 using namespace myovera;
 using namespace myovera::test;
@@ -39,18 +40,6 @@ EvaluationEntry patientEntry(const QString& patient, double start,
 QByteArray fileContents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The texts the picture draws, in drawing order.
-QStringList drawnTexts(const QByteArray& svg) {
-    QStringList texts;
-    QXmlStreamReader reader(svg);
-    while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement &&
-            reader.name() == QLatin1String("text"))
-            texts.append(reader.readElementText(QXmlStreamReader::IncludeChildElements));
-    }
-    return texts;
 }
 
 } // namespace
@@ -75,6 +64,7 @@ private Q_SLOTS:
     void proposedNameSaysWhoseValuesTheyAre_data();
     void proposedNameSaysWhoseValuesTheyAre();
     void pictureHasTheReportSizeAndTheChartsTexts();
+    void pictureCutsRisksAboveTheScale();
 };
 
 void ChartExportTest::csvHasARowPerSample() {
@@ -258,7 +248,7 @@ void ChartExportTest::pictureHasTheReportSizeAndTheChartsTexts() {
     const QSvgRenderer picture(svg);
     QVERIFY(picture.isValid());
     QCOMPARE(picture.viewBox(), QRect(0, 0, 550, 250));
-    const QStringList texts = drawnTexts(svg);
+    const QStringList texts = pictureTexts(svg);
     for (const QString& text :
          {englishTexts()[msg::ShoulderRiskChartTitle], QStringLiteral("05.03.2024 08:30:00"),
           QStringLiteral("xx.xx.xxxx xx:xx"), QStringLiteral("[min]"), QStringLiteral("[%]")})
@@ -266,6 +256,29 @@ void ChartExportTest::pictureHasTheReportSizeAndTheChartsTexts() {
 
     // Drawing the picture leaves the chart on screen as it was.
     QCOMPARE(chart.grab().toImage(), before);
+}
+
+// The stored risks reach 124 %, beyond the axis' 101: the picture cuts the
+// curve at the plot's top, as the screen does, instead of drawing it through
+// the title.
+void ChartExportTest::pictureCutsRisksAboveTheScale() {
+    EvaluationChart chart(englishTexts());
+    QList<int> risks;
+    for (int i = 0; i < 40; ++i)
+        risks.append(std::min(124, 20 + 4 * i));
+    chart.plot(entryOf(QStringLiteral("05.03.2024 08:30:00"), risks), 2);
+    const QImage picture = paintedPicture(chart.renderSvg());
+
+    const QRect plot = plotFrame(picture);
+    const QRgb orange = seriesColour(2).rgb();
+    // The curve, and its legend entry under the plot.
+    const QRect curve =
+        extentWhere(picture, [orange](const QColor& colour) { return colour.rgb() == orange; });
+    QVERIFY(curve.isValid());
+    QVERIFY2(curve.top() >= plot.top() - 1,
+             qPrintable(QStringLiteral("curve from row %1, plot from row %2")
+                            .arg(curve.top())
+                            .arg(plot.top())));
 }
 
 QTEST_MAIN(ChartExportTest)

@@ -10,6 +10,7 @@
 #include "live/ui/StaticChart.h"
 #include "live/ui/SweepTrace.h"
 #include "platform/VirtualClock.h"
+#include "support/ChartPictures.h"
 #include "support/QuietPlatformWarnings.h"
 
 #include <QMouseEvent>
@@ -18,6 +19,50 @@
 #include <QTime>
 
 using namespace myovera;
+using namespace myovera::test;
+
+namespace {
+
+WorkingTexts textsIn(LanguageIndex language) {
+    WorkingTexts texts;
+    texts.fill(MessageCatalogue(MessageCatalogue::Edition::Compact), language);
+    return texts;
+}
+
+// The live diagrams with their titles in the language, the shoulder
+// application's.
+struct LiveDiagrams {
+    explicit LiveDiagrams(const WorkingTexts& texts) : pages(clock) {
+        pages.retranslate(texts);
+        pages.setApplication(texts, 1);
+    }
+
+    // Static samples every ten seconds from 09:00.
+    void addStatic(const QList<int>& values) {
+        for (int value : values) {
+            pages.Chart_Stat->addStaticSample(time, value);
+            time = time.addSecs(10);
+        }
+    }
+    void addDynamic(const QList<int>& values) {
+        for (int value : values)
+            pages.Chart_Dyn->addDynamicSample(quint16(value));
+        clock.advance(RedrawThrottle::FrameMs);
+    }
+
+    VirtualClock clock;
+    DiagramPages pages;
+    QTime time{9, 0};
+};
+
+QList<int> ramp(int from, int to, int count) {
+    QList<int> values;
+    for (int i = 0; i < count; ++i)
+        values.append(from + (to - from) * i / (count - 1));
+    return values;
+}
+
+} // namespace
 
 class LiveChartsTest : public QObject {
     Q_OBJECT
@@ -35,6 +80,8 @@ private Q_SLOTS:
     void borderGoesSevenSecondsAfterTheLastMove_data();
     void borderGoesSevenSecondsAfterTheLastMove();
     void chartsGiveTheirReportPictures();
+    void picturesDrawTracesOnlyInsideThePlot_data();
+    void picturesDrawTracesOnlyInsideThePlot();
 };
 
 void LiveChartsTest::timeAxisFollowsTheSpanSinceTheFirstSample_data() {
@@ -221,17 +268,62 @@ void LiveChartsTest::chartsGiveTheirReportPictures() {
     VirtualClock clock;
     DynamicChart dynamic(clock);
     StaticChart stat;
+    QTime time(9, 0);
+    for (int value : ramp(10, 124, 60)) {
+        stat.addStaticSample(time, value);
+        time = time.addSecs(10);
+    }
     for (QWidget* chart : std::initializer_list<QWidget*>{&dynamic, &stat}) {
         chart->show();
         QCoreApplication::sendPostedEvents();
     }
     const QSize dynamicSize = dynamic.size();
+    const QImage dynamicShown = dynamic.grab().toImage();
+    const QImage staticShown = stat.grab().toImage();
     for (const QByteArray& svg : {dynamic.renderSvg(), stat.renderSvg()}) {
         const QSvgRenderer picture(svg);
         QVERIFY(picture.isValid());
         QCOMPARE(picture.viewBox(), QRect(0, 0, 550, 250));
     }
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(dynamic.size(), dynamicSize);
+    QCOMPARE(dynamic.grab().toImage(), dynamicShown);
+    QCOMPARE(stat.grab().toImage(), staticShown);
+}
+
+// What lies beyond the plot's scale is cut at its edge, as on screen: risks
+// above 101 % at the top, activation below 5 at the bottom.
+void LiveChartsTest::picturesDrawTracesOnlyInsideThePlot_data() {
+    QTest::addColumn<bool>("dynamic");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<QColor>("trace");
+    QTest::newRow("static, risks up to 124 %")
+        << false << ramp(40, 124, 60) + ramp(124, 60, 30) << QColor(0, 0, 160);
+    QTest::newRow("dynamic, activation down to 1")
+        << true << ramp(60, 1, 100) + ramp(1, 1, 100) + ramp(1, 150, 100) << QColor(Qt::black);
+}
+
+void LiveChartsTest::picturesDrawTracesOnlyInsideThePlot() {
+    QFETCH(bool, dynamic);
+    QFETCH(QList<int>, values);
+    QFETCH(QColor, trace);
+    LiveDiagrams diagrams(textsIn(LanguageIndex::English));
+    if (dynamic)
+        diagrams.addDynamic(values);
+    else
+        diagrams.addStatic(values);
+    const QImage picture = paintedPicture(dynamic ? diagrams.pages.Chart_Dyn->renderSvg()
+                                                  : diagrams.pages.Chart_Stat->renderSvg());
+    const QRect plot = plotFrame(picture);
+    const QRect drawn =
+        extentWhere(picture, [&trace](const QColor& colour) { return colour == trace; });
+    QVERIFY(drawn.isValid());
+    QVERIFY2(drawn.top() >= plot.top() - 1 && drawn.bottom() <= plot.bottom() + 1,
+             qPrintable(QStringLiteral("trace in rows %1 to %2, plot in %3 to %4")
+                            .arg(drawn.top())
+                            .arg(drawn.bottom())
+                            .arg(plot.top())
+                            .arg(plot.bottom())));
 }
 
 QTEST_MAIN(LiveChartsTest)

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void looksAsTheRendererDrawsIt();
     void pdfKeepsTextsAsText();
     void unreadablePictureDrawsNothing();
+    void drawsNothingOutsideItsBox();
 };
 
 void SvgPictureTest::looksAsTheRendererDrawsIt_data() {
@@ -174,6 +175,24 @@ void SvgPictureTest::unreadablePictureDrawsNothing() {
             drawn([&](QPainter& painter, const QRectF& target) { ours.render(painter, target); });
         QCOMPARE(inkOf(image).pixels, 0);
     }
+}
+
+// Pictures of older reports may reach beyond their view box; on the page
+// they stay within their own box, off the text around them.
+void SvgPictureTest::drawsNothingOutsideItsBox() {
+    const QByteArray picture = svg(R"x(<rect x="-50" y="-40" width="300" height="80" fill="red"/>)x"
+                                   R"x(<text x="60" y="-10" font-size="20">Above</text>)x");
+    const QRectF box(100, 100, 400, 100);
+    const QImage image =
+        drawn([&](QPainter& painter, const QRectF&) { SvgPicture(picture).render(painter, box); });
+    const Ink ink = inkOf(image);
+    QVERIFY(ink.pixels > 0);
+    QVERIFY2(box.toAlignedRect().contains(ink.extent),
+             qPrintable(QStringLiteral("ink in %1,%2 %3x%4")
+                            .arg(ink.extent.x())
+                            .arg(ink.extent.y())
+                            .arg(ink.extent.width())
+                            .arg(ink.extent.height())));
 }
 
 QTEST_MAIN(SvgPictureTest)

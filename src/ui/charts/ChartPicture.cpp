@@ -1,5 +1,7 @@
 #include "ChartPicture.h"
 
+#include "GeometricClipDevice.h"
+
 #include <QBuffer>
 #include <QChart>
 #include <QGraphicsLayout>
@@ -22,7 +24,10 @@ QByteArray renderChartSvg(QChart& chart, QSize size) {
     chart.resize(size);
     chart.layout()->activate();
     {
-        QPainter painter(&generator);
+        // The SVG holds no clip: curves beyond the axes' ranges are cut to the
+        // plot before they are written.
+        GeometricClipDevice clipped(generator);
+        QPainter painter(&clipped);
         chart.scene()->render(&painter, QRectF(QPointF(), size), QRectF(chart.pos(), size));
     }
     chart.resize(shown);

@@ -9,8 +9,8 @@ class QChart;
 namespace myovera {
 
 // The chart as an SVG picture of the given size (ReportPictureSize for a
-// report), looking as on screen: it is
-// laid out anew at that size for the drawing and given back its own after.
+// report), looking as on screen: it is laid out anew at that size for the
+// drawing and given back its own after; curves end at the plot's edges.
 QByteArray renderChartSvg(QChart& chart, QSize size);
 
 } // namespace myovera
