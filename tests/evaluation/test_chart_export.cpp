@@ -23,6 +23,8 @@
 using namespace myovera;
 using namespace myovera::test;
 
+Q_DECLARE_METATYPE(LanguageIndex)
+
 namespace {
 
 EvaluationEntry patientEntry(const QString& patient, double start,
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void proposedNameSaysWhoseValuesTheyAre_data();
     void proposedNameSaysWhoseValuesTheyAre();
     void pictureHasTheReportSizeAndTheChartsTexts();
+    void pictureKeepsEveryTextWhole_data();
+    void pictureKeepsEveryTextWhole();
     void pictureCutsRisksAboveTheScale();
 };
 
@@ -256,6 +260,30 @@ void ChartExportTest::pictureHasTheReportSizeAndTheChartsTexts() {
 
     // Drawing the picture leaves the chart on screen as it was.
     QCOMPARE(chart.grab().toImage(), before);
+}
+
+void ChartExportTest::pictureKeepsEveryTextWhole_data() {
+    QTest::addColumn<LanguageIndex>("language");
+    QTest::newRow("German") << LanguageIndex::German;
+    QTest::newRow("English") << LanguageIndex::English;
+    QTest::newRow("Dutch") << LanguageIndex::Dutch;
+    QTest::newRow("French") << LanguageIndex::French;
+}
+
+void ChartExportTest::pictureKeepsEveryTextWhole() {
+    QFETCH(LanguageIndex, language);
+    const WorkingTexts texts = textsIn(language);
+    EvaluationChart chart(texts);
+    chart.plot(entryOf(QStringLiteral("05.03.2024 08:30:00"), risingRisks(48), 2), 0);
+    chart.plot(entryOf(QStringLiteral("06.03.2024 08:30:00"), risingRisks(40), 2), 1);
+    const QStringList shown = pictureTexts(chart.renderSvg());
+    for (const QString& text : shown)
+        QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(shown.join(u'|')));
+    for (const QString& text :
+         {texts[msg::ForearmRiskChartTitle], QStringLiteral("[%]"), QStringLiteral("[min]"),
+          QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("05.03.2024 08:30:00")})
+        QVERIFY2(shown.contains(text),
+                 qPrintable(text + QStringLiteral(" in ") + shown.join(u'|')));
 }
 
 // The stored risks reach 124 %, beyond the axis' 101: the picture cuts the

@@ -21,6 +21,8 @@
 using namespace myovera;
 using namespace myovera::test;
 
+Q_DECLARE_METATYPE(LanguageIndex)
+
 namespace {
 
 WorkingTexts textsIn(LanguageIndex language) {
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void borderGoesSevenSecondsAfterTheLastMove_data();
     void borderGoesSevenSecondsAfterTheLastMove();
     void chartsGiveTheirReportPictures();
+    void picturesKeepEveryTextWhole_data();
+    void picturesKeepEveryTextWhole();
     void picturesDrawTracesOnlyInsideThePlot_data();
     void picturesDrawTracesOnlyInsideThePlot();
 };
@@ -289,6 +293,47 @@ void LiveChartsTest::chartsGiveTheirReportPictures() {
     QCOMPARE(dynamic.size(), dynamicSize);
     QCOMPARE(dynamic.grab().toImage(), dynamicShown);
     QCOMPARE(stat.grab().toImage(), staticShown);
+}
+
+// The pictures are lower than the charts on screen; still every title and
+// label is written out whole, in every language: the static chart's percent
+// scale at either maximum, the dynamic chart's spread axis title.
+void LiveChartsTest::picturesKeepEveryTextWhole_data() {
+    QTest::addColumn<LanguageIndex>("language");
+    QTest::newRow("German") << LanguageIndex::German;
+    QTest::newRow("English") << LanguageIndex::English;
+    QTest::newRow("Dutch") << LanguageIndex::Dutch;
+    QTest::newRow("French") << LanguageIndex::French;
+}
+
+void LiveChartsTest::picturesKeepEveryTextWhole() {
+    QFETCH(LanguageIndex, language);
+    const WorkingTexts texts = textsIn(language);
+    LiveDiagrams diagrams(texts);
+    diagrams.addDynamic(ramp(10, 190, 300));
+    diagrams.addStatic(ramp(5, 75, 60));
+    const QByteArray lowScale = diagrams.pages.Chart_Stat->renderSvg();
+    diagrams.addStatic(ramp(76, 100, 30));
+    const QByteArray highScale = diagrams.pages.Chart_Stat->renderSvg();
+
+    const QList<std::pair<QByteArray, QStringList>> pictures{
+        {diagrams.pages.Chart_Dyn->renderSvg(),
+         {texts[msg::ActivationChartTitle], texts[msg::ActivationAxisTitle]}},
+        {lowScale,
+         {texts[msg::ShoulderRiskChartTitle], QStringLiteral("[%]"), QStringLiteral("[min]"),
+          QStringLiteral("0"), QStringLiteral("60")}},
+        {highScale,
+         {texts[msg::ShoulderRiskChartTitle], QStringLiteral("[%]"), QStringLiteral("[min]"),
+          QStringLiteral("0"), QStringLiteral("100")}}};
+    for (const auto& [svg, expected] : pictures) {
+        // The axis title keeps its spaces as non-breaking ones.
+        const QStringList shown = pictureTexts(svg).replaceInStrings(QChar(QChar::Nbsp), u" ");
+        for (const QString& text : shown)
+            QVERIFY2(!text.contains(QStringLiteral("...")), qPrintable(shown.join(u'|')));
+        for (const QString& text : expected)
+            QVERIFY2(shown.contains(text),
+                     qPrintable(text + QStringLiteral(" in ") + shown.join(u'|')));
+    }
 }
 
 // What lies beyond the plot's scale is cut at its edge, as on screen: risks

@@ -22,6 +22,10 @@ constexpr qint64 Second = 1000;
 constexpr qint64 Minute = 60 * Second;
 constexpr int LowMaximum = 75;
 constexpr int HighMaximum = 101;
+constexpr int ValueInterval = 10;
+// The report's picture is lower than the chart: labels every 10 % up to 100
+// would not fit beside its plot and would be cut to "...".
+constexpr int PictureValueInterval = 20;
 // More labels than this overlap on the axis; the increment doubles instead.
 constexpr int MostTimeLabels = 13;
 
@@ -79,7 +83,7 @@ StaticChart::StaticChart(QWidget* parent)
     valueAxis_->setLabelFormat(QStringLiteral("%d"));
     valueAxis_->setTickType(QValueAxis::TicksDynamic);
     valueAxis_->setTickAnchor(0);
-    valueAxis_->setTickInterval(10);
+    valueAxis_->setTickInterval(ValueInterval);
     valueAxis_->setMinorTickCount(0);
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
@@ -151,7 +155,10 @@ int StaticChart::valueAxisMaximum() const {
 }
 
 QByteArray StaticChart::renderSvg() const {
-    return renderChartSvg(*chart_, ReportPictureSize.toSize());
+    valueAxis_->setTickInterval(PictureValueInterval);
+    const QByteArray svg = renderChartSvg(*chart_, ReportPictureSize.toSize());
+    valueAxis_->setTickInterval(ValueInterval);
+    return svg;
 }
 
 } // namespace myovera

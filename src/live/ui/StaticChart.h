@@ -19,7 +19,8 @@ public:
     static constexpr int Height = 292;
 
     explicit StaticChart(QWidget* parent = nullptr);
-    // The chart as the picture a report shows (SVG, 550 x 250 pixels).
+    // The chart as the picture a report shows (SVG, 550 x 250 pixels); its
+    // percent scale is labelled every 20 %.
     QByteArray renderSvg() const;
 
     // AddStaticSample: the value at that time of day. The time axis follows
