@@ -21,7 +21,7 @@
 namespace myovera {
 
 WorkstationDatabase::WorkstationDatabase(const Context& context)
-    : db_(std::make_unique<Database>()),
+    : db_(std::make_unique<Database>(context.clock)),
       dialogs_(std::make_unique<DatabaseDialogs>(
           context.messageWindow, context.clock, context.tone, context.mainWindow,
           DatabaseDialogs::ProgramHooks{context.prepareProgramEnd, context.endProgram})),

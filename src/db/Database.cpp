@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "ChangeWatch.h"
 #include "DbConnection.h"
 #include "Schema.h"
 #include "SqlBackend.h"
@@ -23,6 +24,10 @@ Database::Database(QObject* parent)
       ADOTable_Berichte(new DbTable(tables::Report, this)),
       ADOTable_Ini(new DbTable(tables::Ini, this)) {
     connect(ADOTable_Pat, &DbTable::currentChanged, this, &Database::patientRowChanged);
+}
+
+Database::Database(Clock& clock, QObject* parent) : Database(parent) {
+    watch_ = new ChangeWatch(clock, allTables(), this);
 }
 
 Database::~Database() {
@@ -63,7 +68,12 @@ bool Database::connectToServer(const QString& connectOptions) {
     const bool ok = connection_->openServer(connectOptions);
     if (!ok)
         error_ = connection_->lastError();
-    return openTables(ok);
+    if (!openTables(ok))
+        return false;
+    // A database of another version is left as it is.
+    if (watch_)
+        watch_->start(connection_->name(), readDatabaseVersion() == DatabaseVersion);
+    return true;
 }
 
 // After connecting (connected tells whether that worked): the five tables,
@@ -95,6 +105,8 @@ bool Database::isShared() const {
 }
 
 bool Database::closeDatabase() {
+    if (watch_)
+        watch_->stop();
     for (DbTable* table : allTables())
         table->close();
     filteredPatient_ = QVariant();

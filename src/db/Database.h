@@ -8,6 +8,8 @@
 
 namespace myovera {
 
+class ChangeWatch;
+class Clock;
 class DbConnection;
 
 // The database connection and the five tables, open for the whole run. The
@@ -16,6 +18,9 @@ class Database : public QObject {
     Q_OBJECT
 public:
     explicit Database(QObject* parent = nullptr);
+    // On a server, the tables follow what other workstations write; clock
+    // times the gathering of the server's notices (ChangeWatch).
+    explicit Database(Clock& clock, QObject* parent = nullptr);
     ~Database() override;
 
     // Connects to the existing file at path, takes it for this program alone
@@ -54,6 +59,7 @@ private:
     void patientRowChanged();
     QList<DbTable*> allTables() const;
 
+    ChangeWatch* watch_ = nullptr; // on a server, with a clock
     std::unique_ptr<DbConnection> connection_;
     QString path_;
     QString error_;

@@ -191,10 +191,16 @@ bool DbTable::loadKeys() {
     return true;
 }
 
-bool DbTable::reload(const QVariant& keepKey) {
+// The keys again, told to the grids.
+bool DbTable::readKeys() {
     Q_EMIT rowsAboutToChange();
     const bool loaded = loadKeys();
     Q_EMIT rowsChanged();
+    return loaded;
+}
+
+bool DbTable::reload(const QVariant& keepKey) {
+    const bool loaded = readKeys();
     const int row = keepKey.isNull() ? -1 : rowOfKey(keepKey);
     setCurrentRow(row >= 0 ? row : row_);
     return loaded;
@@ -207,7 +213,29 @@ bool DbTable::refresh() {
     return reload(currentKey());
 }
 
+bool DbTable::followChanges() {
+    if (!requireOpen())
+        return false;
+    // The place of the current row; while a new row is pending, of the row
+    // that was current before.
+    const int place = state_ == State::Insert ? rowBeforeInsert_ : row_;
+    const QVariant keep =
+        state_ == State::Edit ? editKey_ : (place < rowCount() ? keys_[place] : QVariant());
+    const bool wasEmpty = isEmpty();
+    const bool loaded = readKeys();
+    // Behind the last row it stays there, unless there was no row before.
+    int row = !keep.isNull() ? rowOfKey(keep) : wasEmpty ? 0 : rowCount();
+    if (row < 0)
+        row = std::min(place, rowCount() - 1);
+    if (state_ == State::Insert)
+        rowBeforeInsert_ = std::clamp(row, 0, rowCount());
+    setCurrentRow(row);
+    return loaded;
+}
+
 QVariant DbTable::currentKey() const {
+    if (state_ == State::Edit)
+        return editKey_;
     if (state_ == State::Insert || atEnd())
         return QVariant();
     return keys_[row_];
@@ -264,11 +292,12 @@ QString DbTable::currentSelectSql() const {
 bool DbTable::loadCurrent() const {
     if (current_)
         return true;
-    if (atEnd())
+    const QVariant key = currentKey();
+    if (key.isNull())
         return fail(QStringLiteral("no current row in %1").arg(QLatin1String(def_.name)));
     QSqlQuery query = newQuery();
     query.prepare(currentSelectSql());
-    query.addBindValue(keys_[row_]);
+    query.addBindValue(key);
     if (!query.exec())
         return fail(query.lastError().text());
     if (!query.next())
@@ -359,6 +388,7 @@ bool DbTable::edit() {
         return false;
     pending_ = *current_;
     dirty_ = QList<bool>(qsizetype(def_.fields.size()), false);
+    editKey_ = keys_[row_];
     editVersion_ = currentVersion_;
     state_ = State::Edit;
     return true;
@@ -380,13 +410,16 @@ bool DbTable::post() {
     }
 
     QVariant key = currentKey();
+    const bool writes = state_ == State::Insert || !names.isEmpty();
     if (state_ == State::Edit) {
-        if (!names.isEmpty() && !updateRow(names, values))
+        if (writes && !updateRow(names, values))
             return false;
     } else if (!insertRow(names, values, key)) {
         return false;
     }
     discardPending();
+    if (writes)
+        Q_EMIT rowsWritten();
     return reload(key);
 }
 
@@ -466,9 +499,10 @@ void DbTable::resolveConflict() {
 bool DbTable::cancel() {
     if (!requireOpen())
         return false;
-    const bool wasInserting = state_ == State::Insert;
+    const bool wasPending = state_ == State::Insert || state_ == State::Edit;
     discardPending();
-    if (wasInserting)
+    // The row current before may have moved meanwhile, or gone.
+    if (wasPending)
         setCurrentRow(row_);
     else
         current_.reset();
@@ -490,6 +524,7 @@ bool DbTable::deleteCurrent() {
     query.addBindValue(keys_[row_]);
     if (!query.exec())
         return fail(query.lastError().text());
+    Q_EMIT rowsWritten();
 
     Q_EMIT rowsAboutToChange();
     keys_.removeAt(row_);
@@ -510,6 +545,7 @@ bool DbTable::removeRowsWhere(const QString& field, const QVariant& value) {
     query.addBindValue(stored);
     if (!query.exec())
         return fail(query.lastError().text());
+    Q_EMIT rowsWritten();
     discardPending();
     return reload(currentKey());
 }

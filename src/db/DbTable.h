@@ -42,13 +42,21 @@ public:
     // Reads the rows again; the current row stays where its key is still
     // visible.
     bool refresh();
+    // Reads the rows again after other programs wrote: unlike refresh(), a
+    // pending edit or new row goes on (post() finds out when the edited row
+    // was changed or deleted meanwhile). The current row stays where its key
+    // is still visible; when it is gone, the row now at its place, or the
+    // last row, becomes current. Behind the last row stays there, unless the
+    // table was empty: then the first new row becomes current.
+    bool followChanges();
 
     int rowCount() const { return int(keys_.size()); }
     // rowCount() when behind the last row.
     int currentRow() const { return row_; }
     bool isEmpty() const { return keys_.isEmpty(); }
     bool atEnd() const { return row_ >= rowCount(); }
-    // The current row's key; null behind the last row and for a new row.
+    // The current row's key; null behind the last row and for a new row. An
+    // edited row keeps its key, even when another program deleted the row.
     QVariant currentKey() const;
     int rowOfKey(const QVariant& key) const; // -1 when not visible
 
@@ -107,6 +115,8 @@ Q_SIGNALS:
     void rowsChanged();
     // The current row moved or its values changed.
     void currentChanged();
+    // Rows were inserted, changed or deleted through this table.
+    void rowsWritten();
 
 private:
     QString selectSql(const QList<int>& fieldIndexes, const QString& extraColumn = {}) const;
@@ -120,6 +130,7 @@ private:
     bool requireOpen() const;
     bool storedValue(const FieldDefinition& field, const QVariant& value, QVariant& stored) const;
     bool loadKeys();
+    bool readKeys();
     bool reload(const QVariant& keepKey);
     bool loadCurrent() const;
     QString currentSelectSql() const;
@@ -143,6 +154,7 @@ private:
     QVariant filterValue_;
     mutable std::optional<QVariantList> current_;
     mutable QVariant currentVersion_;
+    QVariant editKey_;
     QVariant editVersion_;
     Conflict conflict_ = Conflict::None;
     QVariantList pending_;

@@ -80,6 +80,8 @@ public:
     QString caseInsensitiveOrder(const QString& field) const override { return field; }
     bool readsNestedQueries() const override { return true; }
     std::span<const char* const> tableStatements() const override { return Tables; }
+    // Nobody else writes the file.
+    bool createChangeNotices(QSqlDatabase&, QString&) const override { return true; }
     // AUTOINCREMENT keeps the highest key given.
     bool continueKeysAfterCopy(QSqlDatabase&, QString&) const override { return true; }
     bool isConnectionLost(const QSqlDatabase&) const override { return false; }

@@ -7,6 +7,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <libpq-fe.h>
 
 namespace myovera::serverschema {
@@ -71,6 +72,43 @@ const char* const Tables[] = {
     "CREATE INDEX DatabasVers ON TabIni (DatabaseVers)",
 };
 
+// Each table tells of its committed changes, once per statement.
+const char* const ChangeFunction = "myovera_table_changed";
+const char* const ChangeTrigger = "myovera_changed";
+
+bool hasChangeTrigger(QSqlDatabase& db, const TableDefinition& table) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM pg_catalog.pg_trigger"
+                                 " WHERE tgname = ? AND tgrelid = to_regclass(?)"));
+    query.addBindValue(QLatin1String(ChangeTrigger));
+    query.addBindValue(QLatin1String(table.name));
+    return query.exec() && query.next();
+}
+
+bool createChangeTriggers(QSqlDatabase& db, QString& error) {
+    const QString function =
+        QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$"
+                       " BEGIN"
+                       " PERFORM pg_notify('%2', TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME);"
+                       " RETURN NULL;"
+                       " END $$")
+            .arg(QLatin1String(ChangeFunction), QLatin1String(ChangeChannel));
+    if (!runSql(db, function, error))
+        return false;
+    for (const TableDefinition* table : tables::all()) {
+        if (hasChangeTrigger(db, *table))
+            continue;
+        const QString trigger =
+            QStringLiteral("CREATE TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON %2"
+                           " FOR EACH STATEMENT EXECUTE FUNCTION %3()")
+                .arg(QLatin1String(ChangeTrigger), QLatin1String(table->name),
+                     QLatin1String(ChangeFunction));
+        if (!runSql(db, trigger, error))
+            return false;
+    }
+    return true;
+}
+
 PGconn* connectionHandle(const QSqlDatabase& db) {
     if (!db.driver())
         return nullptr;
@@ -94,6 +132,9 @@ public:
     bool readsNestedQueries() const override { return false; }
 
     std::span<const char* const> tableStatements() const override { return Tables; }
+    bool createChangeNotices(QSqlDatabase& db, QString& error) const override {
+        return createChangeTriggers(db, error);
+    }
 
     bool continueKeysAfterCopy(QSqlDatabase& db, QString& error) const override {
         for (const TableDefinition* table : tables::all()) {
@@ -130,6 +171,56 @@ bool beginSnapshot(QSqlDatabase& db, QString& error) {
 void endSnapshot(QSqlDatabase& db) {
     QString error;
     runSql(db, QStringLiteral("ROLLBACK"), error);
+}
+
+bool listenForChanges(QSqlDatabase& db) {
+    return db.driver() && db.driver()->subscribeToNotification(QLatin1String(ChangeChannel));
+}
+
+QString changeSource(QSqlDatabase& db, const TableDefinition& table) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "SELECT n.nspname || '.' || c.relname FROM pg_catalog.pg_class c"
+        " JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace WHERE c.oid = to_regclass(?)"));
+    query.addBindValue(QLatin1String(table.name));
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+bool tablesTellChanges(QSqlDatabase& db) {
+    const auto all = tables::all();
+    return std::all_of(all.begin(), all.end(), [&db](const TableDefinition* table) {
+        return hasChangeTrigger(db, *table);
+    });
+}
+
+bool makeTablesTellChanges(QSqlDatabase& db, QString& error) {
+    if (!db.transaction()) {
+        error = db.lastError().text();
+        return false;
+    }
+    // A trigger waits for the table's running writes; one held open long is
+    // not worth keeping the start waiting.
+    if (!runSql(db, QStringLiteral("SET LOCAL lock_timeout = '2s'"), error) ||
+        !createChangeTriggers(db, error)) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        error = db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool announceChange(QSqlDatabase& db, const QString& source, QString& error) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT pg_notify(?, ?)"));
+    query.addBindValue(QLatin1String(ChangeChannel));
+    query.addBindValue(source);
+    if (query.exec())
+        return true;
+    error = query.lastError().text();
+    return false;
 }
 
 void configure(QSqlDatabase& db, const QString& connectOptions) {

@@ -25,6 +25,8 @@ bool SqlBackend::createTablesInTransaction(QSqlDatabase& db, QString& error) con
         if (!runSql(db, QLatin1String(statement), error))
             return false;
     }
+    if (!createChangeNotices(db, error))
+        return false;
     QSqlQuery version(db);
     version.prepare(QStringLiteral("INSERT INTO TabIni (DatabaseVers) VALUES (?)"));
     version.addBindValue(DatabaseVersion);
@@ -54,9 +56,16 @@ bool SqlBackend::createTables(QSqlDatabase& db, QString& error) const {
 void SqlBackend::reviveLostConnection(QSqlDatabase& db) const {
     // Within a transaction the server has rolled back what came before; a
     // new connection would store the rest on its own.
-    if (isConnectionLost(db) && !isInTransaction(db)) {
-        db.close();
-        db.open();
+    if (!isConnectionLost(db) || isInTransaction(db))
+        return;
+    QSqlDriver* driver = db.driver();
+    const QStringList channels = driver->subscribedToNotifications();
+    db.close();
+    if (!db.open())
+        return;
+    for (const QString& channel : channels) {
+        driver->subscribeToNotification(channel);
+        Q_EMIT driver->notification(channel, QSqlDriver::UnknownSource, QVariant());
     }
 }
 

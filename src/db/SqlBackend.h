@@ -29,8 +29,11 @@ public:
     virtual bool readsNestedQueries() const = 0;
     // The statements that create the five tables and their indexes.
     virtual std::span<const char* const> tableStatements() const = 0;
-    // Creates the five tables, their indexes and the version row in an empty,
-    // open database, in one transaction.
+    // Makes the tables tell other connections of their committed changes,
+    // where other workstations write too.
+    virtual bool createChangeNotices(QSqlDatabase& db, QString& error) const = 0;
+    // Creates the five tables, their indexes, their change notices and the
+    // version row in an empty, open database, in one transaction.
     bool createTables(QSqlDatabase& db, QString& error) const;
     // The same within a transaction the caller has begun.
     bool createTablesInTransaction(QSqlDatabase& db, QString& error) const;
@@ -41,6 +44,8 @@ public:
     virtual bool isConnectionLost(const QSqlDatabase& db) const = 0;
     // Opens the connection again when the server has dropped it, unless a
     // DbTransaction is running on it; the work that failed is not repeated.
+    // The new connection listens where the old one did, and its listeners
+    // hear a notice of unknown source: what was told meanwhile is lost.
     void reviveLostConnection(QSqlDatabase& db) const;
     // Whether a DbTransaction runs on the connection (it marks it so).
     static bool isInTransaction(const QSqlDatabase& db);

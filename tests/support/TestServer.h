@@ -20,6 +20,7 @@ public:
 
     // The connection as a user would name it, reaching this schema only.
     const QString& connection() const { return connection_; }
+    const QString& name() const { return schema_; }
     // The same for a schema without tables.
     static QString emptySchemaConnection(const QString& schema);
     // The test server's own connection.

@@ -33,6 +33,7 @@ DataGrid::DataGrid(DbTable& table, const QStringList& fields, const QList<int>& 
             [this](const QModelIndex& current) { takeCurrentRow(current); });
     // The model resets before the table reports its new current row, which
     // is then selected again.
+    connect(&table_, &DbTable::rowsAboutToChange, this, &DataGrid::rememberPlace);
     connect(&table_, &DbTable::currentChanged, this, &DataGrid::showCurrentRow);
     showCurrentRow();
 }
@@ -56,15 +57,30 @@ void DataGrid::takeCurrentRow(const QModelIndex& current) {
     table_.moveTo(current.row());
 }
 
+void DataGrid::rememberPlace() {
+    placedKey_ = table_.currentKey();
+    placedTop_ = std::max(rowAt(0), 0);
+    const int y = rowViewportPosition(table_.currentRow());
+    placedLine_ = y >= 0 && y < viewport()->height() ? y / RowHeight : -1;
+}
+
 void DataGrid::showCurrentRow() {
     following_ = true;
+    const int row = table_.currentRow();
     if (table_.atEnd() || table_.state() == DbTable::State::Insert) {
         clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    } else if (!placedKey_.isNull() && table_.currentKey() == placedKey_) {
+        // The same row after the rows were read again: where it was in sight,
+        // on the same line; otherwise the grid stays where the user scrolled.
+        selectRow(row);
+        const int top = placedLine_ >= 0 ? row - placedLine_ : placedTop_;
+        scrollTo(model_->index(std::clamp(top, 0, model_->rowCount() - 1), 0), PositionAtTop);
     } else {
-        selectRow(table_.currentRow());
-        scrollTo(model_->index(table_.currentRow(), 0));
+        selectRow(row);
+        scrollTo(model_->index(row, 0));
     }
+    placedKey_ = QVariant();
     following_ = false;
 }
 

@@ -29,10 +29,16 @@ public:
 private:
     void showCurrentRow();
     void takeCurrentRow(const QModelIndex& current);
+    void rememberPlace();
 
     DbTable& table_;
     TableModel* model_;
     bool following_ = false;
+    // While the rows are read again: the current row's key, its line in the
+    // grid (-1 when out of sight) and the top row, so that it keeps its place.
+    QVariant placedKey_;
+    int placedLine_ = -1;
+    int placedTop_ = 0;
 };
 
 } // namespace myovera
