@@ -33,8 +33,12 @@ bool SelectionPanel::hasRows() const {
 }
 
 bool SelectionPanel::confirmDelete() const {
+    const QVariant asked = table_.currentKey();
+    // Another workstation may delete the row while the question is up; the
+    // row that took its place is not the one the user agreed to delete.
     return dialogs_.askQuestion(texts_[msg::DeleteRecordQuestion], texts_[msg::NoButton],
-                                texts_[msg::YesButton]) == 2;
+                                texts_[msg::YesButton]) == 2 &&
+           table_.currentKey() == asked;
 }
 
 void SelectionPanel::showEvent(QShowEvent* event) {

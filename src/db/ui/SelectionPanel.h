@@ -29,7 +29,8 @@ protected:
 
     QVBoxLayout* panelLayout() const { return layout_; }
     QLabel* leadLabel() const { return lead_; }
-    // Message 264 with "No" on the left; true for "Yes".
+    // Message 264 with "No" on the left; true for "Yes" while the row asked
+    // about is still the current one.
     bool confirmDelete() const;
     // Called when the panel shows and whenever the table's rows changed.
     virtual void updateButtons() {}

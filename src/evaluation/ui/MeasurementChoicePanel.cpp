@@ -69,6 +69,7 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
     layout->addLayout(buttons);
 
     connect(list, &CheckList::clicked, this, &MeasurementChoicePanel::listClicked);
+    connect(db.ADOTable_Messung, &DbTable::rowsChanged, this, &MeasurementChoicePanel::followRows);
     connect(PDJXPButt_BearbMessBemerk, &QPushButton::clicked, this,
             &MeasurementChoicePanel::editNotesClicked);
     connect(PDJXPButt_DeleteMess, &QPushButton::clicked, this,
@@ -90,11 +91,41 @@ void MeasurementChoicePanel::retranslate(const WorkingTexts& texts) {
 }
 
 void MeasurementChoicePanel::fillList() {
+    referenceModes_.reset();
+    readItems();
+    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+    listClicked();
+}
+
+// The rows changed while the list shows (another workstation, or this one's
+// own step): the list reads them again and keeps what is checked and
+// selected. A selected measurement that is gone passes the selection to the
+// one now at its place.
+void MeasurementChoicePanel::followRows() {
+    if (!isVisible())
+        return;
+    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    const QList<qint64> checked = checkedMeasurementIds();
+    const int selectedItem = list->currentRow();
+    const qint64 selected = MeasurementIds.value(selectedItem, -1);
+    readItems();
+    for (int item = 0; item < list->count(); ++item) {
+        if (checked.contains(MeasurementIds[item]))
+            list->item(item)->setCheckState(Qt::Checked);
+    }
+    const qsizetype again = MeasurementIds.indexOf(selected);
+    list->setCurrentRow(again >= 0 ? int(again) : std::min(selectedItem, list->count() - 1));
+    listClicked();
+}
+
+// One unchecked item per measurement of the current patient.
+void MeasurementChoicePanel::readItems() {
     CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
     list->clear();
     MeasurementIds.clear();
     itemTails_.clear();
-    referenceModes_.reset();
 
     const DbTable& measurements = *db_.ADOTable_Messung;
     const TableDefinition& table = measurements.definition();
@@ -115,9 +146,6 @@ void MeasurementChoicePanel::fillList() {
     if (!read)
         showDatabaseError();
     list->fitItemHeights();
-    if (list->count() > 0)
-        list->setCurrentRow(0);
-    listClicked();
 }
 
 QList<qint64> MeasurementChoicePanel::checkedMeasurementIds() const {
@@ -183,8 +211,11 @@ void MeasurementChoicePanel::checkCheckedItems() {
 }
 
 bool MeasurementChoicePanel::makeCurrent(int item) {
-    return item >= 0 && item < MeasurementIds.size() &&
-           db_.ADOTable_Messung->locate(QStringLiteral("MessungsID"), MeasurementIds[item]);
+    return item >= 0 && item < MeasurementIds.size() && locateMeasurement(MeasurementIds[item]);
+}
+
+bool MeasurementChoicePanel::locateMeasurement(qint64 id) {
+    return db_.ADOTable_Messung->locate(QStringLiteral("MessungsID"), id);
 }
 
 void MeasurementChoicePanel::showSelectedMeasurement() {
@@ -195,14 +226,19 @@ void MeasurementChoicePanel::showSelectedMeasurement() {
         found ? db_.ADOTable_Messung->text(QStringLiteral("Memo")) : QString());
 }
 
+// While a window or question is up, the list may be read again: the step
+// goes to the measurement it was asked for, by its MessungsID.
+
 void MeasurementChoicePanel::editNotesClicked() {
     DbTable& measurements = *db_.ADOTable_Messung;
-    if (!makeCurrent(PDJXPCheckListBox_ChooseMeasurements->currentRow()))
+    const int item = PDJXPCheckListBox_ChooseMeasurements->currentRow();
+    if (!makeCurrent(item))
         return;
+    const qint64 id = MeasurementIds[item];
     const QString memo = QStringLiteral("Memo");
     const std::optional<QString> note = noteWindow_.editNote(measurements.text(memo), window());
-    if (note &&
-        !(measurements.edit() && measurements.setValue(memo, *note) && measurements.post())) {
+    if (note && !(locateMeasurement(id) && measurements.edit() &&
+                  measurements.setValue(memo, *note) && measurements.post())) {
         measurements.cancel();
         showDatabaseError();
     }
@@ -210,13 +246,16 @@ void MeasurementChoicePanel::editNotesClicked() {
 }
 
 void MeasurementChoicePanel::deleteMeasurementClicked() {
-    if (!makeCurrent(PDJXPCheckListBox_ChooseMeasurements->currentRow()))
+    const int item = PDJXPCheckListBox_ChooseMeasurements->currentRow();
+    if (!makeCurrent(item))
         return;
+    const qint64 id = MeasurementIds[item];
     if (dialogs_.askQuestion(texts_[msg::DeleteRecordQuestion], texts_[msg::NoButton],
                              texts_[msg::YesButton]) != 2)
         return;
     // A failed delete leaves the row, and the list read anew shows it.
-    db_.ADOTable_Messung->deleteCurrent();
+    if (locateMeasurement(id))
+        db_.ADOTable_Messung->deleteCurrent();
     fillList();
 }
 

@@ -46,11 +46,14 @@ Q_SIGNALS:
     void checkedItemsChanged(bool anyChecked);
 
 private:
+    void readItems();
+    void followRows();
     void listClicked();
     // Unchecks what the chart cannot show together with the others.
     void checkCheckedItems();
     // Makes the row of the item current; false when it is gone.
     bool makeCurrent(int item);
+    bool locateMeasurement(qint64 id);
     void showSelectedMeasurement();
     void editNotesClicked();
     void deleteMeasurementClicked();
