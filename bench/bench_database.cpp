@@ -1,8 +1,8 @@
 // The database at practice scale: 100,000 patients and 1,000,000
 // measurements, in a file or on a database server. Prints the time of the
-// start-up opening, of showing the patient grid, of FindPatientByCode, of
-// locating a measurement by its start time and of storing the ten
-// measurements of a read-out.
+// start-up opening, of showing the patient grid and of reading it again, of
+// FindPatientByCode, of locating a measurement by its start time and of
+// storing the ten measurements of a read-out.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_database [directory]
 //          [--server <connection>]
 // With --server the database the connection reaches is used: filled with
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     texts.fill(catalogue, LanguageIndex::English);
     SilentUi ui;
 
-    Figures opening, grid, findLast, findNone, locate, storing;
+    Figures opening, grid, follow, findLast, findNone, locate, storing;
     for (int run = 0; run < Runs; ++run) {
         Database db;
         DatabaseOpening procedure(db, store, texts, ui);
@@ -110,6 +110,12 @@ int main(int argc, char** argv) {
             view.show();
             view.grab();
             grid.add(msSince(timer));
+
+            // Another workstation's change: the rows read again and painted.
+            timer.restart();
+            db.ADOTable_Pat->followChanges();
+            view.grab();
+            follow.add(msSince(timer));
         }
 
         DbTable& patients = *db.ADOTable_Pat;
@@ -162,6 +168,7 @@ int main(int argc, char** argv) {
 
     opening.print("opening at start-up", 100);
     grid.print("patient grid: model and first paint", 100);
+    follow.print("patient grid: read again after another workstation's change", 100);
     findLast.print("FindPatientByCode, match in the last row", 300);
     findNone.print("FindPatientByCode, no match", 300);
     locate.print("locate a measurement by start time", 100);
