@@ -113,6 +113,13 @@ QByteArray storedData(const StoredDataImage& image) {
     return packet;
 }
 
+QList<int> storedHeader(const QDateTime& start) {
+    constexpr int FirstYear = 2008;
+    const QDate date = start.date();
+    return {date.day(), date.month() << 4 | ((date.year() - FirstYear) & 15), start.time().hour(),
+            start.time().minute()};
+}
+
 StoredDataImage storedImage(const QList<QList<int>>& measurements) {
     StoredDataImage image;
     std::size_t next = 0;

@@ -4,6 +4,7 @@
 #include "InfoPacket.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <array>
 
@@ -35,9 +36,11 @@ struct LiveContent {
 QByteArray live(const LiveContent& content);
 QByteArray spectrum(const std::array<quint8, SpectrumBinCount>& bins);
 QByteArray storedData(const StoredDataImage& image);
+// The four header bytes the device writes before a measurement's samples:
+// day, month << 4 | (year - 2008) modulo 16, hour, minute.
+QList<int> storedHeader(const QDateTime& start);
 // A device memory holding these measurements one after the other, each its
-// four header bytes (day, month << 4 | year - 2008, hour, minute) and its
-// sample bytes.
+// four header bytes and its sample bytes.
 StoredDataImage storedImage(const QList<QList<int>>& measurements);
 
 } // namespace myovera::devicepackets

@@ -173,8 +173,12 @@ void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
     computePatientCode(*rig.tables().ADOTable_Pat, code);
     rig.device->setConfiguration(
         {1, 0, 1, 0, quint8(patient), {code.nameSum1, code.nameSum2, code.birthSum}, 0});
-    rig.device->setStoredImage(devicepackets::storedImage(
-        {QList<int>{22, 0x22, 8, 0} + QList<int>(19, Risk40), {23, 0x22, 7, 30, 5, 6, 7}}));
+    // Made this year: the device keeps only the year modulo 16.
+    const QDateTime first(QDate::currentDate().addDays(-30), QTime(8, 0));
+    const QDateTime second(first.date().addDays(1), QTime(7, 30));
+    rig.device->setStoredImage(
+        devicepackets::storedImage({devicepackets::storedHeader(first) + QList<int>(19, Risk40),
+                                    devicepackets::storedHeader(second) + QList<int>{5, 6, 7}}));
 
     rig.start();
     QVERIFY(!rig.backVisible());
@@ -213,9 +217,11 @@ void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
     const QString prefix = rig.texts()[msg::StoredMeasurementItemPrefix];
     const QString modes = QLatin1Char(' ') + rig.texts()[msg::ShoulderShortName] +
                           QLatin1Char(' ') + rig.texts()[msg::WithoutComplaintsShortText];
-    QCOMPARE(rig.choiceItems(),
-             QStringList({prefix + QStringLiteral(" 22.02.2010 08:00:00") + modes,
-                          prefix + QStringLiteral(" 23.02.2010 07:30:00") + modes}));
+    const auto listed = [](const QDateTime& start) {
+        return start.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    };
+    QCOMPARE(rig.choiceItems(), QStringList({prefix + QLatin1Char(' ') + listed(first) + modes,
+                                             prefix + QLatin1Char(' ') + listed(second) + modes}));
     QVERIFY(!rig.nextEnabled());
     clickListItem(rig.choiceList(), 1, true);
     QVERIFY(rig.nextEnabled());
@@ -225,8 +231,7 @@ void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
     QVERIFY(rig.evaluation().chartPanel().isVisible());
     QVERIFY(child<QWidget>(rig.main(), "PDJXPDBGrid_AuswertChart_Pat")->isVisible());
     QCOMPARE(rig.chartNoteLines().mid(0, 3),
-             QStringList(
-                 {rig.texts()[msg::NotesLabel], QStringLiteral("23.02.2010 07:30:00"), QString()}));
+             QStringList({rig.texts()[msg::NotesLabel], listed(second), QString()}));
     QVERIFY(rig.backVisible());
     rig.back();
     QCOMPARE(rig.state(), int(ChooseMeasurements));

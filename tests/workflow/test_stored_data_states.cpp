@@ -43,22 +43,16 @@ const QDateTime FirstStart(QDate::currentDate().addDays(-40), QTime(14, 30));
 const QDateTime ThirdStart(FirstStart.date().addDays(1), QTime(8, 0));
 constexpr int Risk40Level2 = 10 | 2 << 5;
 
-// A measurement's header as the device writes it.
-QList<int> header(const QDateTime& start) {
-    const QDate date = start.date();
-    return {date.day(), date.month() << 4 | ((date.year() - 2008) & 15), start.time().hour(),
-            start.time().minute()};
-}
-
 QString listedStart(const QDateTime& start) {
     return start.toString(QStringLiteral(" dd.MM.yyyy hh:mm:ss"));
 }
 
 // 19 samples of 40 %, one with a header that holds no date, one short one.
 StoredDataImage threeMeasurements() {
-    return devicepackets::storedImage({header(FirstStart) + QList<int>(19, Risk40Level2),
-                                       {1, 0xD2, 10, 0, 5, 6, 7},
-                                       header(ThirdStart) + QList<int>{8, 9}});
+    return devicepackets::storedImage(
+        {devicepackets::storedHeader(FirstStart) + QList<int>(19, Risk40Level2),
+         {1, 0xD2, 10, 0, 5, 6, 7},
+         devicepackets::storedHeader(ThirdStart) + QList<int>{8, 9}});
 }
 
 // A device configured with data storage for Anna Müller, not read out yet,
