@@ -46,26 +46,26 @@ public:
     bool end() override { return out_.end(); }
     Type type() const override { return User; }
 
-    void updateState(const QPaintEngineState& state) override {
-        const DirtyFlags dirty = state.state();
+    void updateState(const QPaintEngineState& changed) override {
+        const DirtyFlags dirty = changed.state();
         if (dirty & DirtyPen)
-            out_.setPen(state.pen());
+            out_.setPen(changed.pen());
         if (dirty & DirtyBrush)
-            out_.setBrush(state.brush());
+            out_.setBrush(changed.brush());
         if (dirty & DirtyBrushOrigin)
-            out_.setBrushOrigin(state.brushOrigin());
+            out_.setBrushOrigin(changed.brushOrigin());
         if (dirty & DirtyTransform)
-            out_.setTransform(state.transform());
+            out_.setTransform(changed.transform());
         if (dirty & DirtyHints) {
             out_.setRenderHints(out_.renderHints(), false);
-            out_.setRenderHints(state.renderHints());
+            out_.setRenderHints(changed.renderHints());
         }
         if (dirty & DirtyCompositionMode)
-            out_.setCompositionMode(state.compositionMode());
+            out_.setCompositionMode(changed.compositionMode());
         if (dirty & DirtyOpacity)
-            out_.setOpacity(state.opacity());
+            out_.setOpacity(changed.opacity());
         if (dirty & (DirtyClipPath | DirtyClipRegion | DirtyClipEnabled)) {
-            const QPainter* painter = state.painter();
+            const QPainter* painter = changed.painter();
             clip_.reset();
             if (painter->hasClipping())
                 clip_ = painter->combinedTransform().map(painter->clipPath());
