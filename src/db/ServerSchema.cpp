@@ -194,22 +194,15 @@ bool tablesTellChanges(QSqlDatabase& db) {
 }
 
 bool makeTablesTellChanges(QSqlDatabase& db, QString& error) {
-    if (!db.transaction()) {
-        error = db.lastError().text();
-        return false;
-    }
-    // A trigger waits for the table's running writes; one held open long is
-    // not worth keeping the start waiting.
-    if (!runSql(db, QStringLiteral("SET LOCAL lock_timeout = '2s'"), error) ||
-        !createChangeTriggers(db, error)) {
-        db.rollback();
-        return false;
-    }
-    if (!db.commit()) {
-        error = db.lastError().text();
-        return false;
-    }
-    return true;
+    return runInTransaction(
+        db,
+        [&db](QString& failure) {
+            // A trigger waits for the table's running writes; one held open
+            // long is not worth keeping the start waiting.
+            return runSql(db, QStringLiteral("SET LOCAL lock_timeout = '2s'"), failure) &&
+                   createChangeTriggers(db, failure);
+        },
+        error);
 }
 
 bool announceChange(QSqlDatabase& db, const QString& source, QString& error) {

@@ -37,12 +37,13 @@ bool SqlBackend::createTablesInTransaction(QSqlDatabase& db, QString& error) con
     return true;
 }
 
-bool SqlBackend::createTables(QSqlDatabase& db, QString& error) const {
+bool runInTransaction(QSqlDatabase& db, const std::function<bool(QString& error)>& work,
+                      QString& error) {
     if (!db.transaction()) {
         error = db.lastError().text();
         return false;
     }
-    if (!createTablesInTransaction(db, error)) {
+    if (!work(error)) {
         db.rollback();
         return false;
     }
@@ -51,6 +52,11 @@ bool SqlBackend::createTables(QSqlDatabase& db, QString& error) const {
         return false;
     }
     return true;
+}
+
+bool SqlBackend::createTables(QSqlDatabase& db, QString& error) const {
+    return runInTransaction(
+        db, [&](QString& failure) { return createTablesInTransaction(db, failure); }, error);
 }
 
 void SqlBackend::reviveLostConnection(QSqlDatabase& db) const {

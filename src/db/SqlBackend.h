@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <span>
 
 class QSqlDatabase;
@@ -54,6 +55,9 @@ public:
 
 // Runs one statement; error tells why it failed.
 bool runSql(QSqlDatabase& db, const QString& sql, QString& error);
+// Runs work in a transaction of its own, committed only when work succeeds.
+bool runInTransaction(QSqlDatabase& db, const std::function<bool(QString& error)>& work,
+                      QString& error);
 
 const SqlBackend& fileBackend();
 const SqlBackend& serverBackend();
