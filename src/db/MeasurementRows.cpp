@@ -152,4 +152,20 @@ std::optional<bool> measurementStartExists(const Database& db, double start) {
     return query.next();
 }
 
+bool locateMeasurement(DbTable& measurements, qint64 id) {
+    return measurements.locate(QStringLiteral("MessungsID"), id);
+}
+
+QString measurementNote(const DbTable& measurements) {
+    return measurements.text(QStringLiteral("Memo"));
+}
+
+bool storeMeasurementNote(DbTable& measurements, const QString& note) {
+    if (measurements.edit() && measurements.setValue(QStringLiteral("Memo"), note) &&
+        measurements.post())
+        return true;
+    measurements.cancel();
+    return false;
+}
+
 } // namespace myovera

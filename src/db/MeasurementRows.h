@@ -50,4 +50,11 @@ bool appendMeasurementRow(DbTable& measurements, const MeasurementRecord& record
 // Nothing when the database could not be asked.
 std::optional<bool> measurementStartExists(const Database& db, double start);
 
+// Makes the measurement with this MessungsID the current row; false when it
+// is not among the rows read (deleted, or another patient's).
+bool locateMeasurement(DbTable& measurements, qint64 id);
+// The measurement's note (Memo) of the current row, or stored for it.
+QString measurementNote(const DbTable& measurements);
+bool storeMeasurementNote(DbTable& measurements, const QString& note);
+
 } // namespace myovera

@@ -215,15 +215,15 @@ bool MeasurementChoicePanel::makeCurrent(int item) {
 }
 
 bool MeasurementChoicePanel::locateMeasurement(qint64 id) {
-    return db_.ADOTable_Messung->locate(QStringLiteral("MessungsID"), id);
+    return myovera::locateMeasurement(*db_.ADOTable_Messung, id);
 }
 
 void MeasurementChoicePanel::showSelectedMeasurement() {
     const bool found = makeCurrent(PDJXPCheckListBox_ChooseMeasurements->currentRow());
     PDJXPButt_BearbMessBemerk->setEnabled(found);
     PDJXPButt_DeleteMess->setEnabled(found);
-    PDJXPDBMemo_ChooseMeasurements->setPlainText(
-        found ? db_.ADOTable_Messung->text(QStringLiteral("Memo")) : QString());
+    PDJXPDBMemo_ChooseMeasurements->setPlainText(found ? measurementNote(*db_.ADOTable_Messung)
+                                                       : QString());
 }
 
 // While a window or question is up, the list may be read again: the step
@@ -235,13 +235,10 @@ void MeasurementChoicePanel::editNotesClicked() {
     if (!makeCurrent(item))
         return;
     const qint64 id = MeasurementIds[item];
-    const QString memo = QStringLiteral("Memo");
-    const std::optional<QString> note = noteWindow_.editNote(measurements.text(memo), window());
-    if (note && !(locateMeasurement(id) && measurements.edit() &&
-                  measurements.setValue(memo, *note) && measurements.post())) {
-        measurements.cancel();
+    const std::optional<QString> note =
+        noteWindow_.editNote(measurementNote(measurements), window());
+    if (note && !(locateMeasurement(id) && storeMeasurementNote(measurements, *note)))
         showDatabaseError();
-    }
     showSelectedMeasurement();
 }
 
