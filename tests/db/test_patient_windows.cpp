@@ -297,12 +297,15 @@ void PatientWindowsTest::editChangesTheSelectedPatient() {
 
     QString shownForename;
     QDate shownBirthday;
+    bool forenameHasFocus = false;
     whenModalOpens([&](QWidget* modal) {
         auto* window = qobject_cast<PatientEditWindow*>(modal);
         QVERIFY(window);
         shownForename = window->PDJXPDBEdit_Vorname->text();
         shownBirthday = window->PDJXPDBDateTimePicker_Geburtstag->birthday();
-        QCOMPARE(QApplication::focusWidget(), window->PDJXPDBEdit_Vorname);
+        // The window's own focus child: on a loaded machine the window
+        // manager may not have activated the window yet.
+        forenameHasFocus = window->focusWidget() == window->PDJXPDBEdit_Vorname;
         window->PDJXPDBEdit_Vorname->clear();
         typeText(window->PDJXPDBEdit_Vorname, QStringLiteral("Berta"));
         QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
@@ -311,6 +314,7 @@ void PatientWindowsTest::editChangesTheSelectedPatient() {
 
     QCOMPARE(shownForename, QStringLiteral("Bert"));
     QCOMPARE(shownBirthday, QDate(1980, 5, 17));
+    QVERIFY(forenameHasFocus);
     QCOMPARE(rig.patientTable().state(), DbTable::State::Browse);
     QCOMPARE(rig.patientTable().text("Nachname"), QStringLiteral("Berg"));
     QCOMPARE(rig.patientTable().text("Vorname"), QStringLiteral("Berta"));
