@@ -307,6 +307,21 @@ enum Id : int {
     CsvSemicolonFilter = 337,               // CSV, semicolon-separated (*.csv)
     ReportTitleCutNote = 338,               // A title holds at most 255 characters; the rest...
     ComparisonFileNameWord = 339,           // comparison
+    TrayTensionLine = 340,                  // Muscle tension: %1 %
+    ShowBiofeedbackItem = 341,              // Show biofeedback window
+    HideBiofeedbackItem = 342,              // Hide biofeedback window
+    QuietTimeMenu = 343,                    // Quiet time
+    QuietFor30MinutesItem = 344,            // For 30 minutes
+    QuietForOneHourItem = 345,              // For one hour
+    QuietUntilEndedItem = 346,              // Until I end it
+    EndQuietTimeItem = 347,                 // End quiet time
+    OpenMainWindowItem = 348,               // Open main window
+    QuietTimeUntilNote = 349,               // Quiet time until %1: no warnings
+    QuietTimeOpenEndedNote = 350,           // Quiet time until you end it: no warnings
+    StartAtLoginCheckBox = 351,             // Start at login
+    QuietWhenFullScreenCheckBox = 352,      // Quiet time while another program fills the screen
+    QuietWhenFullScreenHint = 353,          // Sees programs that show their windows through X...
+    StartAtLoginFailedMessage = 354,        // The start at login could not be changed: %1
 };
 
 } // namespace myovera::msg

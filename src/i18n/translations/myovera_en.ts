@@ -1854,5 +1854,80 @@ Answer No to end the program; it tries the server again at the next start.</tran
         <extracomment>Part of the file name proposed for the values of a chart that compares several patients (Myovera_comparison_24.02.2026.csv); a single word, no characters a file name cannot hold.</extracomment>
         <translation>comparison</translation>
     </message>
+    <message id="M340">
+        <source>Muscle tension: %1 %</source>
+        <extracomment>First line of the tray icon's tooltip below the product name: the tension risk in percent.</extracomment>
+        <translation>Muscle tension: %1 %</translation>
+    </message>
+    <message id="M341">
+        <source>Show biofeedback window</source>
+        <extracomment>Tray menu item: shows the small window with the face.</extracomment>
+        <translation>Show biofeedback window</translation>
+    </message>
+    <message id="M342">
+        <source>Hide biofeedback window</source>
+        <extracomment>Tray menu item: hides the small window with the face; the measurement goes on.</extracomment>
+        <translation>Hide biofeedback window</translation>
+    </message>
+    <message id="M343">
+        <source>Quiet time</source>
+        <extracomment>Tray and face menu: a time without warning window and warning tone (for a call or a presentation); the measurement goes on.</extracomment>
+        <translation>Quiet time</translation>
+    </message>
+    <message id="M344">
+        <source>For 30 minutes</source>
+        <extracomment>Quiet time menu item.</extracomment>
+        <translation>For 30 minutes</translation>
+    </message>
+    <message id="M345">
+        <source>For one hour</source>
+        <extracomment>Quiet time menu item.</extracomment>
+        <translation>For one hour</translation>
+    </message>
+    <message id="M346">
+        <source>Until I end it</source>
+        <extracomment>Quiet time menu item: quiet time without an end, ended from the same menu.</extracomment>
+        <translation>Until I end it</translation>
+    </message>
+    <message id="M347">
+        <source>End quiet time</source>
+        <extracomment>Quiet time menu item; a warning that fell due meanwhile shows at once.</extracomment>
+        <translation>End quiet time</translation>
+    </message>
+    <message id="M348">
+        <source>Open main window</source>
+        <extracomment>Tray menu item of the workstation edition.</extracomment>
+        <translation>Open main window</translation>
+    </message>
+    <message id="M349">
+        <source>Quiet time until %1: no warnings</source>
+        <extracomment>Shown in the tray's tooltip and read out for the face while quiet time runs; %1 is the time of day it ends.</extracomment>
+        <translation>Quiet time until %1: no warnings</translation>
+    </message>
+    <message id="M350">
+        <source>Quiet time until you end it: no warnings</source>
+        <extracomment>Shown in the tray's tooltip and read out for the face while quiet time without an end runs.</extracomment>
+        <translation>Quiet time until you end it: no warnings</translation>
+    </message>
+    <message id="M351">
+        <source>Start at login</source>
+        <extracomment>Options panel check box: the program starts by itself when the user logs in to the desktop.</extracomment>
+        <translation>Start at login</translation>
+    </message>
+    <message id="M352">
+        <source>Quiet time while another program fills the screen</source>
+        <extracomment>Options panel check box: quiet time starts by itself during a presentation or a video call shown full screen, and ends with it.</extracomment>
+        <translation>Quiet time while another program fills the screen</translation>
+    </message>
+    <message id="M353">
+        <source>Sees programs that show their windows through X11; on a Wayland desktop most programs are not seen.</source>
+        <extracomment>Tooltip of the check box for quiet time while another program fills the screen.</extracomment>
+        <translation>Sees programs that show their windows through X11; on a Wayland desktop most programs are not seen.</translation>
+    </message>
+    <message id="M354">
+        <source>The start at login could not be changed: %1</source>
+        <extracomment>Shown when the autostart entry in the user's configuration folder could not be written or removed; %1 is the system's reason.</extracomment>
+        <translation>The start at login could not be changed: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1850,5 +1850,80 @@ Kies ‘Nee’ om het programma af te sluiten; bij de volgende start probeert he
         <extracomment>Part of the file name proposed for the values of a chart that compares several patients (Myovera_comparison_24.02.2026.csv); a single word, no characters a file name cannot hold.</extracomment>
         <translation>vergelijking</translation>
     </message>
+    <message id="M340">
+        <source>Muscle tension: %1 %</source>
+        <extracomment>First line of the tray icon's tooltip below the product name: the tension risk in percent.</extracomment>
+        <translation>Spierspanning: %1 %</translation>
+    </message>
+    <message id="M341">
+        <source>Show biofeedback window</source>
+        <extracomment>Tray menu item: shows the small window with the face.</extracomment>
+        <translation>Biofeedbackvenster tonen</translation>
+    </message>
+    <message id="M342">
+        <source>Hide biofeedback window</source>
+        <extracomment>Tray menu item: hides the small window with the face; the measurement goes on.</extracomment>
+        <translation>Biofeedbackvenster verbergen</translation>
+    </message>
+    <message id="M343">
+        <source>Quiet time</source>
+        <extracomment>Tray and face menu: a time without warning window and warning tone (for a call or a presentation); the measurement goes on.</extracomment>
+        <translation>Stille periode</translation>
+    </message>
+    <message id="M344">
+        <source>For 30 minutes</source>
+        <extracomment>Quiet time menu item.</extracomment>
+        <translation>30 minuten lang</translation>
+    </message>
+    <message id="M345">
+        <source>For one hour</source>
+        <extracomment>Quiet time menu item.</extracomment>
+        <translation>Een uur lang</translation>
+    </message>
+    <message id="M346">
+        <source>Until I end it</source>
+        <extracomment>Quiet time menu item: quiet time without an end, ended from the same menu.</extracomment>
+        <translation>Tot ik ze beëindig</translation>
+    </message>
+    <message id="M347">
+        <source>End quiet time</source>
+        <extracomment>Quiet time menu item; a warning that fell due meanwhile shows at once.</extracomment>
+        <translation>Stille periode beëindigen</translation>
+    </message>
+    <message id="M348">
+        <source>Open main window</source>
+        <extracomment>Tray menu item of the workstation edition.</extracomment>
+        <translation>Hoofdvenster openen</translation>
+    </message>
+    <message id="M349">
+        <source>Quiet time until %1: no warnings</source>
+        <extracomment>Shown in the tray's tooltip and read out for the face while quiet time runs; %1 is the time of day it ends.</extracomment>
+        <translation>Stille periode tot %1: geen waarschuwingen</translation>
+    </message>
+    <message id="M350">
+        <source>Quiet time until you end it: no warnings</source>
+        <extracomment>Shown in the tray's tooltip and read out for the face while quiet time without an end runs.</extracomment>
+        <translation>Stille periode tot u ze beëindigt: geen waarschuwingen</translation>
+    </message>
+    <message id="M351">
+        <source>Start at login</source>
+        <extracomment>Options panel check box: the program starts by itself when the user logs in to the desktop.</extracomment>
+        <translation>Starten bij aanmelden</translation>
+    </message>
+    <message id="M352">
+        <source>Quiet time while another program fills the screen</source>
+        <extracomment>Options panel check box: quiet time starts by itself during a presentation or a video call shown full screen, and ends with it.</extracomment>
+        <translation>Stille periode zolang een ander programma het hele scherm vult</translation>
+    </message>
+    <message id="M353">
+        <source>Sees programs that show their windows through X11; on a Wayland desktop most programs are not seen.</source>
+        <extracomment>Tooltip of the check box for quiet time while another program fills the screen.</extracomment>
+        <translation>Herkent programma's die hun vensters via X11 tonen; op een Wayland-bureaublad worden de meeste programma's niet herkend.</translation>
+    </message>
+    <message id="M354">
+        <source>The start at login could not be changed: %1</source>
+        <extracomment>Shown when the autostart entry in the user's configuration folder could not be written or removed; %1 is the system's reason.</extracomment>
+        <translation>Het starten bij aanmelden kon niet worden gewijzigd: %1</translation>
+    </message>
 </context>
 </TS>
