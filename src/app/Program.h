@@ -19,6 +19,7 @@ class QSettings;
 namespace myovera {
 
 class Clock;
+class FullScreenProbe;
 class DeviceLink;
 class GreyOut;
 class LiveDisplay;
@@ -49,6 +50,8 @@ struct Platform {
     SerialPortFactory& portFactory;
     QString startDirectory;           // where the manual and the updater are looked up
     QString databaseDefaultPath = {}; // empty: the per-user data directory
+    // Quiet time during full-screen programs; none: the rule never starts it.
+    const FullScreenProbe* fullScreen = nullptr;
 };
 
 // The program object: owns every process-wide record and every window, in

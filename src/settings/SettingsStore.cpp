@@ -84,6 +84,35 @@ bool SettingsStore::writeExportFolder(const QString& folder) {
     return write(QStringLiteral("LastExportFolder"), folder);
 }
 
+std::optional<SettingsStore::QuietTimeRecord> SettingsStore::readQuietTime() const {
+    const QString value = readString(QStringLiteral("QuietTimeEnd"));
+    if (value == QLatin1String("open"))
+        return QuietTimeRecord{{}, true};
+    const QDateTime end = QDateTime::fromString(value, Qt::ISODate);
+    if (!end.isValid())
+        return std::nullopt;
+    return QuietTimeRecord{end.toUTC(), false};
+}
+
+bool SettingsStore::writeQuietTime(const std::optional<QuietTimeRecord>& quiet) {
+    if (!quiet) {
+        settings_.remove(QStringLiteral("QuietTimeEnd"));
+        settings_.sync();
+        return settings_.status() == QSettings::NoError;
+    }
+    return write(QStringLiteral("QuietTimeEnd"),
+                 quiet->openEnded ? QStringLiteral("open")
+                                  : quiet->end.toUTC().toString(Qt::ISODate));
+}
+
+bool SettingsStore::readQuietWhenFullScreen() const {
+    return readInt(QStringLiteral("QuietWhenFullScreen")).value_or(0) == 1;
+}
+
+bool SettingsStore::writeQuietWhenFullScreen(bool on) {
+    return write(QStringLiteral("QuietWhenFullScreen"), on ? 1 : 0);
+}
+
 MiniWindowPos SettingsStore::readMiniWindowPos() const {
     MiniWindowPos pos;
     const auto top = readInt(QStringLiteral("WindowPos.Top"));

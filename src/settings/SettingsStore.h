@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -47,6 +48,19 @@ public:
     // The folder of the last file exported (reports, CSV); empty at first.
     QString readExportFolder() const;
     bool writeExportFolder(const QString& folder);
+
+    // Quiet time: its end (UTC), or nothing when none was started or it was
+    // ended; openEnded when it runs until the user ends it.
+    struct QuietTimeRecord {
+        QDateTime end;
+        bool openEnded = false;
+    };
+    std::optional<QuietTimeRecord> readQuietTime() const;
+    bool writeQuietTime(const std::optional<QuietTimeRecord>& quiet);
+
+    // Quiet time starts by itself while another program fills the screen.
+    bool readQuietWhenFullScreen() const;
+    bool writeQuietWhenFullScreen(bool on);
 
     MiniWindowPos readMiniWindowPos() const;
     bool writeMiniWindowPos(int top, int left);
