@@ -89,11 +89,13 @@ membership of the dialout group: sudo usermod -aG dialout <user>, then log
 out and in again.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Plugins the libraries load at run time, which dpkg-shlibdeps cannot see.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6")
+# Plugins the libraries load at run time, which dpkg-shlibdeps cannot see. The
+# programs run on X11 (the xcb platform plugin of libqt6gui6) also on a Wayland
+# desktop, where a window cannot keep itself on top, place itself or fade.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6, libqt6gui6")
 # The database server driver, for practices that keep their database on a
-# PostgreSQL server.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6sql6-psql")
+# PostgreSQL server; XWayland, the X server of a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6sql6-psql, xwayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

@@ -8,6 +8,7 @@
 #include "device/QtSerialPort.h"
 #include "device/SystemPortLister.h"
 #include "platform/AudioTone.h"
+#include "platform/PlatformChoice.h"
 #include "platform/Shell.h"
 #include "platform/SystemClock.h"
 #include "ui/Style.h"
@@ -23,6 +24,12 @@
 namespace myovera {
 
 int runProgram(Edition edition, int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString platformName = platformToForce(SessionEnvironment::current(), arguments);
+    if (!platformName.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platformName.toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmo"));
     QApplication::setApplicationName(QStringLiteral("Myovera"));
