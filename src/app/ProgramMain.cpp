@@ -11,6 +11,9 @@
 #include "platform/PlatformChoice.h"
 #include "platform/Shell.h"
 #include "platform/SystemClock.h"
+#ifdef Q_OS_LINUX
+#include "platform/X11FullScreenProbe.h"
+#endif
 #include "ui/Style.h"
 #include "workflow/WorkflowEngine.h"
 
@@ -77,8 +80,13 @@ int runProgram(Edition edition, int argc, char** argv) {
                     .toLocal8Bit());
         std::printf("demo device on %s\n", qPrintable(demoServer.portPath()));
     }
-    const Platform platform{
+    Platform platform{
         clock, tone, shell, settings, ports, portFactory, QApplication::applicationDirPath()};
+#ifdef Q_OS_LINUX
+    // Quiet time during full-screen programs asks the X server (XWayland's too).
+    const X11FullScreenProbe fullScreen;
+    platform.fullScreen = &fullScreen;
+#endif
 
     int result = 0;
     {
