@@ -1,8 +1,10 @@
 #include "OptionsPanel.h"
 
 #include "i18n/MessageCatalogue.h"
+#include "settings/SettingsStore.h"
 #include "ui/Style.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,6 +21,12 @@ QPushButton* makeButton(QWidget* parent, const char* name) {
     button->setMinimumSize(190, 36);
     button->setStyleSheet(style::buttonSheet(false));
     return button;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name) {
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
@@ -51,6 +59,12 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     PDJXPButt_DatabaseDir = makeButton(this, "PDJXPButt_DatabaseDir");
     PDJXPButt_CopyDataBase = makeButton(this, "PDJXPButt_CopyDataBase");
     PDJXPButt_DatabaseServer = makeButton(this, "PDJXPButt_DatabaseServer");
+    // After the buttons, so that Tab reaches them next.
+    CheckBox_StartAtLogin = makeCheckBox(this, "CheckBox_StartAtLogin");
+    CheckBox_QuietWhenFullScreen = makeCheckBox(this, "CheckBox_QuietWhenFullScreen");
+    connect(CheckBox_StartAtLogin, &QCheckBox::clicked, this, &OptionsPanel::startAtLoginClicked);
+    connect(CheckBox_QuietWhenFullScreen, &QCheckBox::clicked, this,
+            &OptionsPanel::quietWhenFullScreenClicked);
 
     Image_Options_Logo_Velmo = makeLogo(this, "Image_Options_Logo_Velmo",
                                         QStringLiteral(":/pictures/logo_velmo_light.svg"));
@@ -99,7 +113,10 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     contact->addWidget(PDJLabel_Options_Adress_Korvant);
     contact->addStretch();
     layout->addLayout(contact, 0, 1, int(buttons.size()), 1);
-    layout->addWidget(PDJShape1, int(buttons.size()), 0, 1, 2);
+    const int boxesRow = int(buttons.size());
+    layout->addWidget(CheckBox_StartAtLogin, boxesRow, 0, 1, 2);
+    layout->addWidget(CheckBox_QuietWhenFullScreen, boxesRow + 1, 0, 1, 2);
+    layout->addWidget(PDJShape1, boxesRow + 2, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     for (QObject* link :
@@ -119,6 +136,11 @@ void OptionsPanel::retranslate(const WorkingTexts& texts) {
     PDJXPButt_DatabaseDir->setText(texts[msg::SetDatabasePathButton]);
     PDJXPButt_CopyDataBase->setText(texts[msg::CopyDatabaseButton]);
     PDJXPButt_DatabaseServer->setText(texts[msg::ServerOptionsButton]);
+    CheckBox_StartAtLogin->setText(texts[msg::StartAtLoginCheckBox]);
+    CheckBox_StartAtLogin->setAccessibleName(texts[msg::StartAtLoginCheckBox]);
+    CheckBox_QuietWhenFullScreen->setText(texts[msg::QuietWhenFullScreenCheckBox]);
+    CheckBox_QuietWhenFullScreen->setAccessibleName(texts[msg::QuietWhenFullScreenCheckBox]);
+    CheckBox_QuietWhenFullScreen->setToolTip(texts[msg::QuietWhenFullScreenHint]);
     PDJLabel_Options_UpdateLink_Text->setText(texts[msg::UpdateLinkText]);
     PDJLabel_Options_UpdateLink->setText(texts[msg::WebAddress]);
 }
@@ -127,6 +149,41 @@ void OptionsPanel::setDatabaseButtonsVisible(bool visible) {
     PDJXPButt_DatabaseDir->setVisible(visible);
     PDJXPButt_CopyDataBase->setVisible(visible);
     PDJXPButt_DatabaseServer->setVisible(visible);
+}
+
+void OptionsPanel::useChoices(const AutostartEntry& startAtLogin, SettingsStore& settings) {
+    startAtLogin_ = startAtLogin;
+    settings_ = &settings;
+    readChoices();
+}
+
+void OptionsPanel::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    readChoices();
+}
+
+// The autostart file is the truth: the user may have removed it, or switched
+// it off in the desktop's settings, while the program ran.
+void OptionsPanel::readChoices() {
+    CheckBox_StartAtLogin->setChecked(startAtLogin_ && startAtLogin_->isOn());
+    CheckBox_QuietWhenFullScreen->setChecked(settings_ && settings_->readQuietWhenFullScreen());
+}
+
+void OptionsPanel::startAtLoginClicked(bool on) {
+    if (!startAtLogin_)
+        return;
+    QString error;
+    const bool done = on ? startAtLogin_->write(error) : startAtLogin_->remove(error);
+    CheckBox_StartAtLogin->setChecked(startAtLogin_->isOn());
+    if (!done)
+        Q_EMIT startAtLoginFailed(error);
+}
+
+void OptionsPanel::quietWhenFullScreenClicked(bool on) {
+    if (!settings_)
+        return;
+    settings_->writeQuietWhenFullScreen(on);
+    Q_EMIT quietWhenFullScreenToggled(on);
 }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {

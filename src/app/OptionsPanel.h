@@ -1,17 +1,22 @@
 #pragma once
 
-#include <QFrame>
+#include "platform/AutostartEntry.h"
 
+#include <QFrame>
+#include <optional>
+
+class QCheckBox;
 class QLabel;
 class QPushButton;
 
 namespace myovera {
 
+class SettingsStore;
 class WorkingTexts;
 
 // Panel_Options: manual, language, device information, database path, copy
-// and server, the brand's contact data and the update link. Its buttons act
-// at once.
+// and server, start at login, quiet time during full-screen programs, the
+// brand's contact data and the update link. Its buttons and boxes act at once.
 class OptionsPanel final : public QFrame {
     Q_OBJECT
 public:
@@ -20,6 +25,9 @@ public:
     void retranslate(const WorkingTexts& texts);
     // The workstation edition shows the database buttons, the compact one hides them.
     void setDatabaseButtonsVisible(bool visible);
+    // What the two check boxes show and change; each show of the panel reads
+    // them anew. Until then the boxes change nothing.
+    void useChoices(const AutostartEntry& startAtLogin, SettingsStore& settings);
 
     QPushButton* PDJXPButt_Handbuch;
     QPushButton* PDJXPButt_Sprache;
@@ -27,6 +35,8 @@ public:
     QPushButton* PDJXPButt_DatabaseDir;
     QPushButton* PDJXPButt_CopyDataBase;
     QPushButton* PDJXPButt_DatabaseServer;
+    QCheckBox* CheckBox_StartAtLogin;
+    QCheckBox* CheckBox_QuietWhenFullScreen;
     QLabel* Image_Options_Logo_Velmo;
     QLabel* PDJLabel_Options_Adress_Velmo;
     QLabel* Image_Options_Logo_Korvant;
@@ -39,9 +49,23 @@ Q_SIGNALS:
     void brandLinkClicked();
     void makerLinkClicked();
     void updateLinkClicked();
+    // The user switched quiet time during full-screen programs; already stored.
+    void quietWhenFullScreenToggled(bool on);
+    // The autostart entry could not be written or removed (the system's
+    // reason); the box shows the entry as it is.
+    void startAtLoginFailed(const QString& reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void readChoices();
+    void startAtLoginClicked(bool on);
+    void quietWhenFullScreenClicked(bool on);
+
+    std::optional<AutostartEntry> startAtLogin_;
+    SettingsStore* settings_ = nullptr;
 };
 
 } // namespace myovera

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "DesktopId.h"
 #include "MainWindow.h"
 #include "ManualOpener.h"
 #include "OptionsPanel.h"
@@ -107,6 +108,14 @@ Program::Program(Edition edition, const Platform& platform)
         connect(main_->optionsPanel().PDJXPButt_DatabaseServer, &QPushButton::clicked,
                 database_.get(), &WorkstationDatabase::chooseServer);
     }
+    // Start at login and quiet time during full-screen programs.
+    main_->optionsPanel().useChoices(
+        AutostartEntry(desktopId(edition), QCoreApplication::applicationFilePath()), settings_);
+    connect(&main_->optionsPanel(), &OptionsPanel::startAtLoginFailed, this,
+            [this](const QString& reason) {
+                showMessage(texts_[msg::StartAtLoginFailedMessage].arg(reason), 10, false,
+                            MessageKind::Alarm, true);
+            });
     qApp->installEventFilter(this);
 
     completeStartup();

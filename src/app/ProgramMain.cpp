@@ -1,5 +1,6 @@
 #include "ProgramMain.h"
 
+#include "DesktopId.h"
 #include "MainWindow.h"
 #include "Program.h"
 #include "device/DemoMeasurements.h"
@@ -38,9 +39,7 @@ int runProgram(Edition edition, int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Myovera"));
     QApplication::setApplicationVersion(QStringLiteral("1.20"));
     // The desktop entry and icon of this edition (see packaging/).
-    QGuiApplication::setDesktopFileName(edition.isCompact()
-                                            ? QStringLiteral("com.velmo.Myovera.Compact")
-                                            : QStringLiteral("com.velmo.Myovera.Workstation"));
+    QGuiApplication::setDesktopFileName(desktopId(edition));
     QApplication::setWindowIcon(
         style::drawnIcon(edition.isCompact() ? QStringLiteral(":/icons/myovera-compact.svg")
                                              : QStringLiteral(":/icons/myovera-workstation.svg")));
