@@ -1853,7 +1853,7 @@ Répondez « non » pour fermer le programme ; il tentera de nouveau d'utilis
     <message id="M340">
         <source>Muscle tension: %1 %</source>
         <extracomment>First line of the tray icon's tooltip below the product name: the tension risk in percent.</extracomment>
-        <translation>Tension musculaire : %1 %</translation>
+        <translation>Tension musculaire : %1 %</translation>
     </message>
     <message id="M341">
         <source>Show biofeedback window</source>
@@ -1898,12 +1898,12 @@ Répondez « non » pour fermer le programme ; il tentera de nouveau d'utilis
     <message id="M349">
         <source>Quiet time until %1: no warnings</source>
         <extracomment>Shown in the tray's tooltip and read out for the face while quiet time runs; %1 is the time of day it ends.</extracomment>
-        <translation>Période de silence jusqu'à %1 : aucun avertissement</translation>
+        <translation>Période de silence jusqu'à %1 : aucun avertissement</translation>
     </message>
     <message id="M350">
         <source>Quiet time until you end it: no warnings</source>
         <extracomment>Shown in the tray's tooltip and read out for the face while quiet time without an end runs.</extracomment>
-        <translation>Période de silence jusqu'à ce que vous l'arrêtiez : aucun avertissement</translation>
+        <translation>Période de silence jusqu'à ce que vous l'arrêtiez : aucun avertissement</translation>
     </message>
     <message id="M351">
         <source>Start at login</source>
@@ -1918,12 +1918,12 @@ Répondez « non » pour fermer le programme ; il tentera de nouveau d'utilis
     <message id="M353">
         <source>Sees programs that show their windows through X11; on a Wayland desktop most programs are not seen.</source>
         <extracomment>Tooltip of the check box for quiet time while another program fills the screen.</extracomment>
-        <translation>Reconnaît les programmes qui affichent leurs fenêtres par X11 ; sur un bureau Wayland, la plupart des programmes ne sont pas reconnus.</translation>
+        <translation>Reconnaît les programmes qui affichent leurs fenêtres par X11 ; sur un bureau Wayland, la plupart des programmes ne sont pas reconnus.</translation>
     </message>
     <message id="M354">
         <source>The start at login could not be changed: %1</source>
         <extracomment>Shown when the autostart entry in the user's configuration folder could not be written or removed; %1 is the system's reason.</extracomment>
-        <translation>Le démarrage à l'ouverture de session n'a pas pu être modifié : %1</translation>
+        <translation>Le démarrage à l'ouverture de session n'a pas pu être modifié : %1</translation>
     </message>
 </context>
 </TS>
