@@ -204,12 +204,14 @@ void Program::createLiveDisplay() {
     live_ = std::make_unique<LiveDisplay>(LiveDisplay::Context{
         platform_.clock, platform_.tone, edition_.isCompact(), texts_, *main_, *biofeedback_,
         *warning_, *message_, *dialog_, *this, *deviceLink_, engineState_, settings_, identity_,
-        configuration_, warnings_, charts_});
+        configuration_, warnings_, charts_, platform_.fullScreen});
     engine_->setLiveDisplay(live_.get());
     connect(engine_.get(), &WorkflowEngine::liveOutputsReset, live_.get(),
             &LiveDisplay::resetLiveOutputs);
     connect(engine_.get(), &WorkflowEngine::biofeedbackWindowHideRequested, live_.get(),
             &LiveDisplay::hideBiofeedbackWindow);
+    connect(&main_->optionsPanel(), &OptionsPanel::quietWhenFullScreenToggled, live_.get(),
+            &LiveDisplay::setQuietWhenFullScreen);
 }
 
 void Program::openDatabase() {

@@ -114,15 +114,19 @@ TrendArrow trendArrow(int u, const QColor& colour) {
     return arrow;
 }
 
+FigureDescription faceFor(int staticValue) {
+    FigureDescription figure;
+    figure.faceColour = faceColour(staticValue);
+    figure.mouth = mouthArc(staticValue);
+    return figure;
+}
+
 FigureDescription BiofeedbackFigure::drawFigure(int staticValue, quint8 trendByte,
                                                 bool powerSaving) {
     staticValue_ = staticValue;
     trendByte_ = trendByte;
 
-    FigureDescription figure;
-    figure.faceColour = faceColour(staticValue);
-    figure.mouth = mouthArc(staticValue);
-
+    FigureDescription figure = faceFor(staticValue);
     trendPosition_ = (trendPosition_ + 1) % int(trendBytes_.size());
     trendBytes_[trendPosition_] = trendByte;
     const int u = trendAverage(trendBytes_);

@@ -61,7 +61,11 @@ struct FigureDescription {
     QRect rightEye{52, 46, 14, 10};
     QRect nose{41, 57, 8, 10};       // filled black
     std::optional<TrendArrow> arrow; // none while power saving is on
+    bool quietFrame = false;         // quiet time: a blue frame inside the area
 };
+
+// The face alone for the static value S (the tray icon's picture).
+FigureDescription faceFor(int staticValue);
 
 // The figure state of the biofeedback window: the last values (kept for
 // repaints), the last three trend bytes and whether the arrow was drawn.

@@ -24,14 +24,9 @@ void paintArrow(QPainter& painter, const TrendArrow& arrow) {
 
 } // namespace
 
-void paintFigure(QPainter& painter, const FigureDescription& figure) {
+void paintFace(QPainter& painter, const FigureDescription& figure) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(outlineOf(figure.area));
-
     painter.setPen(QPen(Qt::black, 3));
     painter.setBrush(figure.faceColour);
     painter.drawEllipse(outlineOf(figure.face));
@@ -45,7 +40,26 @@ void paintFigure(QPainter& painter, const FigureDescription& figure) {
     painter.drawEllipse(outlineOf(figure.rightEye));
     painter.setBrush(Qt::black);
     painter.drawEllipse(outlineOf(figure.nose));
+    painter.restore();
+}
 
+void paintFigure(QPainter& painter, const FigureDescription& figure) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(outlineOf(figure.area));
+    if (figure.quietFrame) {
+        // Inside the area, clear of the face.
+        painter.setPen(QPen(QuietFrameColour, QuietFrameWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(figure.area)
+                             .adjusted(QuietFrameWidth / 2.0, QuietFrameWidth / 2.0,
+                                       -QuietFrameWidth / 2.0, -QuietFrameWidth / 2.0));
+    }
+
+    paintFace(painter, figure);
     if (figure.arrow)
         paintArrow(painter, *figure.arrow);
     painter.restore();

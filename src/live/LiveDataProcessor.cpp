@@ -85,18 +85,44 @@ void LiveDataProcessor::checkTrend(LiveUpdate& update, int ringLength) {
     switch (
         judgeTrend(trend_.slope(ringLength), state_.StaticValue, warnings_.WarningsSuppressed)) {
     case TrendVerdict::Warn:
-        warnings_.WarningActive = true;
         warnings_.WarningCheckDue = false;
-        tone_.play(WarningToneHz, WarningToneMs);
+        if (warnings_.QuietTime) {
+            warnings_.WarningHeld = true;
+            break;
+        }
+        raiseWarning();
         update.warningRaised = true;
         break;
     case TrendVerdict::Falling:
         warnings_.WarningActive = false;
+        warnings_.WarningHeld = false;
         update.figureUncovered = true;
         break;
     case TrendVerdict::Steady:
         break;
     }
+}
+
+void LiveDataProcessor::raiseWarning() {
+    warnings_.WarningActive = true;
+    tone_.play(WarningToneHz, WarningToneMs);
+}
+
+void LiveDataProcessor::beginQuietTime() {
+    warnings_.QuietTime = true;
+    if (warnings_.WarningActive) {
+        warnings_.WarningActive = false;
+        warnings_.WarningHeld = true;
+    }
+}
+
+bool LiveDataProcessor::endQuietTime() {
+    warnings_.QuietTime = false;
+    if (!warnings_.WarningHeld)
+        return false;
+    warnings_.WarningHeld = false;
+    raiseWarning();
+    return true;
 }
 
 void LiveDataProcessor::resetTrend() {
@@ -110,6 +136,7 @@ void LiveDataProcessor::allowWarningCheck() {
 
 void LiveDataProcessor::clearWarning() {
     warnings_.WarningActive = false;
+    warnings_.WarningHeld = false;
     warnings_.WarningCheckDue = false;
 }
 

@@ -78,11 +78,19 @@ public:
     // Timer_Warnung fired: the next trend check may warn.
     void allowWarningCheck();
 
+    // Quiet time begins: a standing warning is held back with the ones that
+    // fall due meanwhile; the caller stops its blinking.
+    void beginQuietTime();
+    // Quiet time ends: a warning held back is raised now, with its tone.
+    // True if one was.
+    bool endQuietTime();
+
     const TrendRing& trendRing() const { return trend_; }
 
 private:
     void takeOver(const LivePacket& packet);
     void checkTrend(LiveUpdate& update, int ringLength);
+    void raiseWarning();
 
     LiveState& state_;
     WarningFlags& warnings_;

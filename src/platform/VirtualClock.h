@@ -14,7 +14,7 @@ class VirtualClock final : public Clock {
 public:
     qint64 tickMs() const override { return now_; }
     // The real time at construction, moved on by virtual time.
-    QDateTime now() const override { return start_.addMSecs(now_); }
+    QDateTime now() const override { return start_.addMSecs(now_ + wallShiftMs_); }
     void waitMs(int ms, bool pump) override;
     ProgramTimer* createTimer(QObject* parent, int intervalMs) override;
 
@@ -33,6 +33,10 @@ public:
     };
     void setJitter(const Jitter& jitter);
 
+    // The computer's clock is set forward (or back, ms < 0): the date and
+    // time jump, the tick counter and the timers do not.
+    void setWallClockBy(qint64 ms) { wallShiftMs_ += ms; }
+
 private:
     friend class VirtualTimer;
     void fireDueTimersUntil(qint64 target);
@@ -41,6 +45,7 @@ private:
     qint64 deliveryTime(qint64 due, int intervalMs, bool singleShot);
 
     qint64 now_ = 0;
+    qint64 wallShiftMs_ = 0;
     const QDateTime start_ = QDateTime::currentDateTime();
     quint64 order_ = 0;
     QList<QPointer<class VirtualTimer>> timers_;

@@ -100,9 +100,9 @@ bool SettingsStore::writeQuietTime(const std::optional<QuietTimeRecord>& quiet) 
         settings_.sync();
         return settings_.status() == QSettings::NoError;
     }
-    return write(QStringLiteral("QuietTimeEnd"),
-                 quiet->openEnded ? QStringLiteral("open")
-                                  : quiet->end.toUTC().toString(Qt::ISODate));
+    return write(QStringLiteral("QuietTimeEnd"), quiet->openEnded
+                                                     ? QStringLiteral("open")
+                                                     : quiet->end.toUTC().toString(Qt::ISODate));
 }
 
 bool SettingsStore::readQuietWhenFullScreen() const {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <memory>
 
 using namespace myovera;
@@ -52,6 +53,8 @@ void SettingsStoreTest::emptyStoreGivesDefaults() {
     QCOMPARE(store_->readDatabasePath(), QString());
     QCOMPARE(store_->readLastUser(), QString());
     QCOMPARE(store_->readMiniWindowPos(), (MiniWindowPos{25, 25}));
+    QVERIFY(!store_->readQuietTime());
+    QVERIFY(!store_->readQuietWhenFullScreen());
     QCOMPARE(ports(), QStringList({QString(), QString(), QString()}));
     QCOMPARE(store_->readLastWorkingPort(0), QString());
     QCOMPARE(store_->readLastWorkingPort(4), QString());
@@ -65,6 +68,9 @@ void SettingsStoreTest::valuesRoundTripUnderTheirNames() {
     QVERIFY(store_->writeExportFolder(QString::fromUtf8("/home/jörg/Berichte")));
     QVERIFY(store_->writeMiniWindowPos(300, 400));
     QVERIFY(store_->rememberWorkingPort(QStringLiteral("rfcomm0")));
+    const QDateTime quietEnd(QDate(2026, 12, 14), QTime(15, 30), QTimeZone(3600));
+    QVERIFY(store_->writeQuietTime(SettingsStore::QuietTimeRecord{quietEnd, false}));
+    QVERIFY(store_->writeQuietWhenFullScreen(true));
 
     QSettings reread(dir_->filePath(QStringLiteral("Myovera.conf")), QSettings::IniFormat);
     QCOMPARE(reread.value(QStringLiteral("Language")).toInt(), 3);
@@ -77,6 +83,15 @@ void SettingsStoreTest::valuesRoundTripUnderTheirNames() {
     QCOMPARE(reread.value(QStringLiteral("WindowPos.Left")).toInt(), 400);
     QCOMPARE(reread.value(QStringLiteral("LastWorkingCPort1")).toString(),
              QStringLiteral("rfcomm0"));
+    QCOMPARE(reread.value(QStringLiteral("QuietTimeEnd")).toString(),
+             QStringLiteral("2026-12-14T14:30:00Z"));
+    QCOMPARE(reread.value(QStringLiteral("QuietWhenFullScreen")).toInt(), 1);
+    QCOMPARE(store_->readQuietTime()->end, quietEnd);
+    QVERIFY(store_->readQuietWhenFullScreen());
+    QVERIFY(store_->writeQuietTime(SettingsStore::QuietTimeRecord{{}, true}));
+    QCOMPARE(store_->readQuietTime()->openEnded, true);
+    QVERIFY(store_->writeQuietTime(std::nullopt));
+    QVERIFY(!store_->readQuietTime());
     // It names the last examiner and where the patient data lie: its owner's alone.
     QCOMPARE(QFileInfo(dir_->filePath(QStringLiteral("Myovera.conf"))).permissions() &
                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser),

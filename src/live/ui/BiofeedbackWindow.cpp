@@ -161,6 +161,7 @@ void BiofeedbackWindow::setWindowColour(const QColor& colour) {
 
 void BiofeedbackWindow::drawFigure(int staticValue, quint8 trendByte) {
     shownFigure_ = figure_.drawFigure(staticValue, trendByte, powerSaveOn_);
+    shownFigure_.quietFrame = quietTime_;
     figureFromPacket_ = true;
     update(FigureArea);
     updateFaceReading();
@@ -171,9 +172,22 @@ void BiofeedbackWindow::setPowerSaveOn(bool on) {
     updateFaceReading();
 }
 
+void BiofeedbackWindow::setQuietTime(bool on, const QString& note) {
+    if (on == quietTime_ && note == quietNote_)
+        return;
+    quietTime_ = on;
+    quietNote_ = note;
+    update(FigureArea);
+    updateFaceReading();
+}
+
 void BiofeedbackWindow::updateFaceReading() {
-    const QString trend = powerSaveOn_ ? QString() : trendTexts_[std::size_t(figure_.trend())];
-    faceReading_->setReading(figure_.staticValue(), trend);
+    QStringList description;
+    if (!powerSaveOn_)
+        description << trendTexts_[std::size_t(figure_.trend())];
+    if (quietTime_)
+        description << quietNote_;
+    faceReading_->setReading(figure_.staticValue(), description.join(QLatin1Char('\n')));
 }
 
 void BiofeedbackWindow::paintEvent(QPaintEvent* event) {
@@ -182,6 +196,7 @@ void BiofeedbackWindow::paintEvent(QPaintEvent* event) {
     // A repaint draws the stored values again, as the figure always did.
     if (!figureFromPacket_)
         shownFigure_ = figure_.drawFigure(figure_.staticValue(), figure_.trendByte(), powerSaveOn_);
+    shownFigure_.quietFrame = quietTime_;
     figureFromPacket_ = false;
     QPainter painter(this);
     paintFigure(painter, shownFigure_);
@@ -284,6 +299,7 @@ void BiofeedbackWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    Q_EMIT closed();
 }
 
 void BiofeedbackWindow::showEvent(QShowEvent* event) {

@@ -47,6 +47,9 @@ public:
     const BiofeedbackFigure& figure() const { return figure_; }
     // No trend arrow while power saving is on.
     void setPowerSaveOn(bool on);
+    // Quiet time: a frame round the figure, and the note (until when) for
+    // screen readers.
+    void setQuietTime(bool on, const QString& note);
 
     // The border appears on mouse contact; Timer_Border removes it again
     // unless the program is minimised.
@@ -89,6 +92,8 @@ Q_SIGNALS:
     void figureClicked();
     // Shown or hidden by the program (not by minimising).
     void visibilityChanged(bool visible);
+    // The window was closed (not only hidden).
+    void closed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +116,8 @@ private:
     BatteryDisplay shownBattery_;
     bool figureFromPacket_ = false;
     bool powerSaveOn_ = false;
+    bool quietTime_ = false;
+    QString quietNote_;
     bool hasBorder_ = true;
     bool programMinimised_ = false;
     bool changingBorder_ = false;

@@ -35,7 +35,8 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
       c_(context), main_(context.host.hostWindow()), pages_(context.host.diagramPages()),
       bottom_(context.host.liveBottomBar()), window_(context.window),
       processor_(live_, context.warnings, context.charts, context.tone), spectrum_(context.charts),
-      export_(context.texts) {
+      export_(context.texts), quietTime_(context.clock, context.settings),
+      tray_(context.compactEdition) {
     Timer_Warnung->setObjectName(QStringLiteral("Timer_Warnung"));
     Timer_MaennelVorhol->setObjectName(QStringLiteral("Timer_MaennelVorhol"));
     connect(Timer_Warnung, &ProgramTimer::timeout, this,
@@ -83,6 +84,8 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
     main_.installEventFilter(this);
     window_.installEventFilter(this);
 
+    connectQuietTimeAndTray();
+
     chooseExportFile_ = [this] {
         QFileDialog dialog(&main_);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -115,6 +118,7 @@ void LiveDisplay::retranslate() {
     bottom_.retranslate(texts);
     window_.retranslate(texts);
     window_.setMainWindowShowing(main_.isVisible(), texts);
+    retranslateTray();
 }
 
 void LiveDisplay::setChartsTakingSamples(bool taking) {
@@ -167,6 +171,7 @@ void LiveDisplay::showBiofeedbackWindow(bool fadeOutMain) {
     window_.raise();
     window_.borderTimerElapsed();
     window_.setMainWindowShowing(true, c_.texts);
+    tray_.setVisible(true);
     if (c_.compactEdition) {
         // The biofeedback window closes the program from now on.
         main_.setWindowFlags(

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BiofeedbackTray.h"
 #include "live/LiveDataProcessor.h"
 #include "live/LiveState.h"
 #include "live/OnlineExport.h"
+#include "live/QuietTime.h"
 #include "live/Spectrum.h"
 #include "workflow/LiveDisplayControl.h"
 
@@ -17,6 +19,7 @@ namespace myovera {
 class Clock;
 class DeviceLink;
 class DiagramPages;
+class FullScreenProbe;
 class LiveBottomBar;
 class ProgramTimer;
 class SettingsStore;
@@ -59,6 +62,8 @@ public:
         const DeviceConfiguration& configuration;
         WarningFlags& warnings;
         LiveChartFlags& charts;
+        // Quiet time while another program fills the screen; none: never.
+        const FullScreenProbe* fullScreen = nullptr;
     };
 
     explicit LiveDisplay(const Context& context, QObject* parent = nullptr);
@@ -81,6 +86,11 @@ public:
     void hideBiofeedbackWindow();
     // The program closes: the biofeedback window closes with it.
     void closeBiofeedbackWindow();
+
+    // Quiet time starts by itself while another program fills the screen.
+    void setQuietWhenFullScreen(bool on);
+    QuietTime& quietTime() { return quietTime_; }
+    BiofeedbackTray& tray() { return tray_; }
 
     // The online export asks for its file here; the save dialog by default.
     void setExportFileChooser(std::function<QString()> chooser);
@@ -141,6 +151,17 @@ private:
     void warningClosed();
     int restoredClientHeight() const;
 
+    // Quiet time and the tray (QuietTimeAndTray.cpp).
+    void connectQuietTimeAndTray();
+    void quietTimeChanged(bool active);
+    void showQuietTime();
+    QString quietNote() const;
+    void retranslateTray();
+    void showTrayReading();
+    void toggleBiofeedbackWindow();
+    void openMainWindow();
+    void closeProgramFromMenu();
+
     QTime timeOfDay() const;
     QDateTime now() const;
 
@@ -154,6 +175,8 @@ private:
     LiveDataProcessor processor_;
     SpectrumProcessor spectrum_;
     OnlineExport export_;
+    QuietTime quietTime_;
+    BiofeedbackTray tray_;
     std::function<QString()> chooseExportFile_;
 
     bool minimised_ = false;

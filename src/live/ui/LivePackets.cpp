@@ -63,6 +63,7 @@ void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
     }
     if (update.figure && window_.isVisible() && !minimised_)
         window_.drawFigure(update.figure->staticValue, update.figure->trendByte);
+    showTrayReading();
     // The trend picture is always in the bar's colour: nothing to clear.
     if (update.dynamicChartValue)
         pages_.Chart_Dyn->addDynamicSample(*update.dynamicChartValue);
@@ -113,6 +114,7 @@ void LiveDisplay::linkLost() {
     window_.setConnectionLabelColour(LostLabelColour, false);
     window_.setCoverShown(true);
     showReceiving(false);
+    showTrayReading();
     if (minimised_)
         restoreProgram();
 }
@@ -123,6 +125,7 @@ void LiveDisplay::displayReset() {
     window_.setBattery(BatteryDisplay{});
     showReceiving(false);
     processor_.resetTrend();
+    showTrayReading();
 }
 
 void LiveDisplay::identityReceived() {
