@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -47,8 +48,12 @@ public:
 
     void save(QWidget& window, const QString& name) {
         QApplication::processEvents();
+        saveImage(window.grab().toImage(), name);
+    }
+
+    void saveImage(const QImage& image, const QString& name) {
         const QString file = filePath(name + QStringLiteral(".png"));
-        window.grab().save(file);
+        image.save(file);
         std::printf("%s\n", qPrintable(file));
     }
 
@@ -93,5 +98,8 @@ DbTable& addExaminerAndPatient(Program& program);
 // The measurement list, the evaluation chart, the comparison and the
 // reports (EvaluationShots.cpp).
 void shootEvaluation(Shooter& shooter, int language);
+
+// The tray icon, its menu and quiet time (TrayShots.cpp).
+void shootTrayAndQuietTime(Shooter& shooter, int language);
 
 } // namespace myovera::screenshots

@@ -327,6 +327,10 @@ void shootDatabaseServer(Shooter& shooter, int language) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The options panel shows whether the program starts at login: the
+    // pictures must not depend on the desktop of whoever takes them.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
@@ -337,6 +341,8 @@ int main(int argc, char** argv) {
         shootLive(shooter, language);
     for (int language = 0; language < 4; ++language)
         shootCompactBiofeedback(shooter, language);
+    for (int language = 0; language < 4; ++language)
+        shootTrayAndQuietTime(shooter, language);
     for (int language = 0; language < 4; ++language)
         shootPatients(shooter, language);
     for (int language = 0; language < 4; ++language) {
