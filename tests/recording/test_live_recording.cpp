@@ -1,0 +1,177 @@
+// A live session written as EDF+ and read back by MNE-Python: the values on
+// the record grid, the gaps, the annotations, the start and the patient.
+#include "live/LiveState.h"
+#include "recording/LiveRecording.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace myovera;
+
+namespace {
+
+// What MNE-Python reads from the file.
+QJsonObject readBack(const QString& fileName) {
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(MYOVERA_EDF_READER), fileName});
+    if (!reader.waitForFinished(120'000) || reader.exitCode() != 0) {
+        qWarning("%s", reader.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
+QList<double> values(const QJsonObject& file, const QString& signal) {
+    QList<double> list;
+    for (const QJsonValue& v : file[QStringLiteral("signals")][signal].toArray())
+        list << v.toDouble();
+    return list;
+}
+
+const QDateTime Start(QDate(2026, 12, 14), QTime(9, 30, 15, 250));
+
+} // namespace
+
+class LiveRecordingTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void valuesLieOnTheRecordGrid();
+    void patientFieldsHoldPrintableAscii_data();
+    void patientFieldsHoldPrintableAscii();
+    void unfinishedFileSaysSo();
+    void unwritableFileIsRefused();
+};
+
+void LiveRecordingTest::valuesLieOnTheRecordGrid() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("session.edf"));
+    LiveRecording recording;
+    constexpr qint64 t0 = 50'000; // the program's tick counter at the start
+    QVERIFY(recording.start(file, t0, Start, {}));
+
+    // Dynamic samples every 200 ms for two seconds, 30 ms after the grid,
+    // then a gap of two seconds (the static page), then one more second.
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(recording.addDynamic(t0 + 30 + i * 200,
+                                     DynamicSample{quint16(100 + i), quint16(1000 + i), 60}));
+    QVERIFY(recording.addStatic(t0 + 500, 42));
+    QVERIFY(recording.addTrend(t0 + 1500, 45));
+    QVERIFY(recording.annotate(t0 + 2000, QStringLiteral("Static page")));
+    QVERIFY(recording.addStatic(t0 + 3000, 43));
+    QVERIFY(recording.annotate(t0 + 4000, QStringLiteral("Dynamic page")));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(recording.addDynamic(t0 + 4000 + i * 200,
+                                     DynamicSample{quint16(16383), quint16(0), 255}));
+    QVERIFY(recording.annotate(t0 + 5200, QStringLiteral("End")));
+    QVERIFY(recording.finish(t0 + 5200)); // into the sixth second
+    QCOMPARE(recording.recordsWritten(), 6);
+
+    const QJsonObject read = readBack(file);
+    QVERIFY(!read.isEmpty());
+    QCOMPARE(read[QStringLiteral("sfreq")].toDouble(), 5.0);
+    // EDF+ keeps the local time of the start without a zone.
+    QCOMPARE(read[QStringLiteral("start")].toString().left(19),
+             Start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+
+    // A grid point takes the newest sample at or before it, while it is less
+    // than a second old; -1 where there is none.
+    const QList<double> rms = values(read, QStringLiteral("EA(rms)"));
+    QCOMPARE(rms.size(), 30);
+    const QList<double> expected{-1,    100,   101,   102,   103,   104,   105,   106,   107,   108,
+                                 109,   109,   109,   109,   109,   -1,    -1,    -1,    -1,    -1,
+                                 16383, 16383, 16383, 16383, 16383, 16383, 16383, 16383, 16383, -1};
+    QCOMPARE(rms, expected);
+    QCOMPARE(values(read, QStringLiteral("MF")).value(1), 60.0);
+    QCOMPARE(values(read, QStringLiteral("EA(rel)")).value(20), 0.0);
+    // The tension and the trend are held; one value per second, which the
+    // reader repeats on the five-a-second grid.
+    const QList<double> risk = values(read, QStringLiteral("Tension risk"));
+    QCOMPARE(risk.value(0), -1.0);
+    QCOMPARE(risk.value(5), 42.0);
+    QCOMPARE(risk.value(15), 43.0);
+    QCOMPARE(risk.value(29), 43.0);
+    QCOMPARE(values(read, QStringLiteral("Trend")).value(10), 45.0);
+    QCOMPARE(values(read, QStringLiteral("Trend")).value(5), -1.0);
+
+    QJsonArray annotations = read[QStringLiteral("annotations")].toArray();
+    QStringList texts;
+    for (const QJsonValue& a : annotations)
+        texts << QString::number(a[0].toDouble()) + QLatin1Char(' ') + a[1].toString();
+    QCOMPARE(texts, QStringList({"2 Static page", "4 Dynamic page", "5.2 End"}));
+}
+
+void LiveRecordingTest::patientFieldsHoldPrintableAscii_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("plain") << "Anna Berg"
+                           << "Anna_Berg";
+    QTest::newRow("umlauts") << "Jörg Müller-Lüdenscheidt"
+                             << "Joerg_Mueller-Luedenscheidt";
+    QTest::newRow("accents") << "Zoë Brontë-Léger"
+                             << "Zoe_Bronte-Leger";
+    QTest::newRow("sharp s") << "Strauß"
+                             << "Strauss";
+    QTest::newRow("other scripts") << "Łukasz 李"
+                                   << "_ukasz__";
+    QTest::newRow("control characters") << "A\tB\nC"
+                                        << "A_B_C";
+}
+
+void LiveRecordingTest::patientFieldsHoldPrintableAscii() {
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    QCOMPARE(QString::fromLatin1(EdfFile::headerText(name)), written);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("patient.edf"));
+    LiveRecording recording;
+    EdfIdentity identity{QStringLiteral("P-0042"), QLatin1Char('F'), QDate(1980, 5, 17), name,
+                         QStringLiteral("Myovera 0A1B2C")};
+    QVERIFY(recording.start(file, 0, Start, identity));
+    QVERIFY(recording.finish(1000));
+
+    QFile edf(file);
+    QVERIFY(edf.open(QIODevice::ReadOnly));
+    const QByteArray header = edf.read(256);
+    const QByteArray patient = header.mid(8, 80).trimmed();
+    QCOMPARE(patient, "P-0042 F 17-MAY-1980 " + written.toLatin1());
+    const QJsonObject read = readBack(file);
+}
+
+void LiveRecordingTest::unfinishedFileSaysSo() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("session.edf"));
+    LiveRecording recording;
+    QVERIFY(recording.start(file, 0, Start, {}));
+    for (int second = 0; second < 3; ++second)
+        QVERIFY(recording.addStatic(second * 1000 + 100, 20));
+    QCOMPARE(recording.recordsWritten(), 2);
+
+    // Read beside the running recording, as after a crash: the header's
+    // record count says that the recording did not end.
+    QFile edf(file);
+    QVERIFY(edf.open(QIODevice::ReadOnly));
+    QCOMPARE(edf.read(256).mid(236, 8).trimmed(), QByteArray("-1"));
+    edf.close();
+
+    QVERIFY(recording.finish(2500));
+    QVERIFY(edf.open(QIODevice::ReadOnly));
+    QCOMPARE(edf.read(256).mid(236, 8).trimmed(), QByteArray("3"));
+}
+
+void LiveRecordingTest::unwritableFileIsRefused() {
+    LiveRecording recording;
+    QVERIFY(!recording.start(QStringLiteral("/nonexistent-folder/session.edf"), 0, Start, {}));
+    QVERIFY(!recording.errorString().isEmpty());
+    QVERIFY(!recording.isRecording());
+    QVERIFY(!recording.addStatic(5000, 10));
+}
+
+QTEST_GUILESS_MAIN(LiveRecordingTest)
+#include "test_live_recording.moc"
