@@ -95,6 +95,9 @@ struct Session {
 // patient table stands on the patient.
 DbTable& addExaminerAndPatient(Program& program);
 
+// The compact edition's road to the live display, with a measuring device.
+DeviceSimulator* reachCompactLiveDisplay(Session& session);
+
 // The measurement list, the evaluation chart, the comparison and the
 // reports (EvaluationShots.cpp).
 void shootEvaluation(Shooter& shooter, int language);

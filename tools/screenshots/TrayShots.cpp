@@ -2,22 +2,17 @@
 // quiet time. Under a desktop with a tray (for example Xvfb with stalonetray
 // on the xcb platform) the whole screen is taken as well.
 #include "ScreenshotSession.h"
-#include "app/MainWindow.h"
 #include "live/ui/BiofeedbackTray.h"
 #include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/LiveDisplay.h"
-#include "support/MainWindowDriver.h"
 
 #include <QGuiApplication>
 #include <QMenu>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QThread>
 
 namespace myovera::screenshots {
-
-using test::MainWindowDriver;
 
 namespace {
 
@@ -33,15 +28,7 @@ void shootTrayAndQuietTime(Shooter& shooter, int language) {
     const QString suffix = languageSuffix(language);
     Session session(Edition::Compact, language);
     Program& program = *session.program;
-    MainWindow& main = program.mainWindow();
-    DeviceSimulator* device = session.addMeasuringDevice();
-    main.findChild<QRadioButton*>(QStringLiteral("PDJXPRadioButt_3RB_Antw2"))->click();
-    MainWindowDriver(main).next();
-    MainWindowDriver(main).taskButton(2);
-    main.findChild<QRadioButton*>(QStringLiteral("PDJXPRadioButt_BTComAuto"))->click();
-    MainWindowDriver(main).next();
-    MainWindowDriver(main).next();
-    session.clock.advance(20'000);
+    DeviceSimulator* device = reachCompactLiveDisplay(session);
 
     if (language == 0) {
         for (const auto& [name, tension] : {std::pair{"green", 8}, {"yellow", 25}, {"red", 60}}) {

@@ -167,14 +167,7 @@ void shootCompactBiofeedback(Shooter& shooter, int language) {
     Session session(Edition::Compact, language);
     Program& program = *session.program;
     MainWindow& main = program.mainWindow();
-    session.addMeasuringDevice();
-    child<QRadioButton>(main, "PDJXPRadioButt_3RB_Antw2")->click(); // welcome: to the options
-    MainWindowDriver(main).next();
-    MainWindowDriver(main).taskButton(2);
-    child<QRadioButton>(main, "PDJXPRadioButt_BTComAuto")->click();
-    MainWindowDriver(main).next();
-    MainWindowDriver(main).next();
-    session.clock.advance(20'000);
+    reachCompactLiveDisplay(session);
     BiofeedbackWindow& window = program.biofeedbackWindow();
     window.showBorder();
     shooter.save(window, QStringLiteral("compact_biofeedback_border") + suffix);
