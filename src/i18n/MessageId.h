@@ -322,6 +322,9 @@ enum Id : int {
     QuietWhenFullScreenCheckBox = 352,      // Quiet time while another program fills the screen
     QuietWhenFullScreenHint = 353,          // Sees programs that show their windows through X...
     StartAtLoginFailedMessage = 354,        // The start at login could not be changed: %1
+    EdfFileFilter = 355,                    // EDF+ file (*.edf)
+    RecordingWriteErrorAlarm = 356,         // The recording could not be written (%1). It end...
+    ReplayFailedMessage = 357,              // The recording %1 cannot be replayed: %2
 };
 
 } // namespace myovera::msg

@@ -1925,5 +1925,20 @@ Mit „Nein“ wird das Programm beendet; beim nächsten Start versucht es erneu
         <extracomment>Shown when the autostart entry in the user's configuration folder could not be written or removed; %1 is the system's reason.</extracomment>
         <translation>Der Start beim Anmelden konnte nicht geändert werden: %1</translation>
     </message>
+    <message id="M355">
+        <source>EDF+ file (*.edf)</source>
+        <extracomment>File type in the save dialog of the online export: a recording of the live session in the European Data Format, which biosignal viewers read. Keep (*.edf).</extracomment>
+        <translation>EDF+-Datei (*.edf)</translation>
+    </message>
+    <message id="M356">
+        <source>The recording could not be written (%1). It ends here; what was written so far can be opened.</source>
+        <extracomment>Shown when the EDF+ recording of the live session fails (a full disk, a removed folder); %1 is the reason.</extracomment>
+        <translation>Die Aufzeichnung konnte nicht geschrieben werden (%1). Sie endet hier; das bisher Geschriebene lässt sich öffnen.</translation>
+    </message>
+    <message id="M357">
+        <source>The recording %1 cannot be replayed: %2</source>
+        <extracomment>Shown when a recording given to the program to replay is not an EDF+ file of a live session; %1 is the file, %2 the reason.</extracomment>
+        <translation>Die Aufzeichnung %1 kann nicht abgespielt werden: %2</translation>
+    </message>
 </context>
 </TS>

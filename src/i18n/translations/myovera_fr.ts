@@ -1925,5 +1925,20 @@ Répondez « non » pour fermer le programme ; il tentera de nouveau d'utilis
         <extracomment>Shown when the autostart entry in the user's configuration folder could not be written or removed; %1 is the system's reason.</extracomment>
         <translation>Le démarrage à l'ouverture de session n'a pas pu être modifié : %1</translation>
     </message>
+    <message id="M355">
+        <source>EDF+ file (*.edf)</source>
+        <extracomment>File type in the save dialog of the online export: a recording of the live session in the European Data Format, which biosignal viewers read. Keep (*.edf).</extracomment>
+        <translation>Fichier EDF+ (*.edf)</translation>
+    </message>
+    <message id="M356">
+        <source>The recording could not be written (%1). It ends here; what was written so far can be opened.</source>
+        <extracomment>Shown when the EDF+ recording of the live session fails (a full disk, a removed folder); %1 is the reason.</extracomment>
+        <translation>L'enregistrement n'a pas pu être écrit (%1). Il s'arrête ici ; ce qui a déjà été écrit peut être ouvert.</translation>
+    </message>
+    <message id="M357">
+        <source>The recording %1 cannot be replayed: %2</source>
+        <extracomment>Shown when a recording given to the program to replay is not an EDF+ file of a live session; %1 is the file, %2 the reason.</extracomment>
+        <translation>L'enregistrement %1 ne peut pas être rejoué : %2</translation>
+    </message>
 </context>
 </TS>

@@ -1925,5 +1925,20 @@ Kies ‘Nee’ om het programma af te sluiten; bij de volgende start probeert he
         <extracomment>Shown when the autostart entry in the user's configuration folder could not be written or removed; %1 is the system's reason.</extracomment>
         <translation>Het starten bij aanmelden kon niet worden gewijzigd: %1</translation>
     </message>
+    <message id="M355">
+        <source>EDF+ file (*.edf)</source>
+        <extracomment>File type in the save dialog of the online export: a recording of the live session in the European Data Format, which biosignal viewers read. Keep (*.edf).</extracomment>
+        <translation>EDF+-bestand (*.edf)</translation>
+    </message>
+    <message id="M356">
+        <source>The recording could not be written (%1). It ends here; what was written so far can be opened.</source>
+        <extracomment>Shown when the EDF+ recording of the live session fails (a full disk, a removed folder); %1 is the reason.</extracomment>
+        <translation>De opname kon niet worden geschreven (%1). Ze stopt hier; wat tot nu toe is geschreven, kan worden geopend.</translation>
+    </message>
+    <message id="M357">
+        <source>The recording %1 cannot be replayed: %2</source>
+        <extracomment>Shown when a recording given to the program to replay is not an EDF+ file of a live session; %1 is the file, %2 the reason.</extracomment>
+        <translation>De opname %1 kan niet worden afgespeeld: %2</translation>
+    </message>
 </context>
 </TS>
