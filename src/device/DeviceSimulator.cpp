@@ -165,6 +165,7 @@ void DeviceSimulator::startCalibration() {
         // Dynamic output right away: the program's check bar follows it.
         setMeasuring(true);
         liveOutput_ = LiveOutput::Dynamic;
+        signal_.startSource(clock_.tickMs());
     });
 }
 
@@ -182,22 +183,31 @@ void DeviceSimulator::selectLiveOutput(LiveOutput output) {
     streamTimer_->start();
     // The first sample of the new kind answers the command.
     const qint64 now = clock_.tickMs();
-    answer({devicepackets::live(output == LiveOutput::Static ? signal_.staticSample(now)
-                                                             : signal_.dynamicSample(now))});
+    signal_.startSource(now);
+    constexpr auto filled = SimulatedSignal::Gap::Filled;
+    answer(
+        {devicepackets::live(output == LiveOutput::Static ? *signal_.staticSample(now, filled)
+                                                          : *signal_.dynamicSample(now, filled))});
 }
 
 void DeviceSimulator::streamTick() {
     const qint64 now = clock_.tickMs();
     ++streamTicks_;
     if (liveOutput_ == LiveOutput::Dynamic) {
-        transmit(devicepackets::live(signal_.dynamicSample(now)));
-        if (streamTicks_ % SpectrumEveryTicks == 0)
+        const std::optional<devicepackets::LiveContent> sample = signal_.dynamicSample(now);
+        transmitLive(sample);
+        if (sample && streamTicks_ % SpectrumEveryTicks == 0)
             transmit(devicepackets::spectrum(signal_.spectrum(now)));
     } else if (streamTicks_ % FigureEveryTicks == 0) {
-        transmit(devicepackets::live(signal_.figureUpdate(now)));
+        transmitLive(signal_.figureUpdate(now));
     }
     if (streamTicks_ % StaticEveryTicks == 0)
-        transmit(devicepackets::live(signal_.staticSample(now)));
+        transmitLive(signal_.staticSample(now));
+}
+
+void DeviceSimulator::transmitLive(const std::optional<devicepackets::LiveContent>& content) {
+    if (content)
+        transmit(devicepackets::live(*content));
 }
 
 void DeviceSimulator::answer(const QList<QByteArray>& packets) {

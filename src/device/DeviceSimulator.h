@@ -47,6 +47,13 @@ public:
     // A fixed tension, or none for a slow drift.
     void setTension(std::optional<int> tension) { signal_.setTension(tension); }
     void setBatteryReading(quint8 reading) { signal_.setBatteryReading(reading); }
+    // Live values from a source (a recorded session) instead of the built-in
+    // signal. Its time starts with the first live output the program asks
+    // for, or with the end of a calibration. Where the source has no value,
+    // the device sends no sample of that kind; while dynamic output has none,
+    // not even the spectrum, so the line falls silent as the link did when
+    // recorded. Only the first sample that answers a command is always sent.
+    void setLiveSource(LiveSource source) { signal_.setSource(std::move(source)); }
 
     // The device's own error reports.
     void reportMemoryFull();  // storage switched off, measuring goes on
@@ -87,6 +94,7 @@ private:
     void after(int ms, std::function<void()> action);
     void runDuePlans();
     void streamTick();
+    void transmitLive(const std::optional<devicepackets::LiveContent>& content);
 
     Clock& clock_;
     SimulatedTransmitter* transmitter_;

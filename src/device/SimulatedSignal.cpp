@@ -31,25 +31,59 @@ devicepackets::LiveContent SimulatedSignal::sample(quint8 kind) const {
     return content;
 }
 
-devicepackets::LiveContent SimulatedSignal::staticSample(qint64 nowMs) {
+void SimulatedSignal::startSource(qint64 nowMs) {
+    if (!sourceStartMs_)
+        sourceStartMs_ = nowMs;
+}
+
+LiveValues SimulatedSignal::sourced(qint64 nowMs) const {
+    return source_(sourceStartMs_ ? nowMs - *sourceStartMs_ : 0);
+}
+
+std::optional<devicepackets::LiveContent> SimulatedSignal::staticSample(qint64 nowMs, Gap gap) {
     devicepackets::LiveContent content = sample(1);
+    if (source_) {
+        const std::optional<int> tension = sourced(nowMs).tension;
+        if (!tension && gap == Gap::Kept)
+            return std::nullopt;
+        content.staticValue = quint16(tension.value_or(tensionAt(nowMs)));
+        return content;
+    }
     content.staticValue = quint16(tensionAt(nowMs));
     return content;
 }
 
-devicepackets::LiveContent SimulatedSignal::figureUpdate(qint64 nowMs) {
+std::optional<devicepackets::LiveContent> SimulatedSignal::figureUpdate(qint64 nowMs) {
+    devicepackets::LiveContent content = sample(3);
+    if (source_) {
+        const std::optional<int> trend = sourced(nowMs).trend;
+        if (!trend)
+            return std::nullopt;
+        content.trend = quint8(*trend);
+        return content;
+    }
     // 45 is a level trend; rising tension tilts the figure's arrow up.
     const int tension = tensionAt(nowMs);
     const int change = lastFigureTension_ < 0 ? 0 : tension - lastFigureTension_;
     lastFigureTension_ = tension;
-    devicepackets::LiveContent content = sample(3);
     content.trend = quint8(std::clamp(45 + 15 * change, 0, 90));
     return content;
 }
 
-devicepackets::LiveContent SimulatedSignal::dynamicSample(qint64 nowMs) {
-    const int tension = tensionAt(nowMs);
+std::optional<devicepackets::LiveContent> SimulatedSignal::dynamicSample(qint64 nowMs, Gap gap) {
     devicepackets::LiveContent content = sample(2);
+    if (source_) {
+        const LiveValues values = sourced(nowMs);
+        if (values.eaRms && values.eaRel && values.medianFrequency) {
+            content.eaRms = quint16(*values.eaRms);
+            content.eaRel = quint16(*values.eaRel);
+            content.medianFrequency = quint8(*values.medianFrequency);
+            return content;
+        }
+        if (gap == Gap::Kept)
+            return std::nullopt;
+    }
+    const int tension = tensionAt(nowMs);
     content.eaRms = quint16(std::max(0, 150 + 8 * tension + noise(40)));
     content.eaRel = quint16(std::max(0, 100 + noise(12)));
     content.medianFrequency = quint8(70 - tension / 5 + noise(4));

@@ -8,6 +8,7 @@
 #include "device/SimulatedPortLister.h"
 #include "device/SimulatedSerialPort.h"
 #include "device/StoredDataPacket.h"
+#include "live/LivePacket.h"
 #include "platform/VirtualClock.h"
 
 #include <QSet>
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void liveOutputAnswersWithinTheProgramsWait_data();
     void liveOutputAnswersWithinTheProgramsWait();
     void liveValuesFollowTheSettings();
+    void liveSourceTakesThePlaceOfTheSignal();
     void idleDeviceSendsNoLiveData();
     void memoryReports();
     void faults_data();
@@ -306,6 +308,62 @@ void DeviceSimulatorTest::liveValuesFollowTheSettings() {
     QVERIFY(values.size() > 5);
     for (int value : std::as_const(values))
         QVERIFY2(value >= 10 && value <= 60, qPrintable(QString::number(value)));
+}
+
+// A recording's values: the tension throughout, no trend, dynamic values
+// (EA(rms) counting the 200 ms steps) for two seconds, not for the next two,
+// again for two, then no more.
+void DeviceSimulatorTest::liveSourceTakesThePlaceOfTheSignal() {
+    Rig rig;
+    rig.device.setMeasuring(true);
+    QSet<qint64> askedBeforeTheStart;
+    bool started = false;
+    rig.device.setLiveSource([&](qint64 sinceStartMs) {
+        if (!started)
+            askedBeforeTheStart << sinceStartMs;
+        LiveValues values;
+        values.tension = 77;
+        if (sinceStartMs < 2000 || (sinceStartMs >= 4000 && sinceStartMs < 6000)) {
+            values.eaRms = int(sinceStartMs / 200);
+            values.eaRel = 500;
+            values.medianFrequency = 66;
+        }
+        return values;
+    });
+    // Static output before any command: figure updates without a trend are not sent.
+    rig.clock.advance(5000);
+    QVERIFY(rig.live.isEmpty());
+    QCOMPARE(askedBeforeTheStart, QSet<qint64>{0});
+
+    // The source's time starts with the command.
+    started = true;
+    rig.send(commandFrame(CmdLiveDynamic), 4900);
+    QList<int> counts;
+    for (const QByteArray& packet : std::as_const(rig.live)) {
+        const std::optional<LivePacket> sample = decodeLivePacket(packet);
+        QVERIFY(sample && sample->kind() == SampleKind::Dynamic);
+        QCOMPARE(sample->EArel, 500);
+        QCOMPARE(sample->MF, 66);
+        counts << sample->EArms;
+    }
+    QCOMPARE(counts, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23, 24}));
+    // Every second tick brings a spectrum, but not in the gap.
+    QCOMPARE(rig.spectra, 7);
+
+    rig.live.clear();
+    rig.send(commandFrame(CmdLiveStatic), 100);
+    QCOMPARE(rig.live.size(), 1);
+    QCOMPARE(Rig::staticValue(rig.live.first()), 77);
+
+    // After the source's end the device is silent, but a command is still
+    // answered: with a generated sample.
+    rig.clock.advance(2000);
+    rig.live.clear();
+    rig.spectra = 0;
+    rig.send(commandFrame(CmdLiveDynamic), 3000);
+    QCOMPARE(rig.live.size(), 1);
+    QCOMPARE(Rig::sampleKind(rig.live.first()), 2);
+    QCOMPARE(rig.spectra, 0);
 }
 
 void DeviceSimulatorTest::idleDeviceSendsNoLiveData() {
