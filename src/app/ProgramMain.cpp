@@ -8,10 +8,13 @@
 #include "device/PtyDeviceServer.h"
 #include "device/QtSerialPort.h"
 #include "device/SystemPortLister.h"
+#include "i18n/MessageCatalogue.h"
 #include "platform/AudioTone.h"
 #include "platform/PlatformChoice.h"
 #include "platform/Shell.h"
 #include "platform/SystemClock.h"
+#include "recording/RecordedSession.h"
+#include "settings/SettingsStore.h"
 #ifdef Q_OS_LINUX
 #include "platform/X11FullScreenProbe.h"
 #endif
@@ -24,8 +27,32 @@
 #include <QSettings>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace myovera {
+
+namespace {
+
+// The recording a --replay names, or nothing after saying why it cannot be
+// replayed. The windows are not open yet, so the reason goes to the error
+// output, in the language the user last chose (English before any choice).
+std::shared_ptr<const RecordedSession> openReplay(const QString& fileName, Edition edition,
+                                                  QSettings& settings) {
+    auto session = std::make_shared<RecordedSession>();
+    if (session->open(fileName))
+        return session;
+    const MessageCatalogue catalogue(edition.isCompact() ? MessageCatalogue::Edition::Compact
+                                                         : MessageCatalogue::Edition::Workstation);
+    const std::optional<int> stored = SettingsStore(settings).readLanguage();
+    const LanguageIndex language =
+        stored ? MessageCatalogue::languageFromIndex(*stored) : LanguageIndex::English;
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(catalogue.text(msg::ReplayFailedMessage, language)
+                                .arg(fileName, session->errorString())));
+    return nullptr;
+}
+
+} // namespace
 
 int runProgram(Edition edition, int argc, char** argv) {
     QStringList arguments;
@@ -50,6 +77,17 @@ int runProgram(Edition edition, int argc, char** argv) {
         QStringLiteral("demo"),
         QStringLiteral("Brings a simulated Myovera on a pseudo-terminal, listed among the ports."));
     options.addOption(demo);
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("Brings the simulated Myovera as with --demo, playing a recorded live "
+                       "session (an EDF+ file of the online export)."),
+        QStringLiteral("file"));
+    options.addOption(replay);
+    const QCommandLineOption replaySpeed(
+        QStringLiteral("replay-speed"),
+        QStringLiteral("Plays the recording this many times as fast (default 1)."),
+        QStringLiteral("factor"), QStringLiteral("1"));
+    options.addOption(replaySpeed);
     const QCommandLineOption checkStart(
         QStringLiteral("check-start"),
         QStringLiteral("Starts, prints the main window's title, the first step and the manual's "
@@ -68,7 +106,22 @@ int runProgram(Edition edition, int argc, char** argv) {
     DeviceSimulator demoDevice(clock);
     PtyDeviceServer demoServer(demoDevice);
     demoDevice.setStoredImage(demoStoredMeasurements(QDate::currentDate()));
-    if (options.isSet(demo)) {
+    if (options.isSet(replay)) {
+        bool isNumber = false;
+        const double speed = options.value(replaySpeed).toDouble(&isNumber);
+        if (!isNumber || !(speed > 0)) {
+            std::fprintf(stderr, "--replay-speed: a number above 0, not %s\n",
+                         qPrintable(options.value(replaySpeed)));
+            return 1;
+        }
+        const auto session = openReplay(options.value(replay), edition, settings);
+        if (!session)
+            return 1;
+        // The recorded session is under way: the live task finds it measuring.
+        demoDevice.setLiveSource(replaySource(session, speed));
+        demoDevice.setMeasuring(true);
+    }
+    if (options.isSet(demo) || options.isSet(replay)) {
         if (!demoServer.start()) {
             std::fprintf(stderr, "demo device: %s\n", qPrintable(demoServer.errorString()));
             return 1;
