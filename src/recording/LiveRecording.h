@@ -11,8 +11,11 @@ namespace myovera {
 struct DynamicSample;
 
 // A live session as an EDF+ file: EA(rms), EA(rel) and the median frequency
-// five times a second, the tension risk and the trend byte once a second,
-// on a grid of one-second data records that starts with the recording.
+// on a grid of 10 ms, the tension risk and the trend byte once a second, in
+// one-second data records from the start of the recording. The device
+// sends at most about 100 dynamic samples a second beside its spectra (its
+// line carries about 137 packets a second at 19200 baud), so the 10 ms grid
+// keeps each sample that arrives on its own.
 //
 // Samples come when the device sends them, not on the grid. Each grid point
 // takes the newest sample that arrived at or before it: a dynamic value is
@@ -22,12 +25,12 @@ struct DynamicSample;
 // are held from one sample to the next, as the face shows them, and hold
 // NoSample before the first. A record goes to the file as soon as time has
 // passed its end; EDFlib writes through the C library's buffer, so a crash
-// loses only the records still in that buffer (a few kilobytes, well under a
-// minute), and the header then says that the recording did not end.
+// loses only the records still in that buffer (a few kilobytes, some
+// seconds), and the header then says that the recording did not end.
 class LiveRecording {
 public:
     static constexpr int RecordMs = 1000;
-    static constexpr int DynamicPerRecord = 5;
+    static constexpr int DynamicPerRecord = 100;
     enum Signal { EArms, EArel, MedianFrequency, TensionRisk, Trend, SignalCount };
 
     static QList<EdfSignal> signalList();

@@ -2,31 +2,20 @@
 // the record grid, the gaps, the annotations, the start and the patient.
 #include "live/LiveState.h"
 #include "recording/LiveRecording.h"
+#include "support/EdfReadBack.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace myovera;
+using myovera::test::readEdfBack;
 
 namespace {
 
 // What MNE-Python reads from the file.
-QJsonObject readBack(const QString& fileName) {
-    QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(MYOVERA_EDF_READER), fileName});
-    if (!reader.waitForFinished(120'000) || reader.exitCode() != 0) {
-        qWarning("%s", reader.readAllStandardError().constData());
-        return {};
-    }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
-}
-
 QList<double> values(const QJsonObject& file, const QString& signal) {
     QList<double> list;
     for (const QJsonValue& v : file[QStringLiteral("signals")][signal].toArray())
@@ -72,9 +61,9 @@ void LiveRecordingTest::valuesLieOnTheRecordGrid() {
     QVERIFY(recording.finish(t0 + 5200)); // into the sixth second
     QCOMPARE(recording.recordsWritten(), 6);
 
-    const QJsonObject read = readBack(file);
+    const QJsonObject read = readEdfBack(file);
     QVERIFY(!read.isEmpty());
-    QCOMPARE(read[QStringLiteral("sfreq")].toDouble(), 5.0);
+    QCOMPARE(read[QStringLiteral("sfreq")].toDouble(), 100.0);
     // EDF+ keeps the local time of the start without a zone.
     QCOMPARE(read[QStringLiteral("start")].toString().left(19),
              Start.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
@@ -82,22 +71,25 @@ void LiveRecordingTest::valuesLieOnTheRecordGrid() {
     // A grid point takes the newest sample at or before it, while it is less
     // than a second old; -1 where there is none.
     const QList<double> rms = values(read, QStringLiteral("EA(rms)"));
-    QCOMPARE(rms.size(), 30);
-    const QList<double> expected{-1,    100,   101,   102,   103,   104,   105,   106,   107,   108,
-                                 109,   109,   109,   109,   109,   -1,    -1,    -1,    -1,    -1,
-                                 16383, 16383, 16383, 16383, 16383, 16383, 16383, 16383, 16383, -1};
-    QCOMPARE(rms, expected);
-    QCOMPARE(values(read, QStringLiteral("MF")).value(1), 60.0);
-    QCOMPARE(values(read, QStringLiteral("EA(rel)")).value(20), 0.0);
-    // The tension and the trend are held; one value per second, which the
-    // reader repeats on the five-a-second grid.
+    QCOMPARE(rms.size(), 600);
+    const auto at = [](const QList<double>& signal, int ms) { return signal.value(ms / 10); };
+    const QList<std::pair<int, double>> expected{
+        {0, -1},    {20, -1},   {30, 100},     {220, 100},    {230, 101}, {1830, 109}, {2820, 109},
+        {2830, -1}, {3990, -1}, {4000, 16383}, {5790, 16383}, {5800, -1}, {5990, -1}};
+    for (const auto& [ms, value] : expected)
+        QCOMPARE(at(rms, ms), value);
+    QCOMPARE(at(values(read, QStringLiteral("MF")), 30), 60.0);
+    QCOMPARE(at(values(read, QStringLiteral("EA(rel)")), 4000), 0.0);
+    QCOMPARE(at(values(read, QStringLiteral("EA(rel)")), 1850), 1009.0);
+    // The tension and the trend are held, one value a second, which the
+    // reader repeats on the grid of the fastest signal.
     const QList<double> risk = values(read, QStringLiteral("Tension risk"));
-    QCOMPARE(risk.value(0), -1.0);
-    QCOMPARE(risk.value(5), 42.0);
-    QCOMPARE(risk.value(15), 43.0);
-    QCOMPARE(risk.value(29), 43.0);
-    QCOMPARE(values(read, QStringLiteral("Trend")).value(10), 45.0);
-    QCOMPARE(values(read, QStringLiteral("Trend")).value(5), -1.0);
+    QCOMPARE(at(risk, 0), -1.0);
+    QCOMPARE(at(risk, 1000), 42.0);
+    QCOMPARE(at(risk, 3000), 43.0);
+    QCOMPARE(at(risk, 5990), 43.0);
+    QCOMPARE(at(values(read, QStringLiteral("Trend")), 2000), 45.0);
+    QCOMPARE(at(values(read, QStringLiteral("Trend")), 1000), -1.0);
 
     QJsonArray annotations = read[QStringLiteral("annotations")].toArray();
     QStringList texts;
@@ -141,7 +133,7 @@ void LiveRecordingTest::patientFieldsHoldPrintableAscii() {
     const QByteArray header = edf.read(256);
     const QByteArray patient = header.mid(8, 80).trimmed();
     QCOMPARE(patient, "P-0042 F 17-MAY-1980 " + written.toLatin1());
-    const QJsonObject read = readBack(file);
+    const QJsonObject read = readEdfBack(file);
 }
 
 void LiveRecordingTest::unfinishedFileSaysSo() {
