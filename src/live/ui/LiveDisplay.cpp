@@ -58,6 +58,7 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
             });
     // After the link has counted the second.
     connect(&device.timer1Sec(), &ProgramTimer::timeout, this, &LiveDisplay::blinkWarning);
+    connect(&device.timer1Sec(), &ProgramTimer::timeout, this, &LiveDisplay::advanceRecording);
 
     connect(&pages_, &DiagramPages::pageChosen, this, &LiveDisplay::pageChosen);
     connect(&pages_, &DiagramPages::pageShown, this, [this](bool dynamicPage) {
@@ -90,12 +91,19 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
         QFileDialog dialog(&main_);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("txt"));
-        dialog.setNameFilter(QStringLiteral("ASCII-Textdateien (*.txt)"));
+        const QString recording = c_.texts[msg::EdfFileFilter];
+        dialog.setNameFilters({QStringLiteral("ASCII-Textdateien (*.txt)"), recording});
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog, recording](const QString& filter) {
+                    dialog.setDefaultSuffix(filter == recording ? QStringLiteral("edf")
+                                                                : QStringLiteral("txt"));
+                });
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 
 LiveDisplay::~LiveDisplay() {
+    finishRecording();
     main_.removeEventFilter(this);
     window_.removeEventFilter(this);
 }

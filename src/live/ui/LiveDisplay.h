@@ -6,6 +6,7 @@
 #include "live/OnlineExport.h"
 #include "live/QuietTime.h"
 #include "live/Spectrum.h"
+#include "recording/LiveRecording.h"
 #include "workflow/LiveDisplayControl.h"
 
 #include <QDateTime>
@@ -95,6 +96,10 @@ public:
     // The online export asks for its file here; the save dialog by default.
     void setExportFileChooser(std::function<QString()> chooser);
 
+    // The EDF+ recording of the session, while the export button is down
+    // with an .edf file.
+    const LiveRecording& recording() const { return recording_; }
+
     bool programMinimised() const { return minimised_; }
     bool powerSaveOn() const { return PowerSaveOn; }
     const LiveDataProcessor& processor() const { return processor_; }
@@ -127,9 +132,14 @@ private:
     void selectOutputUntilSampleSeen(int mode);
     void hideLiveExtras();
 
-    // Online export (OnlineExportButton.cpp).
+    // Online export and the EDF+ recording (OnlineExportButton.cpp).
     void exportButtonClicked();
     bool openOnlineExport(bool reuse, bool& cancelled);
+    void recordLiveUpdate(const LiveUpdate& update);
+    void annotateRecording(const QString& event);
+    void advanceRecording();
+    bool finishRecording();
+    void recordingFailed();
 
     // Power saving (PowerSaving.cpp).
     void powerSavingClicked(bool checked);
@@ -175,11 +185,13 @@ private:
     LiveDataProcessor processor_;
     SpectrumProcessor spectrum_;
     OnlineExport export_;
+    LiveRecording recording_;
     QuietTime quietTime_;
     BiofeedbackTray tray_;
     std::function<QString()> chooseExportFile_;
 
     bool minimised_ = false;
+    bool linkLost_ = false; // until the next valid packet
     bool closingProgram_ = false;
     bool PowerSaveStarting = false;
     bool PowerSaveOn = false;

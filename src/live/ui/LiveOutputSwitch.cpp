@@ -29,6 +29,8 @@ void LiveDisplay::hideLiveExtras() {
 }
 
 void LiveDisplay::pageChosen(bool dynamicPage) {
+    annotateRecording(dynamicPage ? QStringLiteral("Display: dynamic page")
+                                  : QStringLiteral("Display: static page"));
     hideLiveExtras();
     if (PowerSaveOn && dynamicPage) {
         // The dynamic page needs the link all the time.

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <utility>
 
 namespace myovera {
 
@@ -42,6 +43,9 @@ void LiveDisplay::livePacket(const QByteArray& bytes) {
 }
 
 void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
+    recordLiveUpdate(update);
+    if (update.warningRaised)
+        annotateRecording(QStringLiteral("Trend warning"));
     window_.setBattery(update.battery);
     applyWarningInterval(*Timer_Warnung, update.warningIntervalMs);
     if (update.warningRaised && minimised_)
@@ -103,6 +107,8 @@ void LiveDisplay::showReceiving(bool receiving) {
 }
 
 void LiveDisplay::validPacketReceived(bool informationPacket) {
+    if (std::exchange(linkLost_, false))
+        annotateRecording(QStringLiteral("Link back"));
     window_.setConnectionLabelColour(informationPacket ? Qt::white : Qt::black, true);
     showReceiving(true);
     if (!c_.warnings.WarningActive)
@@ -110,6 +116,8 @@ void LiveDisplay::validPacketReceived(bool informationPacket) {
 }
 
 void LiveDisplay::linkLost() {
+    linkLost_ = true;
+    annotateRecording(QStringLiteral("Link lost"));
     window_.setBattery(BatteryDisplay{});
     window_.setConnectionLabelColour(LostLabelColour, false);
     window_.setCoverShown(true);

@@ -65,12 +65,15 @@ QString LiveDisplay::quietNote() const {
 }
 
 void LiveDisplay::quietTimeChanged(bool active) {
+    annotateRecording(active ? QStringLiteral("Quiet time") : QStringLiteral("Quiet time ended"));
     if (active) {
         processor_.beginQuietTime();
         c_.warning.hide();
         // A figure the warning covered shows again with the next packet.
-    } else if (processor_.endQuietTime() && minimised_) {
-        restoreProgram();
+    } else if (processor_.endQuietTime()) {
+        annotateRecording(QStringLiteral("Trend warning"));
+        if (minimised_)
+            restoreProgram();
     }
     showQuietTime();
 }
