@@ -1,5 +1,6 @@
 // A live session written as EDF+ and read back by MNE-Python: the values on
 // the record grid, the gaps, the annotations, the start and the patient.
+#include "SampleSession.h"
 #include "live/LiveState.h"
 #include "recording/LiveRecording.h"
 #include "support/EdfReadBack.h"
@@ -12,6 +13,7 @@
 
 using namespace myovera;
 using myovera::test::readEdfBack;
+using myovera::test::writeSampleSession;
 
 namespace {
 
@@ -44,20 +46,7 @@ void LiveRecordingTest::valuesLieOnTheRecordGrid() {
     constexpr qint64 t0 = 50'000; // the program's tick counter at the start
     QVERIFY(recording.start(file, t0, Start, {}));
 
-    // Dynamic samples every 200 ms for two seconds, 30 ms after the grid,
-    // then a gap of two seconds (the static page), then one more second.
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(recording.addDynamic(t0 + 30 + i * 200,
-                                     DynamicSample{quint16(100 + i), quint16(1000 + i), 60}));
-    QVERIFY(recording.addStatic(t0 + 500, 42));
-    QVERIFY(recording.addTrend(t0 + 1500, 45));
-    QVERIFY(recording.annotate(t0 + 2000, QStringLiteral("Static page")));
-    QVERIFY(recording.addStatic(t0 + 3000, 43));
-    QVERIFY(recording.annotate(t0 + 4000, QStringLiteral("Dynamic page")));
-    for (int i = 0; i < 5; ++i)
-        QVERIFY(recording.addDynamic(t0 + 4000 + i * 200,
-                                     DynamicSample{quint16(16383), quint16(0), 255}));
-    QVERIFY(recording.annotate(t0 + 5200, QStringLiteral("End")));
+    writeSampleSession(recording, t0);
     QVERIFY(recording.finish(t0 + 5200)); // into the sixth second
     QCOMPARE(recording.recordsWritten(), 6);
 
@@ -95,7 +84,7 @@ void LiveRecordingTest::valuesLieOnTheRecordGrid() {
     QStringList texts;
     for (const QJsonValue& a : annotations)
         texts << QString::number(a[0].toDouble()) + QLatin1Char(' ') + a[1].toString();
-    QCOMPARE(texts, QStringList({"2 Static page", "4 Dynamic page", "5.2 End"}));
+    QCOMPARE(texts, QStringList({"2 Display: static page", "4 Display: dynamic page", "5.2 End"}));
 }
 
 void LiveRecordingTest::patientFieldsHoldPrintableAscii_data() {

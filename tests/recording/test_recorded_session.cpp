@@ -1,6 +1,7 @@
 // A recorded live session read back for replaying: the values on the record
 // grid and its gaps, the annotations, the files that are no such recording,
 // and what the simulated device is given at a moment of the replay.
+#include "SampleSession.h"
 #include "live/LiveState.h"
 #include "recording/LiveRecording.h"
 #include "recording/RecordedSession.h"
@@ -105,25 +106,13 @@ private:
     QString session_; // written once by initTestCase
 };
 
-// Two seconds of dynamic samples 30 ms after the grid (EA(rms) 100, 101...),
-// two seconds without (the static page), one more second of dynamic samples,
-// a tension from 0.5 s on, a trend from 1.5 s on; six records.
+// The sample session, written once.
 void RecordedSessionTest::initTestCase() {
     session_ = dir_.filePath(QStringLiteral("session.edf"));
     LiveRecording recording;
     constexpr qint64 t0 = 50'000;
     QVERIFY(recording.start(session_, t0, Start, {}));
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(recording.addDynamic(
-            t0 + 30 + i * 200, DynamicSample{quint16(100 + i), quint16(1000 + i), quint8(60 + i)}));
-    QVERIFY(recording.addStatic(t0 + 500, 42));
-    QVERIFY(recording.addTrend(t0 + 1500, 45));
-    QVERIFY(recording.annotate(t0 + 2000, QStringLiteral("Display: static page")));
-    QVERIFY(recording.addStatic(t0 + 3000, 43));
-    QVERIFY(recording.annotate(t0 + 4000, QStringLiteral("Display: dynamic page")));
-    for (int i = 0; i < 5; ++i)
-        QVERIFY(recording.addDynamic(t0 + 4000 + i * 200, DynamicSample{16383, 0, 255}));
-    QVERIFY(recording.annotate(t0 + 5200, QStringLiteral("End")));
+    test::writeSampleSession(recording, t0);
     QVERIFY(recording.finish(t0 + 5200));
 }
 
