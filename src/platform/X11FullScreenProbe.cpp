@@ -34,6 +34,8 @@ QList<quint32> property(xcb_connection_t* connection, xcb_window_t window, xcb_a
     if (!reply || error || reply->type != type || reply->format != 32)
         return {};
     const int count = xcb_get_property_value_length(reply.get()) / 4;
+    if (count <= 0)
+        return {}; // an empty list has no storage to copy into
     QList<quint32> values(count);
     std::memcpy(values.data(), xcb_get_property_value(reply.get()), size_t(count) * 4);
     return values;
