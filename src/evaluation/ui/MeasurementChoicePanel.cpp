@@ -1,8 +1,7 @@
 #include "MeasurementChoicePanel.h"
 
 #include "db/Database.h"
-#include "db/DbTable.h"
-#include "db/MeasurementRows.h"
+#include "db/MeasurementRecord.h"
 #include "db/ui/CheckList.h"
 #include "db/ui/DataGrid.h"
 #include "db/ui/NoteEditWindow.h"
@@ -39,7 +38,7 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
       PDJXPCheckListBox_ChooseMeasurements(new CheckList(ItemHeight, this)),
       PDJXPDBMemo_ChooseMeasurements(new QPlainTextEdit(this)),
       PDJXPButt_BearbMessBemerk(panellook::makeButton(this, "PDJXPButt_BearbMessBemerk")),
-      PDJXPButt_DeleteMess(panellook::makeButton(this, "PDJXPButt_DeleteMess")), db_(db),
+      PDJXPButt_DeleteMess(panellook::makeButton(this, "PDJXPButt_DeleteMess")), measurements_(db),
       dialogs_(dialogs), noteWindow_(noteWindow), texts_(texts) {
     setObjectName(QStringLiteral("Panel_ContainerChooseMeasurements"));
     panellook::styleContainer(*this);
@@ -69,7 +68,8 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
     layout->addLayout(buttons);
 
     connect(list, &CheckList::clicked, this, &MeasurementChoicePanel::listClicked);
-    connect(db.ADOTable_Messung, &DbTable::rowsChanged, this, &MeasurementChoicePanel::followRows);
+    connect(&measurements_, &PatientMeasurements::rowsChanged, this,
+            &MeasurementChoicePanel::followRows);
     connect(PDJXPButt_BearbMessBemerk, &QPushButton::clicked, this,
             &MeasurementChoicePanel::editNotesClicked);
     connect(PDJXPButt_DeleteMess, &QPushButton::clicked, this,
@@ -127,24 +127,19 @@ void MeasurementChoicePanel::readItems() {
     MeasurementIds.clear();
     itemTails_.clear();
 
-    const DbTable& measurements = *db_.ADOTable_Messung;
-    const TableDefinition& table = measurements.definition();
-    const QList<int> fields{table.fieldIndex(u"Datum"), table.fieldIndex(u"MeasMode"),
-                            table.fieldIndex(u"SchmerzMode")};
-    const bool read =
-        measurements.scan(fields, [this, list](const QVariant& key, const QVariantList& values) {
-            const double start = measurementstart::fromDateTime(values[0].toDateTime());
-            const QString tail = QLatin1Char(' ') + measurementstart::text(start) +
-                                 QLatin1Char(' ') + values[1].toString() + QLatin1Char(' ') +
-                                 values[2].toString();
-            auto* item = new QListWidgetItem(texts_[msg::StoredMeasurementItemPrefix] + tail, list);
-            item->setCheckState(Qt::Unchecked);
-            MeasurementIds.append(key.toLongLong());
-            itemTails_.append(tail);
-            return true;
-        });
-    if (!read)
+    const auto items = measurements_.items();
+    if (!items)
         showDatabaseError();
+    for (const PatientMeasurements::Item& stored :
+         items.value_or(QList<PatientMeasurements::Item>{})) {
+        const double start = measurementstart::fromDateTime(stored.start);
+        const QString tail = QLatin1Char(' ') + measurementstart::text(start) + QLatin1Char(' ') +
+                             stored.application + QLatin1Char(' ') + stored.sensitivity;
+        auto* item = new QListWidgetItem(texts_[msg::StoredMeasurementItemPrefix] + tail, list);
+        item->setCheckState(Qt::Unchecked);
+        MeasurementIds.append(stored.id);
+        itemTails_.append(tail);
+    }
     list->fitItemHeights();
 }
 
@@ -190,8 +185,8 @@ void MeasurementChoicePanel::checkCheckedItems() {
         DeviceConfiguration configuration;
         RiskSummary summary;
         DeviceIdentity identity;
-        if (!makeCurrent(item) || !loadMeasurementBlobs(*db_.ADOTable_Messung, record,
-                                                        configuration, summary, identity)) {
+        if (!measurements_.loadBlobs(MeasurementIds[item], record, configuration, summary,
+                                     identity)) {
             refuse(texts_[msg::DatabaseErrorAlarm], MessageKind::Alarm);
             continue;
         }
@@ -210,49 +205,43 @@ void MeasurementChoicePanel::checkCheckedItems() {
     }
 }
 
-bool MeasurementChoicePanel::makeCurrent(int item) {
-    return item >= 0 && item < MeasurementIds.size() && locateMeasurement(MeasurementIds[item]);
-}
-
-bool MeasurementChoicePanel::locateMeasurement(qint64 id) {
-    return myovera::locateMeasurement(*db_.ADOTable_Messung, id);
+std::optional<qint64> MeasurementChoicePanel::measurementOf(int item) const {
+    if (item < 0 || item >= MeasurementIds.size())
+        return std::nullopt;
+    return MeasurementIds[item];
 }
 
 void MeasurementChoicePanel::showSelectedMeasurement() {
-    const bool found = makeCurrent(PDJXPCheckListBox_ChooseMeasurements->currentRow());
-    PDJXPButt_BearbMessBemerk->setEnabled(found);
-    PDJXPButt_DeleteMess->setEnabled(found);
-    PDJXPDBMemo_ChooseMeasurements->setPlainText(found ? measurementNote(*db_.ADOTable_Messung)
-                                                       : QString());
+    const auto id = measurementOf(PDJXPCheckListBox_ChooseMeasurements->currentRow());
+    const std::optional<QString> note = id ? measurements_.note(*id) : std::nullopt;
+    PDJXPButt_BearbMessBemerk->setEnabled(note.has_value());
+    PDJXPButt_DeleteMess->setEnabled(note.has_value());
+    PDJXPDBMemo_ChooseMeasurements->setPlainText(note.value_or(QString()));
 }
 
 // While a window or question is up, the list may be read again: the step
 // goes to the measurement it was asked for, by its MessungsID.
 
 void MeasurementChoicePanel::editNotesClicked() {
-    DbTable& measurements = *db_.ADOTable_Messung;
-    const int item = PDJXPCheckListBox_ChooseMeasurements->currentRow();
-    if (!makeCurrent(item))
+    const auto id = measurementOf(PDJXPCheckListBox_ChooseMeasurements->currentRow());
+    const std::optional<QString> stored = id ? measurements_.note(*id) : std::nullopt;
+    if (!stored)
         return;
-    const qint64 id = MeasurementIds[item];
-    const std::optional<QString> note =
-        noteWindow_.editNote(measurementNote(measurements), window());
-    if (note && !(locateMeasurement(id) && storeMeasurementNote(measurements, *note)))
+    const std::optional<QString> note = noteWindow_.editNote(*stored, window());
+    if (note && !measurements_.storeNote(*id, *note))
         showDatabaseError();
     showSelectedMeasurement();
 }
 
 void MeasurementChoicePanel::deleteMeasurementClicked() {
-    const int item = PDJXPCheckListBox_ChooseMeasurements->currentRow();
-    if (!makeCurrent(item))
+    const auto id = measurementOf(PDJXPCheckListBox_ChooseMeasurements->currentRow());
+    if (!id || !measurements_.contains(*id))
         return;
-    const qint64 id = MeasurementIds[item];
     if (dialogs_.askQuestion(texts_[msg::DeleteRecordQuestion], texts_[msg::NoButton],
                              texts_[msg::YesButton]) != 2)
         return;
     // A failed delete leaves the row, and the list read anew shows it.
-    if (locateMeasurement(id))
-        db_.ADOTable_Messung->deleteCurrent();
+    measurements_.remove(*id);
     fillList();
 }
 

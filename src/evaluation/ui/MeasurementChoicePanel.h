@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PatientMeasurements.h"
 #include "db/ui/CheckList.h"
 
 #include <QFrame>
@@ -52,14 +53,14 @@ private:
     // Unchecks what the chart cannot show together with the others.
     void checkCheckedItems();
     // Makes the row of the item current; false when it is gone.
-    bool makeCurrent(int item);
-    bool locateMeasurement(qint64 id);
+    // The MessungsID of a list item; nothing for no item.
+    std::optional<qint64> measurementOf(int item) const;
     void showSelectedMeasurement();
     void editNotesClicked();
     void deleteMeasurementClicked();
     void showDatabaseError();
 
-    Database& db_;
+    PatientMeasurements measurements_;
     UserDialogs& dialogs_;
     NoteEditWindow& noteWindow_;
     const WorkingTexts& texts_;
