@@ -9,7 +9,7 @@ namespace myovera {
 
 enum class LanguageIndex : quint8 { German = 0, English = 1, Dutch = 2, French = 3 };
 
-constexpr int MessageRowCount = 358; // rows 0 .. 357; numbers that are not used stay empty
+constexpr int MessageRowCount = 400; // rows 0 .. 399; numbers that are not used stay empty
 constexpr int LanguageCount = 4;
 
 // The program's texts in German, English, Dutch and French, read once from the
