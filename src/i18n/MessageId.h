@@ -325,6 +325,12 @@ enum Id : int {
     EdfFileFilter = 355,                    // EDF+ file (*.edf)
     RecordingWriteErrorAlarm = 356,         // The recording could not be written (%1). It end...
     ReplayFailedMessage = 357,              // The recording %1 cannot be replayed: %2
+    ExportMeasurementsButton = 358,         // Export checked measurements…
+    ExportOneFileQuestion = 359,            // Write the %1 checked measurements into one f...
+    OneFileButton = 360,                    // One file
+    OneFileEachButton = 361,                // One file each
+    ReplaceFilesQuestion = 362,             // These files exist already: %1 Replace them?
+    MeasurementsExportedMessage = 363,      // %1 files were written to the folder %2.
 };
 
 } // namespace myovera::msg

@@ -1940,5 +1940,39 @@ Mit „Nein“ wird das Programm beendet; beim nächsten Start versucht es erneu
         <extracomment>Shown when a recording given to the program to replay is not an EDF+ file of a live session; %1 is the file, %2 the reason.</extracomment>
         <translation>Die Aufzeichnung %1 kann nicht abgespielt werden: %2</translation>
     </message>
+    <message id="M358">
+        <source>Export checked measurements…</source>
+        <extracomment>Button under the list of one patient's stored measurements: writes the checked measurements to EDF+ or CSV files; also the title of its save dialog.</extracomment>
+        <translation>Markierte Messungen exportieren…</translation>
+    </message>
+    <message id="M359">
+        <source>Write the %1 checked measurements into one file, or each into a file of its own?</source>
+        <extracomment>Asked before exporting several measurements; %1 is their number. The answers are messages 360 and 361.</extracomment>
+        <translation>Die %1 markierten Messungen in eine Datei schreiben oder jede in eine eigene Datei?</translation>
+    </message>
+    <message id="M360">
+        <source>One file</source>
+        <extracomment>Answer button: all exported measurements in one file.</extracomment>
+        <translation>Eine Datei</translation>
+    </message>
+    <message id="M361">
+        <source>One file each</source>
+        <extracomment>Answer button: each exported measurement in a file of its own.</extracomment>
+        <translation>Je eine Datei</translation>
+    </message>
+    <message id="M362">
+        <source>These files exist already:
+%1
+Replace them?</source>
+        <extracomment>Asked before an export writes over files; %1 lists the files, one per line.</extracomment>
+        <translation>Diese Dateien gibt es schon:
+%1
+Sollen sie ersetzt werden?</translation>
+    </message>
+    <message id="M363">
+        <source>%1 files were written to the folder %2.</source>
+        <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
+        <translation>%1 Dateien wurden in den Ordner %2 geschrieben.</translation>
+    </message>
 </context>
 </TS>

@@ -1944,5 +1944,39 @@ Answer No to end the program; it tries the server again at the next start.</tran
         <extracomment>Shown when a recording given to the program to replay is not an EDF+ file of a live session; %1 is the file, %2 the reason.</extracomment>
         <translation>The recording %1 cannot be replayed: %2</translation>
     </message>
+    <message id="M358">
+        <source>Export checked measurements…</source>
+        <extracomment>Button under the list of one patient's stored measurements: writes the checked measurements to EDF+ or CSV files; also the title of its save dialog.</extracomment>
+        <translation>Export checked measurements…</translation>
+    </message>
+    <message id="M359">
+        <source>Write the %1 checked measurements into one file, or each into a file of its own?</source>
+        <extracomment>Asked before exporting several measurements; %1 is their number. The answers are messages 360 and 361.</extracomment>
+        <translation>Write the %1 checked measurements into one file, or each into a file of its own?</translation>
+    </message>
+    <message id="M360">
+        <source>One file</source>
+        <extracomment>Answer button: all exported measurements in one file.</extracomment>
+        <translation>One file</translation>
+    </message>
+    <message id="M361">
+        <source>One file each</source>
+        <extracomment>Answer button: each exported measurement in a file of its own.</extracomment>
+        <translation>One file each</translation>
+    </message>
+    <message id="M362">
+        <source>These files exist already:
+%1
+Replace them?</source>
+        <extracomment>Asked before an export writes over files; %1 lists the files, one per line.</extracomment>
+        <translation>These files exist already:
+%1
+Replace them?</translation>
+    </message>
+    <message id="M363">
+        <source>%1 files were written to the folder %2.</source>
+        <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
+        <translation>%1 files were written to the folder %2.</translation>
+    </message>
 </context>
 </TS>

@@ -1940,5 +1940,39 @@ Kies ‘Nee’ om het programma af te sluiten; bij de volgende start probeert he
         <extracomment>Shown when a recording given to the program to replay is not an EDF+ file of a live session; %1 is the file, %2 the reason.</extracomment>
         <translation>De opname %1 kan niet worden afgespeeld: %2</translation>
     </message>
+    <message id="M358">
+        <source>Export checked measurements…</source>
+        <extracomment>Button under the list of one patient's stored measurements: writes the checked measurements to EDF+ or CSV files; also the title of its save dialog.</extracomment>
+        <translation>Aangevinkte metingen exporteren…</translation>
+    </message>
+    <message id="M359">
+        <source>Write the %1 checked measurements into one file, or each into a file of its own?</source>
+        <extracomment>Asked before exporting several measurements; %1 is their number. The answers are messages 360 and 361.</extracomment>
+        <translation>De %1 aangevinkte metingen in één bestand schrijven, of elke meting in een eigen bestand?</translation>
+    </message>
+    <message id="M360">
+        <source>One file</source>
+        <extracomment>Answer button: all exported measurements in one file.</extracomment>
+        <translation>Eén bestand</translation>
+    </message>
+    <message id="M361">
+        <source>One file each</source>
+        <extracomment>Answer button: each exported measurement in a file of its own.</extracomment>
+        <translation>Eén bestand per meting</translation>
+    </message>
+    <message id="M362">
+        <source>These files exist already:
+%1
+Replace them?</source>
+        <extracomment>Asked before an export writes over files; %1 lists the files, one per line.</extracomment>
+        <translation>Deze bestanden bestaan al:
+%1
+Wilt u ze vervangen?</translation>
+    </message>
+    <message id="M363">
+        <source>%1 files were written to the folder %2.</source>
+        <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
+        <translation>%1 bestanden zijn in de map %2 geschreven.</translation>
+    </message>
 </context>
 </TS>
