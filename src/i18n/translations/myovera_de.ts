@@ -1974,5 +1974,109 @@ Sollen sie ersetzt werden?</translation>
         <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
         <translation>%1 Dateien wurden in den Ordner %2 geschrieben.</translation>
     </message>
+    <message id="M382">
+        <source>Restore a backup...</source>
+        <extracomment>Options panel button: opens the list of the automatic backups of the database file.</extracomment>
+        <translation>Sicherung zurückholen...</translation>
+    </message>
+    <message id="M383">
+        <source>Every day it is started, the program writes a backup of the database file into the folder Backups beside it and keeps the last 7 daily and 4 weekly backups. Choose the backup to go back to:</source>
+        <extracomment>Text above the list of automatic backups in the restore window. Keep the folder name Backups.</extracomment>
+        <translation>An jedem Tag, an dem es gestartet wird, schreibt das Programm eine Sicherung der Datenbankdatei in den Ordner Backups daneben und behält die letzten 7 täglichen und 4 wöchentlichen Sicherungen. Wählen Sie die Sicherung, zu der Sie zurückkehren möchten:</translation>
+    </message>
+    <message id="M384">
+        <source>Date|Size|Patients|Measurements</source>
+        <extracomment>Column titles of the list of backups, separated by | (keep the three | characters): when it was written, file size, number of patients, number of measurements.</extracomment>
+        <translation>Datum|Größe|Patienten|Messungen</translation>
+    </message>
+    <message id="M385">
+        <source>damaged, incomplete or of another program version</source>
+        <extracomment>Shown in the list of backups instead of the numbers of patients and measurements when a backup cannot be read.</extracomment>
+        <translation>beschädigt, unvollständig oder von einer anderen Programmversion</translation>
+    </message>
+    <message id="M386">
+        <source>No backup has been written yet.</source>
+        <extracomment>Shown in the list of backups when there is none yet.</extracomment>
+        <translation>Es wurde noch keine Sicherung geschrieben.</translation>
+    </message>
+    <message id="M387">
+        <source>Restore</source>
+        <extracomment>Button of the restore window: puts the chosen backup in place of the database (after a question).</extracomment>
+        <translation>Zurückholen</translation>
+    </message>
+    <message id="M388">
+        <source>The database will be replaced by the backup of %1 (%2 patients, %3 measurements). The current file is kept beside it as %4.
+
+The program then closes; start it again afterwards.
+
+Restore this backup?</source>
+        <extracomment>Question before a backup replaces the database: %1 is when the backup was written, %2 and %3 the numbers of patients and measurements in it, %4 the file name under which the current database is kept.</extracomment>
+        <translation>Die Datenbank wird durch die Sicherung vom %1 ersetzt (%2 Patienten, %3 Messungen). Die jetzige Datei bleibt daneben als %4 erhalten.
+
+Danach schließt sich das Programm; starten Sie es dann neu.
+
+Diese Sicherung zurückholen?</translation>
+    </message>
+    <message id="M389">
+        <source>This backup is damaged, incomplete or of another program version and cannot be restored. The database was not changed.</source>
+        <extracomment>Shown when the chosen backup fails its check; nothing was changed.</extracomment>
+        <translation>Diese Sicherung ist beschädigt, unvollständig oder stammt von einer anderen Programmversion; sie kann nicht zurückgeholt werden. Die Datenbank wurde nicht verändert.</translation>
+    </message>
+    <message id="M390">
+        <source>The backup could not be put in place of the database (%1). The database was not changed.
+
+The program now closes - please start it again.</source>
+        <extracomment>Shown when the backup could not be copied in place of the database (a full disk, missing rights); %1 is the reason. The program then ends.</extracomment>
+        <translation>Die Sicherung konnte nicht an die Stelle der Datenbank gesetzt werden (%1). Die Datenbank wurde nicht verändert.
+
+Das Programm schließt sich jetzt - bitte starten Sie es neu.</translation>
+    </message>
+    <message id="M391">
+        <source>Today's backup of the database could not be written into %1 (%2). The database itself is unharmed and the program goes on; the backups written before are kept.</source>
+        <extracomment>Told once when the daily backup could not be written (a full disk, a folder without rights); %1 is the backup folder, %2 the reason. The program goes on.</extracomment>
+        <translation>Die heutige Sicherung der Datenbank konnte nicht in %1 geschrieben werden (%2). Die Datenbank selbst ist unversehrt und das Programm läuft weiter; die früheren Sicherungen bleiben erhalten.</translation>
+    </message>
+    <message id="M392">
+        <source>Writing today's backup of the database...</source>
+        <extracomment>Progress window while the daily backup of a large database is written; the program can be used meanwhile.</extracomment>
+        <translation>Die heutige Sicherung der Datenbank wird geschrieben...</translation>
+    </message>
+    <message id="M393">
+        <source>The database is on the database server. Its backups are made there by the administrator (pg_dump, see the manual); this workstation keeps none.</source>
+        <extracomment>Shown by "Restore a backup..." while the program works with a database server. Keep pg_dump.</extracomment>
+        <translation>Die Datenbank liegt auf dem Datenbankserver. Ihre Sicherungen macht dort der Administrator (pg_dump, siehe Handbuch); dieser Arbeitsplatz hält keine.</translation>
+    </message>
+    <message id="M394">
+        <source>Connection on this computer only: nothing crosses the network.</source>
+        <extracomment>Database server window, after a test: the server runs on this computer and is reached without the network.</extracomment>
+        <translation>Verbindung nur auf diesem Computer: nichts geht über das Netzwerk.</translation>
+    </message>
+    <message id="M395">
+        <source>Encrypted (%1); the server's certificate was verified for %2.</source>
+        <extracomment>Database server window, after a test: %1 is the encryption protocol (e.g. TLSv1.3), %2 the server name the certificate was checked for.</extracomment>
+        <translation>Verschlüsselt (%1); das Zertifikat des Servers wurde für %2 geprüft.</translation>
+    </message>
+    <message id="M396">
+        <source>Encrypted (%1), but the server's certificate was not verified: another computer could pose as the server. Ask your administrator for the certificate authority and add sslmode=verify-full sslrootcert=&lt;file&gt; to the connection.</source>
+        <extracomment>Database server window, after a test: encrypted, but the certificate was not checked; %1 is the protocol. Keep sslmode=verify-full sslrootcert=.</extracomment>
+        <translation>Verschlüsselt (%1), aber das Zertifikat des Servers wurde nicht geprüft: ein anderer Computer könnte sich als der Server ausgeben. Fragen Sie Ihren Administrator nach der Zertifizierungsstelle und ergänzen Sie die Verbindung um sslmode=verify-full sslrootcert=&lt;Datei&gt;.</translation>
+    </message>
+    <message id="M397">
+        <source>Not encrypted: names, birthdays and measurements cross the network readable (the connection asks for this with sslmode).</source>
+        <extracomment>Database server window and the main window's database line: the connection asks for no encryption (sslmode=disable or allow). Keep sslmode.</extracomment>
+        <translation>Nicht verschlüsselt: Namen, Geburtstage und Messungen gehen lesbar über das Netzwerk (die Verbindung verlangt dies mit sslmode).</translation>
+    </message>
+    <message id="M398">
+        <source>The connection to %1 would not be encrypted: patient data would cross the network readable, so the program does not use it. Ask your administrator to switch on encryption (TLS) on the server. Only in a network you trust may the connection ask for it with sslmode=disable.</source>
+        <extracomment>The program refuses an unencrypted connection to another computer; %1 is the server's name. Keep sslmode=disable.</extracomment>
+        <translation>Die Verbindung zu %1 wäre nicht verschlüsselt: Patientendaten gingen lesbar über das Netzwerk, daher verwendet das Programm sie nicht. Bitten Sie Ihren Administrator, auf dem Server die Verschlüsselung (TLS) einzuschalten. Nur in einem Netzwerk, dem Sie vertrauen, darf die Verbindung dies mit sslmode=disable verlangen.</translation>
+    </message>
+    <message id="M399">
+        <source>The server's certificate could not be verified, so the program does not connect: %1
+Check the file of the certificate authority (sslrootcert) and the server's name in the connection.</source>
+        <extracomment>The server's certificate could not be verified; %1 is the reason as the database library gives it (in English). Keep sslrootcert.</extracomment>
+        <translation>Das Zertifikat des Servers konnte nicht geprüft werden, daher verbindet sich das Programm nicht: %1
+Prüfen Sie die Datei der Zertifizierungsstelle (sslrootcert) und den Namen des Servers in der Verbindung.</translation>
+    </message>
 </context>
 </TS>

@@ -1974,5 +1974,109 @@ Les remplacer ?</translation>
         <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
         <translation>%1 fichiers ont été écrits dans le dossier %2.</translation>
     </message>
+    <message id="M382">
+        <source>Restore a backup...</source>
+        <extracomment>Options panel button: opens the list of the automatic backups of the database file.</extracomment>
+        <translation>Restaurer une sauvegarde...</translation>
+    </message>
+    <message id="M383">
+        <source>Every day it is started, the program writes a backup of the database file into the folder Backups beside it and keeps the last 7 daily and 4 weekly backups. Choose the backup to go back to:</source>
+        <extracomment>Text above the list of automatic backups in the restore window. Keep the folder name Backups.</extracomment>
+        <translation>Chaque jour où il est démarré, le programme écrit une sauvegarde du fichier de base de données dans le dossier Backups placé à côté et garde les 7 dernières sauvegardes quotidiennes et les 4 dernières hebdomadaires. Choisissez la sauvegarde à laquelle revenir :</translation>
+    </message>
+    <message id="M384">
+        <source>Date|Size|Patients|Measurements</source>
+        <extracomment>Column titles of the list of backups, separated by | (keep the three | characters): when it was written, file size, number of patients, number of measurements.</extracomment>
+        <translation>Date|Taille|Patients|Mesures</translation>
+    </message>
+    <message id="M385">
+        <source>damaged, incomplete or of another program version</source>
+        <extracomment>Shown in the list of backups instead of the numbers of patients and measurements when a backup cannot be read.</extracomment>
+        <translation>endommagée, incomplète ou d'une autre version du programme</translation>
+    </message>
+    <message id="M386">
+        <source>No backup has been written yet.</source>
+        <extracomment>Shown in the list of backups when there is none yet.</extracomment>
+        <translation>Aucune sauvegarde n'a encore été écrite.</translation>
+    </message>
+    <message id="M387">
+        <source>Restore</source>
+        <extracomment>Button of the restore window: puts the chosen backup in place of the database (after a question).</extracomment>
+        <translation>Restaurer</translation>
+    </message>
+    <message id="M388">
+        <source>The database will be replaced by the backup of %1 (%2 patients, %3 measurements). The current file is kept beside it as %4.
+
+The program then closes; start it again afterwards.
+
+Restore this backup?</source>
+        <extracomment>Question before a backup replaces the database: %1 is when the backup was written, %2 and %3 the numbers of patients and measurements in it, %4 the file name under which the current database is kept.</extracomment>
+        <translation>La base de données sera remplacée par la sauvegarde du %1 (%2 patients, %3 mesures). Le fichier actuel est conservé à côté sous le nom %4.
+
+Le programme se ferme ensuite ; redémarrez-le.
+
+Restaurer cette sauvegarde ?</translation>
+    </message>
+    <message id="M389">
+        <source>This backup is damaged, incomplete or of another program version and cannot be restored. The database was not changed.</source>
+        <extracomment>Shown when the chosen backup fails its check; nothing was changed.</extracomment>
+        <translation>Cette sauvegarde est endommagée, incomplète ou d'une autre version du programme ; elle ne peut pas être restaurée. La base de données n'a pas été modifiée.</translation>
+    </message>
+    <message id="M390">
+        <source>The backup could not be put in place of the database (%1). The database was not changed.
+
+The program now closes - please start it again.</source>
+        <extracomment>Shown when the backup could not be copied in place of the database (a full disk, missing rights); %1 is the reason. The program then ends.</extracomment>
+        <translation>La sauvegarde n'a pas pu remplacer la base de données (%1). La base de données n'a pas été modifiée.
+
+Le programme se ferme maintenant - veuillez le redémarrer.</translation>
+    </message>
+    <message id="M391">
+        <source>Today's backup of the database could not be written into %1 (%2). The database itself is unharmed and the program goes on; the backups written before are kept.</source>
+        <extracomment>Told once when the daily backup could not be written (a full disk, a folder without rights); %1 is the backup folder, %2 the reason. The program goes on.</extracomment>
+        <translation>La sauvegarde du jour n'a pas pu être écrite dans %1 (%2). La base de données elle-même est intacte et le programme continue ; les sauvegardes précédentes sont conservées.</translation>
+    </message>
+    <message id="M392">
+        <source>Writing today's backup of the database...</source>
+        <extracomment>Progress window while the daily backup of a large database is written; the program can be used meanwhile.</extracomment>
+        <translation>Écriture de la sauvegarde du jour...</translation>
+    </message>
+    <message id="M393">
+        <source>The database is on the database server. Its backups are made there by the administrator (pg_dump, see the manual); this workstation keeps none.</source>
+        <extracomment>Shown by "Restore a backup..." while the program works with a database server. Keep pg_dump.</extracomment>
+        <translation>La base de données se trouve sur le serveur de base de données. Ses sauvegardes y sont faites par l'administrateur (pg_dump, voir le manuel) ; ce poste de travail n'en garde aucune.</translation>
+    </message>
+    <message id="M394">
+        <source>Connection on this computer only: nothing crosses the network.</source>
+        <extracomment>Database server window, after a test: the server runs on this computer and is reached without the network.</extracomment>
+        <translation>Connexion sur cet ordinateur uniquement : rien ne passe par le réseau.</translation>
+    </message>
+    <message id="M395">
+        <source>Encrypted (%1); the server's certificate was verified for %2.</source>
+        <extracomment>Database server window, after a test: %1 is the encryption protocol (e.g. TLSv1.3), %2 the server name the certificate was checked for.</extracomment>
+        <translation>Chiffrée (%1) ; le certificat du serveur a été vérifié pour %2.</translation>
+    </message>
+    <message id="M396">
+        <source>Encrypted (%1), but the server's certificate was not verified: another computer could pose as the server. Ask your administrator for the certificate authority and add sslmode=verify-full sslrootcert=&lt;file&gt; to the connection.</source>
+        <extracomment>Database server window, after a test: encrypted, but the certificate was not checked; %1 is the protocol. Keep sslmode=verify-full sslrootcert=.</extracomment>
+        <translation>Chiffrée (%1), mais le certificat du serveur n'a pas été vérifié : un autre ordinateur pourrait se faire passer pour le serveur. Demandez à votre administrateur l'autorité de certification et ajoutez sslmode=verify-full sslrootcert=&lt;fichier&gt; à la connexion.</translation>
+    </message>
+    <message id="M397">
+        <source>Not encrypted: names, birthdays and measurements cross the network readable (the connection asks for this with sslmode).</source>
+        <extracomment>Database server window and the main window's database line: the connection asks for no encryption (sslmode=disable or allow). Keep sslmode.</extracomment>
+        <translation>Non chiffrée : noms, dates de naissance et mesures passent en clair sur le réseau (la connexion le demande avec sslmode).</translation>
+    </message>
+    <message id="M398">
+        <source>The connection to %1 would not be encrypted: patient data would cross the network readable, so the program does not use it. Ask your administrator to switch on encryption (TLS) on the server. Only in a network you trust may the connection ask for it with sslmode=disable.</source>
+        <extracomment>The program refuses an unencrypted connection to another computer; %1 is the server's name. Keep sslmode=disable.</extracomment>
+        <translation>La connexion à %1 ne serait pas chiffrée : les données des patients passeraient en clair sur le réseau, le programme ne l'utilise donc pas. Demandez à votre administrateur d'activer le chiffrement (TLS) sur le serveur. Ce n'est que dans un réseau de confiance que la connexion peut le demander avec sslmode=disable.</translation>
+    </message>
+    <message id="M399">
+        <source>The server's certificate could not be verified, so the program does not connect: %1
+Check the file of the certificate authority (sslrootcert) and the server's name in the connection.</source>
+        <extracomment>The server's certificate could not be verified; %1 is the reason as the database library gives it (in English). Keep sslrootcert.</extracomment>
+        <translation>Le certificat du serveur n'a pas pu être vérifié, le programme ne se connecte donc pas : %1
+Vérifiez le fichier de l'autorité de certification (sslrootcert) et le nom du serveur dans la connexion.</translation>
+    </message>
 </context>
 </TS>

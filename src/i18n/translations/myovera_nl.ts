@@ -1974,5 +1974,109 @@ Wilt u ze vervangen?</translation>
         <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
         <translation>%1 bestanden zijn in de map %2 geschreven.</translation>
     </message>
+    <message id="M382">
+        <source>Restore a backup...</source>
+        <extracomment>Options panel button: opens the list of the automatic backups of the database file.</extracomment>
+        <translation>Back-up terugzetten...</translation>
+    </message>
+    <message id="M383">
+        <source>Every day it is started, the program writes a backup of the database file into the folder Backups beside it and keeps the last 7 daily and 4 weekly backups. Choose the backup to go back to:</source>
+        <extracomment>Text above the list of automatic backups in the restore window. Keep the folder name Backups.</extracomment>
+        <translation>Op elke dag dat het gestart wordt, schrijft het programma een back-up van het databasebestand in de map Backups ernaast en bewaart de laatste 7 dagelijkse en 4 wekelijkse back-ups. Kies de back-up waarnaar u wilt teruggaan:</translation>
+    </message>
+    <message id="M384">
+        <source>Date|Size|Patients|Measurements</source>
+        <extracomment>Column titles of the list of backups, separated by | (keep the three | characters): when it was written, file size, number of patients, number of measurements.</extracomment>
+        <translation>Datum|Grootte|Patiënten|Metingen</translation>
+    </message>
+    <message id="M385">
+        <source>damaged, incomplete or of another program version</source>
+        <extracomment>Shown in the list of backups instead of the numbers of patients and measurements when a backup cannot be read.</extracomment>
+        <translation>beschadigd, onvolledig of van een andere programmaversie</translation>
+    </message>
+    <message id="M386">
+        <source>No backup has been written yet.</source>
+        <extracomment>Shown in the list of backups when there is none yet.</extracomment>
+        <translation>Er is nog geen back-up geschreven.</translation>
+    </message>
+    <message id="M387">
+        <source>Restore</source>
+        <extracomment>Button of the restore window: puts the chosen backup in place of the database (after a question).</extracomment>
+        <translation>Terugzetten</translation>
+    </message>
+    <message id="M388">
+        <source>The database will be replaced by the backup of %1 (%2 patients, %3 measurements). The current file is kept beside it as %4.
+
+The program then closes; start it again afterwards.
+
+Restore this backup?</source>
+        <extracomment>Question before a backup replaces the database: %1 is when the backup was written, %2 and %3 the numbers of patients and measurements in it, %4 the file name under which the current database is kept.</extracomment>
+        <translation>De database wordt vervangen door de back-up van %1 (%2 patiënten, %3 metingen). Het huidige bestand blijft ernaast bewaard als %4.
+
+Daarna sluit het programma; start het dan opnieuw.
+
+Deze back-up terugzetten?</translation>
+    </message>
+    <message id="M389">
+        <source>This backup is damaged, incomplete or of another program version and cannot be restored. The database was not changed.</source>
+        <extracomment>Shown when the chosen backup fails its check; nothing was changed.</extracomment>
+        <translation>Deze back-up is beschadigd, onvolledig of van een andere programmaversie en kan niet worden teruggezet. De database is niet gewijzigd.</translation>
+    </message>
+    <message id="M390">
+        <source>The backup could not be put in place of the database (%1). The database was not changed.
+
+The program now closes - please start it again.</source>
+        <extracomment>Shown when the backup could not be copied in place of the database (a full disk, missing rights); %1 is the reason. The program then ends.</extracomment>
+        <translation>De back-up kon niet in de plaats van de database worden gezet (%1). De database is niet gewijzigd.
+
+Het programma sluit nu - start het opnieuw.</translation>
+    </message>
+    <message id="M391">
+        <source>Today's backup of the database could not be written into %1 (%2). The database itself is unharmed and the program goes on; the backups written before are kept.</source>
+        <extracomment>Told once when the daily backup could not be written (a full disk, a folder without rights); %1 is the backup folder, %2 the reason. The program goes on.</extracomment>
+        <translation>De back-up van vandaag kon niet in %1 worden geschreven (%2). De database zelf is onbeschadigd en het programma gaat verder; de eerdere back-ups blijven bewaard.</translation>
+    </message>
+    <message id="M392">
+        <source>Writing today's backup of the database...</source>
+        <extracomment>Progress window while the daily backup of a large database is written; the program can be used meanwhile.</extracomment>
+        <translation>De back-up van vandaag wordt geschreven...</translation>
+    </message>
+    <message id="M393">
+        <source>The database is on the database server. Its backups are made there by the administrator (pg_dump, see the manual); this workstation keeps none.</source>
+        <extracomment>Shown by "Restore a backup..." while the program works with a database server. Keep pg_dump.</extracomment>
+        <translation>De database staat op de databaseserver. De back-ups ervan maakt de beheerder daar (pg_dump, zie de handleiding); deze werkplek bewaart er geen.</translation>
+    </message>
+    <message id="M394">
+        <source>Connection on this computer only: nothing crosses the network.</source>
+        <extracomment>Database server window, after a test: the server runs on this computer and is reached without the network.</extracomment>
+        <translation>Verbinding alleen op deze computer: er gaat niets over het netwerk.</translation>
+    </message>
+    <message id="M395">
+        <source>Encrypted (%1); the server's certificate was verified for %2.</source>
+        <extracomment>Database server window, after a test: %1 is the encryption protocol (e.g. TLSv1.3), %2 the server name the certificate was checked for.</extracomment>
+        <translation>Versleuteld (%1); het certificaat van de server is gecontroleerd voor %2.</translation>
+    </message>
+    <message id="M396">
+        <source>Encrypted (%1), but the server's certificate was not verified: another computer could pose as the server. Ask your administrator for the certificate authority and add sslmode=verify-full sslrootcert=&lt;file&gt; to the connection.</source>
+        <extracomment>Database server window, after a test: encrypted, but the certificate was not checked; %1 is the protocol. Keep sslmode=verify-full sslrootcert=.</extracomment>
+        <translation>Versleuteld (%1), maar het certificaat van de server is niet gecontroleerd: een andere computer zou zich als de server kunnen voordoen. Vraag uw beheerder om de certificeringsinstantie en voeg sslmode=verify-full sslrootcert=&lt;bestand&gt; aan de verbinding toe.</translation>
+    </message>
+    <message id="M397">
+        <source>Not encrypted: names, birthdays and measurements cross the network readable (the connection asks for this with sslmode).</source>
+        <extracomment>Database server window and the main window's database line: the connection asks for no encryption (sslmode=disable or allow). Keep sslmode.</extracomment>
+        <translation>Niet versleuteld: namen, geboortedata en metingen gaan leesbaar over het netwerk (de verbinding vraagt dit met sslmode).</translation>
+    </message>
+    <message id="M398">
+        <source>The connection to %1 would not be encrypted: patient data would cross the network readable, so the program does not use it. Ask your administrator to switch on encryption (TLS) on the server. Only in a network you trust may the connection ask for it with sslmode=disable.</source>
+        <extracomment>The program refuses an unencrypted connection to another computer; %1 is the server's name. Keep sslmode=disable.</extracomment>
+        <translation>De verbinding met %1 zou niet versleuteld zijn: patiëntgegevens zouden leesbaar over het netwerk gaan, daarom gebruikt het programma haar niet. Vraag uw beheerder de versleuteling (TLS) op de server in te schakelen. Alleen in een netwerk dat u vertrouwt mag de verbinding dit met sslmode=disable vragen.</translation>
+    </message>
+    <message id="M399">
+        <source>The server's certificate could not be verified, so the program does not connect: %1
+Check the file of the certificate authority (sslrootcert) and the server's name in the connection.</source>
+        <extracomment>The server's certificate could not be verified; %1 is the reason as the database library gives it (in English). Keep sslrootcert.</extracomment>
+        <translation>Het certificaat van de server kon niet worden gecontroleerd, daarom maakt het programma geen verbinding: %1
+Controleer het bestand van de certificeringsinstantie (sslrootcert) en de naam van de server in de verbinding.</translation>
+    </message>
 </context>
 </TS>
