@@ -1974,6 +1974,53 @@ Sollen sie ersetzt werden?</translation>
         <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
         <translation>%1 Dateien wurden in den Ordner %2 geschrieben.</translation>
     </message>
+    <message id="M366">
+        <source>The Myovera %1 does not answer over Bluetooth.
+
+Please check that it is switched on and close to this computer (a few metres), then search again.</source>
+        <extracomment>Caution after a search: a paired Bluetooth device did not take the connection; %1 is its name and address.</extracomment>
+        <translation>Das Myovera %1 antwortet nicht über Bluetooth.
+
+Bitte prüfen Sie, ob es eingeschaltet ist und in der Nähe dieses Computers liegt (wenige Meter), und suchen Sie dann erneut.</translation>
+    </message>
+    <message id="M367">
+        <source>Bluetooth devices could not be searched: the Bluetooth service of this computer (BlueZ) is not running or does not answer. Ask your administrator to install and start it.</source>
+        <extracomment>Added to message 174 when the system's Bluetooth service cannot be asked for the paired devices.</extracomment>
+        <translation>Bluetooth-Geräte konnten nicht gesucht werden: Der Bluetooth-Dienst dieses Computers (BlueZ) läuft nicht oder antwortet nicht. Bitten Sie Ihren Administrator, ihn zu installieren und zu starten.</translation>
+    </message>
+    <message id="M368">
+        <source>This computer has no Bluetooth adapter, so no Bluetooth device could be searched. Plug in a Bluetooth USB adapter and search again.</source>
+        <extracomment>Added to message 174 when the computer has no Bluetooth adapter.</extracomment>
+        <translation>Dieser Computer hat keinen Bluetooth-Adapter, daher konnten keine Bluetooth-Geräte gesucht werden. Stecken Sie einen Bluetooth-USB-Adapter ein und suchen Sie erneut.</translation>
+    </message>
+    <message id="M369">
+        <source>Bluetooth is switched off on this computer, so no Bluetooth device could be searched. Switch it on in the desktop's Bluetooth settings and search again.</source>
+        <extracomment>Added to message 174 when the computer's Bluetooth adapter is switched off.</extracomment>
+        <translation>Bluetooth ist an diesem Computer ausgeschaltet, daher konnten keine Bluetooth-Geräte gesucht werden. Schalten Sie es in den Bluetooth-Einstellungen des Desktops ein und suchen Sie erneut.</translation>
+    </message>
+    <message id="M370">
+        <source>Bluetooth is switched off on this computer. Switch it on, so that the Myovera is searched over Bluetooth too?</source>
+        <extracomment>Asked before an automatic search when the Bluetooth adapter is switched off; the answers are messages 257 and 258.</extracomment>
+        <translation>Bluetooth ist an diesem Computer ausgeschaltet. Jetzt einschalten, damit das Myovera auch über Bluetooth gesucht wird?</translation>
+    </message>
+    <message id="M371">
+        <source>No Myovera is paired with this computer yet. To pair it once:
+1. Switch the Myovera on and keep it near the computer.
+2. Open the Bluetooth settings of your desktop (for example Settings, Bluetooth).
+3. Choose the Myovera in the list of devices; if a PIN is asked for, enter the one given in the device's instructions.
+4. Come back here and search again. From then on the Myovera is found by itself.</source>
+        <extracomment>Added to message 174 when Bluetooth works but no paired device offers a serial port: how to pair without a terminal.</extracomment>
+        <translation>Mit diesem Computer ist noch kein Myovera gekoppelt. So koppeln Sie es einmalig:
+1. Schalten Sie das Myovera ein und legen Sie es in die Nähe des Computers.
+2. Öffnen Sie die Bluetooth-Einstellungen Ihres Desktops (zum Beispiel Einstellungen, Bluetooth).
+3. Wählen Sie das Myovera in der Liste der Geräte; wird eine PIN verlangt, geben Sie die aus der Anleitung des Geräts ein.
+4. Kommen Sie hierher zurück und suchen Sie erneut. Danach wird das Myovera von selbst gefunden.</translation>
+    </message>
+    <message id="M372">
+        <source>Bluetooth could not be switched on. Switch it on in the desktop's Bluetooth settings; the search goes on with the other ports.</source>
+        <extracomment>Shown when the program could not switch the Bluetooth adapter on after question 370.</extracomment>
+        <translation>Bluetooth konnte nicht eingeschaltet werden. Schalten Sie es in den Bluetooth-Einstellungen des Desktops ein; die Suche geht an den übrigen Anschlüssen weiter.</translation>
+    </message>
     <message id="M382">
         <source>Restore a backup...</source>
         <extracomment>Options panel button: opens the list of the automatic backups of the database file.</extracomment>

@@ -1978,6 +1978,53 @@ Replace them?</translation>
         <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
         <translation>%1 files were written to the folder %2.</translation>
     </message>
+    <message id="M366">
+        <source>The Myovera %1 does not answer over Bluetooth.
+
+Please check that it is switched on and close to this computer (a few metres), then search again.</source>
+        <extracomment>Caution after a search: a paired Bluetooth device did not take the connection; %1 is its name and address.</extracomment>
+        <translation>The Myovera %1 does not answer over Bluetooth.
+
+Please check that it is switched on and close to this computer (a few metres), then search again.</translation>
+    </message>
+    <message id="M367">
+        <source>Bluetooth devices could not be searched: the Bluetooth service of this computer (BlueZ) is not running or does not answer. Ask your administrator to install and start it.</source>
+        <extracomment>Added to message 174 when the system's Bluetooth service cannot be asked for the paired devices.</extracomment>
+        <translation>Bluetooth devices could not be searched: the Bluetooth service of this computer (BlueZ) is not running or does not answer. Ask your administrator to install and start it.</translation>
+    </message>
+    <message id="M368">
+        <source>This computer has no Bluetooth adapter, so no Bluetooth device could be searched. Plug in a Bluetooth USB adapter and search again.</source>
+        <extracomment>Added to message 174 when the computer has no Bluetooth adapter.</extracomment>
+        <translation>This computer has no Bluetooth adapter, so no Bluetooth device could be searched. Plug in a Bluetooth USB adapter and search again.</translation>
+    </message>
+    <message id="M369">
+        <source>Bluetooth is switched off on this computer, so no Bluetooth device could be searched. Switch it on in the desktop's Bluetooth settings and search again.</source>
+        <extracomment>Added to message 174 when the computer's Bluetooth adapter is switched off.</extracomment>
+        <translation>Bluetooth is switched off on this computer, so no Bluetooth device could be searched. Switch it on in the desktop's Bluetooth settings and search again.</translation>
+    </message>
+    <message id="M370">
+        <source>Bluetooth is switched off on this computer. Switch it on, so that the Myovera is searched over Bluetooth too?</source>
+        <extracomment>Asked before an automatic search when the Bluetooth adapter is switched off; the answers are messages 257 and 258.</extracomment>
+        <translation>Bluetooth is switched off on this computer. Switch it on, so that the Myovera is searched over Bluetooth too?</translation>
+    </message>
+    <message id="M371">
+        <source>No Myovera is paired with this computer yet. To pair it once:
+1. Switch the Myovera on and keep it near the computer.
+2. Open the Bluetooth settings of your desktop (for example Settings, Bluetooth).
+3. Choose the Myovera in the list of devices; if a PIN is asked for, enter the one given in the device's instructions.
+4. Come back here and search again. From then on the Myovera is found by itself.</source>
+        <extracomment>Added to message 174 when Bluetooth works but no paired device offers a serial port: how to pair without a terminal.</extracomment>
+        <translation>No Myovera is paired with this computer yet. To pair it once:
+1. Switch the Myovera on and keep it near the computer.
+2. Open the Bluetooth settings of your desktop (for example Settings, Bluetooth).
+3. Choose the Myovera in the list of devices; if a PIN is asked for, enter the one given in the device's instructions.
+4. Come back here and search again. From then on the Myovera is found by itself.</translation>
+    </message>
+    <message id="M372">
+        <source>Bluetooth could not be switched on. Switch it on in the desktop's Bluetooth settings; the search goes on with the other ports.</source>
+        <extracomment>Shown when the program could not switch the Bluetooth adapter on after question 370.</extracomment>
+        <translation>Bluetooth could not be switched on. Switch it on in the desktop's Bluetooth settings; the search goes on with the other ports.</translation>
+    </message>
     <message id="M382">
         <source>Restore a backup...</source>
         <extracomment>Options panel button: opens the list of the automatic backups of the database file.</extracomment>

@@ -1974,6 +1974,53 @@ Wilt u ze vervangen?</translation>
         <extracomment>Shown after an export into one file per measurement; %1 is the number of files, %2 the folder.</extracomment>
         <translation>%1 bestanden zijn in de map %2 geschreven.</translation>
     </message>
+    <message id="M366">
+        <source>The Myovera %1 does not answer over Bluetooth.
+
+Please check that it is switched on and close to this computer (a few metres), then search again.</source>
+        <extracomment>Caution after a search: a paired Bluetooth device did not take the connection; %1 is its name and address.</extracomment>
+        <translation>De Myovera %1 antwoordt niet via Bluetooth.
+
+Controleer of hij is ingeschakeld en dicht bij deze computer is (enkele meters) en zoek dan opnieuw.</translation>
+    </message>
+    <message id="M367">
+        <source>Bluetooth devices could not be searched: the Bluetooth service of this computer (BlueZ) is not running or does not answer. Ask your administrator to install and start it.</source>
+        <extracomment>Added to message 174 when the system's Bluetooth service cannot be asked for the paired devices.</extracomment>
+        <translation>Er kon niet naar Bluetooth-apparaten worden gezocht: de Bluetooth-dienst van deze computer (BlueZ) draait niet of antwoordt niet. Vraag uw beheerder hem te installeren en te starten.</translation>
+    </message>
+    <message id="M368">
+        <source>This computer has no Bluetooth adapter, so no Bluetooth device could be searched. Plug in a Bluetooth USB adapter and search again.</source>
+        <extracomment>Added to message 174 when the computer has no Bluetooth adapter.</extracomment>
+        <translation>Deze computer heeft geen Bluetooth-adapter, daarom kon niet naar Bluetooth-apparaten worden gezocht. Sluit een Bluetooth-USB-adapter aan en zoek opnieuw.</translation>
+    </message>
+    <message id="M369">
+        <source>Bluetooth is switched off on this computer, so no Bluetooth device could be searched. Switch it on in the desktop's Bluetooth settings and search again.</source>
+        <extracomment>Added to message 174 when the computer's Bluetooth adapter is switched off.</extracomment>
+        <translation>Bluetooth is op deze computer uitgeschakeld, daarom kon niet naar Bluetooth-apparaten worden gezocht. Schakel het in via de Bluetooth-instellingen van het bureaublad en zoek opnieuw.</translation>
+    </message>
+    <message id="M370">
+        <source>Bluetooth is switched off on this computer. Switch it on, so that the Myovera is searched over Bluetooth too?</source>
+        <extracomment>Asked before an automatic search when the Bluetooth adapter is switched off; the answers are messages 257 and 258.</extracomment>
+        <translation>Bluetooth is op deze computer uitgeschakeld. Nu inschakelen, zodat de Myovera ook via Bluetooth wordt gezocht?</translation>
+    </message>
+    <message id="M371">
+        <source>No Myovera is paired with this computer yet. To pair it once:
+1. Switch the Myovera on and keep it near the computer.
+2. Open the Bluetooth settings of your desktop (for example Settings, Bluetooth).
+3. Choose the Myovera in the list of devices; if a PIN is asked for, enter the one given in the device's instructions.
+4. Come back here and search again. From then on the Myovera is found by itself.</source>
+        <extracomment>Added to message 174 when Bluetooth works but no paired device offers a serial port: how to pair without a terminal.</extracomment>
+        <translation>Er is nog geen Myovera met deze computer gekoppeld. Zo koppelt u hem eenmalig:
+1. Schakel de Myovera in en houd hem bij de computer.
+2. Open de Bluetooth-instellingen van uw bureaublad (bijvoorbeeld Instellingen, Bluetooth).
+3. Kies de Myovera in de lijst met apparaten; wordt om een pincode gevraagd, voer dan die uit de handleiding van het apparaat in.
+4. Kom hier terug en zoek opnieuw. Daarna wordt de Myovera vanzelf gevonden.</translation>
+    </message>
+    <message id="M372">
+        <source>Bluetooth could not be switched on. Switch it on in the desktop's Bluetooth settings; the search goes on with the other ports.</source>
+        <extracomment>Shown when the program could not switch the Bluetooth adapter on after question 370.</extracomment>
+        <translation>Bluetooth kon niet worden ingeschakeld. Schakel het in via de Bluetooth-instellingen van het bureaublad; het zoeken gaat verder op de andere poorten.</translation>
+    </message>
     <message id="M382">
         <source>Restore a backup...</source>
         <extracomment>Options panel button: opens the list of the automatic backups of the database file.</extracomment>
