@@ -8,6 +8,10 @@
 #include "device/PtyDeviceServer.h"
 #include "device/QtSerialPort.h"
 #include "device/SystemPortLister.h"
+#include "device/bluetooth/BluetoothPortLister.h"
+#include "device/bluetooth/BluetoothSerialPort.h"
+#include "device/bluetooth/BluezDevices.h"
+#include "device/bluetooth/QtBluetoothSocket.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/AudioTone.h"
 #include "platform/PlatformChoice.h"
@@ -99,8 +103,13 @@ int runProgram(Edition edition, int argc, char** argv) {
     AudioTone tone;
     DesktopShell shell;
     QSettings settings(QStringLiteral("Velmo"), QStringLiteral("Myovera"));
-    SystemPortLister ports;
-    QtSerialPortFactory portFactory;
+    // The system's serial ports, then the paired Bluetooth devices.
+    SystemPortLister serialPorts;
+    BluezDevices pairedDevices;
+    BluetoothPortLister ports(serialPorts, pairedDevices);
+    QtSerialPortFactory serialPortFactory;
+    QtBluetoothSocketFactory bluetoothSockets;
+    BluetoothPortFactory portFactory(serialPortFactory, bluetoothSockets, clock);
 
     // The demo device lives as long as the program.
     DeviceSimulator demoDevice(clock);

@@ -5,7 +5,26 @@
 
 namespace myovera {
 
+namespace {
+
+const QString BluetoothPrefix = QStringLiteral("bluetooth:");
+
+} // namespace
+
+QString bluetoothPortName(const QString& address) {
+    return BluetoothPrefix + address.toUpper();
+}
+
+QString bluetoothAddressOf(const QString& name) {
+    static const QRegularExpression address(
+        QStringLiteral("^bluetooth:((?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2})$"));
+    const QRegularExpressionMatch match = address.match(name);
+    return match.hasMatch() ? match.captured(1).toUpper() : QString();
+}
+
 bool isSerialPortName(const QString& name) {
+    if (!bluetoothAddressOf(name).isEmpty())
+        return true;
 #ifdef Q_OS_WIN
     return name.startsWith(QLatin1String("COM"));
 #else

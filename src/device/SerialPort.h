@@ -7,11 +7,15 @@
 
 namespace myovera {
 
+class PairedDevices;
+
 // A serial line to the device: the only way bytes reach or leave it.
 class SerialPort : public QObject {
     Q_OBJECT
 public:
-    enum class OpenResult { Ok, NotFound, PermissionDenied, OtherError };
+    // Unreachable: a wireless device that did not take the connection (out
+    // of range or switched off).
+    enum class OpenResult { Ok, NotFound, PermissionDenied, Unreachable, OtherError };
 
     using QObject::QObject;
 
@@ -43,6 +47,8 @@ class PortLister {
 public:
     virtual ~PortLister() = default;
     virtual QList<PortEntry> ports() const = 0;
+    // The paired Bluetooth devices behind some of the ports, if the list has any.
+    virtual PairedDevices* pairedDevices() const { return nullptr; }
 };
 
 // Makes port objects; each try on a port gets a new one.

@@ -6,6 +6,7 @@
 #include "device/DeviceBrand.h"
 #include "device/LinkState.h"
 #include "device/PortNames.h"
+#include "device/bluetooth/PairedDevices.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
@@ -70,9 +71,40 @@ void PortChooser::entrySelected(const QString& entry) {
     engine_.view().setRightButtonEnabled(true);
 }
 
+void PortChooser::offerToSwitchOnBluetooth() {
+    const WorkflowContext& context = engine_.context();
+    PairedDevices* paired = context.device.pairedDevices();
+    if (!paired || paired->readiness() != BluetoothReadiness::AdapterOff)
+        return;
+    const WorkingTexts& texts = engine_.texts();
+    if (context.dialogs.askQuestion(texts[msg::BluetoothSwitchOnQuestion], texts[msg::YesButton],
+                                    texts[msg::NoButton]) != 1)
+        return;
+    // The adapter takes a moment to come up; BlueZ is asked again after it.
+    constexpr int SwitchOnTimeoutMs = 8000;
+    bool finished = false;
+    bool switchedOn = false;
+    const auto answer =
+        QObject::connect(paired, &PairedDevices::switchOnFinished, this, [&](bool ok) {
+            finished = true;
+            switchedOn = ok;
+        });
+    paired->switchOn();
+    Clock& clock = context.clock;
+    const qint64 deadline = clock.tickMs() + SwitchOnTimeoutMs;
+    while ((!finished || paired->isRefreshing()) && clock.tickMs() < deadline)
+        clock.waitMs(50, true);
+    QObject::disconnect(answer);
+    if (!switchedOn)
+        context.dialogs.showMessageAndWait(texts[msg::BluetoothSwitchOnFailedMessage],
+                                           MessageKind::Caution);
+}
+
 bool PortChooser::connect(const std::function<void()>& connected) {
     const WorkflowContext& context = engine_.context();
     DeviceLink& device = context.device;
+    if (engine_.view().portChoice() == PortChoice::Automatic)
+        offerToSwitchOnBluetooth();
     context.connectionWindow.showSearching();
 
     bool found = false;

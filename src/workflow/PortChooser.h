@@ -35,6 +35,9 @@ public:
 
 private:
     void refreshList(); // Timer_ComSelection
+    // Before an automatic search with the Bluetooth adapter switched off:
+    // asks whether to switch it on, and does so.
+    void offerToSwitchOnBluetooth();
 
     WorkflowEngine& engine_;
     ProgramTimer* Timer_ComSelection;

@@ -2,6 +2,8 @@
 
 #include "device/LinkState.h"
 #include "device/PacketSplitters.h"
+#include "device/PortNames.h"
+#include "device/bluetooth/PairedDevices.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
 #include "settings/SettingsStore.h"
@@ -129,7 +131,7 @@ int DeviceLink::tryPort(const QString& name) {
 
         const int attempts = probeFailed_ ? 10 : 1;
         SerialPort::OpenResult opened = SerialPort::OpenResult::OtherError;
-        for (int attempt = 0; attempt < attempts; ++attempt) {
+        for (int attempt = 0; attempt < attempts && port_; ++attempt) {
             opened = port_->open();
             processEvents();
             if (opened == SerialPort::OpenResult::Ok) {
@@ -137,6 +139,24 @@ int DeviceLink::tryPort(const QString& name) {
                 processEvents();
                 break;
             }
+            // A device out of reach does not come nearer by asking again at once.
+            if (opened == SerialPort::OpenResult::Unreachable)
+                break;
+        }
+        // A cancel while opening (a Bluetooth connection takes seconds)
+        // took the port away.
+        if (searchCancelled_) {
+            abortSearch();
+            return NotTried;
+        }
+        if (!port_)
+            return OpenFailed;
+        if (opened == SerialPort::OpenResult::Unreachable) {
+            unreachablePort_ = name;
+            waitMs(300);
+            disconnect();
+            processEvents();
+            return DeviceUnreachable;
         }
         if (opened != SerialPort::OpenResult::Ok) {
             if (opened == SerialPort::OpenResult::PermissionDenied)
@@ -154,6 +174,8 @@ int DeviceLink::tryPort(const QString& name) {
         }
 
         splitters_->clear();
+        if (!port_)
+            return NotOpenAfterOpening;
         connect(port_, &SerialPort::bytesReceived, splitters_, &PacketSplitters::feed);
         processEvents();
         purge();
@@ -187,6 +209,7 @@ int DeviceLink::tryPort(const QString& name) {
 
 void DeviceLink::prepareSearch(bool automatic) {
     records_.link.DeviceConnected = false;
+    unreachablePort_.clear();
     searchCancelled_ = false;
     autoSearchActive_ = automatic;
 }
@@ -227,7 +250,7 @@ bool DeviceLink::connectPortManual(const QString& name) {
         return false;
     }
     if (result != DeviceFound) {
-        showSearchFailure(result);
+        showSearchFailure(result, name);
         return false;
     }
     announceConnection();
@@ -235,7 +258,43 @@ bool DeviceLink::connectPortManual(const QString& name) {
     return true;
 }
 
-void DeviceLink::showSearchFailure(int result) {
+QString DeviceLink::bluetoothDeviceText(const QString& name) const {
+    const QString address = bluetoothAddressOf(name);
+    for (const QString& entry : portList_) {
+        if (portNameOfEntry(entry) != name)
+            continue;
+        const QString shown = entry.section(QLatin1Char('='), 1).trimmed();
+        if (!shown.isEmpty() && shown != address)
+            return QStringLiteral("%1 (%2)").arg(shown, address);
+    }
+    return address;
+}
+
+QString DeviceLink::bluetoothHelp() const {
+    const PairedDevices* paired = ports_.pairedDevices();
+    if (!paired)
+        return {};
+    switch (paired->readiness()) {
+    case BluetoothReadiness::Unknown:
+    case BluetoothReadiness::NoService:
+        return texts_[msg::BluetoothServiceMissingHelp];
+    case BluetoothReadiness::NoAdapter:
+        return texts_[msg::BluetoothAdapterMissingHelp];
+    case BluetoothReadiness::AdapterOff:
+        return texts_[msg::BluetoothSwitchedOffHelp];
+    case BluetoothReadiness::Ready:
+        break;
+    }
+    return paired->serialDevices().isEmpty() ? texts_[msg::BluetoothNotPairedHelp] : QString();
+}
+
+void DeviceLink::showSearchFailure(int result, const QString& name) {
+    if (result == DeviceUnreachable) {
+        Q_EMIT noticeRequested(
+            Notice::blocking(texts_[msg::BluetoothUnreachableError].arg(bluetoothDeviceText(name)),
+                             MessageKind::Caution));
+        return;
+    }
     msg::Id message = msg::UnexpectedConnectionError;
     switch (result) {
     case PortNotListed:
@@ -273,6 +332,16 @@ void DeviceLink::announceConnection() {
 
 bool DeviceLink::searchPortAutomatic() {
     probeFailed_ = false;
+    // Right after the start the Bluetooth service's first answer may still be
+    // on its way; it is waited for, no longer than the service may take.
+    if (PairedDevices* paired = ports_.pairedDevices();
+        paired && paired->readiness() == BluetoothReadiness::Unknown) {
+        constexpr int StepMs = 50;
+        paired->refresh();
+        for (int waited = 0; paired->isRefreshing() && waited < PairedDevicesAnswerMs;
+             waited += StepMs)
+            waitMs(StepMs);
+    }
     refreshPortList();
 
     // A try loop of up to two attempts; false when the search was cancelled.
@@ -320,8 +389,15 @@ bool DeviceLink::searchPortAutomatic() {
         if (!autoSearchActive_)
             return false;
         Q_EMIT searchWindowClosed();
-        Q_EMIT noticeRequested(
-            Notice::blocking(texts_[msg::AutomaticSearchFailedError], MessageKind::Caution));
+        // Why the Bluetooth devices could not be found, if they could not.
+        const QString help =
+            unreachablePort_.isEmpty()
+                ? bluetoothHelp()
+                : texts_[msg::BluetoothUnreachableError].arg(bluetoothDeviceText(unreachablePort_));
+        QString text = texts_[msg::AutomaticSearchFailedError];
+        if (!help.isEmpty())
+            text += QStringLiteral("\n\n") + help;
+        Q_EMIT noticeRequested(Notice::blocking(text, MessageKind::Caution));
         return false;
     }
     const QString name = connectedPortName();

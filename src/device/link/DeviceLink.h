@@ -26,6 +26,9 @@ struct LinkState;
 class DeviceLink final : public QObject {
     Q_OBJECT
 public:
+    // How long a search waits for the Bluetooth service's first answer.
+    static constexpr int PairedDevicesAnswerMs = 4000;
+
     // Result codes of one attempt on one port.
     enum TryResult : int {
         NotTried = 0,
@@ -37,6 +40,8 @@ public:
         EmptyName = 6,
         DeviceFound = 7,
         PortNotCreated = 8,
+        // A paired Bluetooth device that did not take the connection.
+        DeviceUnreachable = 9,
     };
 
     struct Records {
@@ -54,6 +59,8 @@ public:
     QStringList listSerialPorts() const; // ListSerialPorts
     void refreshPortList();              // RefreshPortList
     const QStringList& portList() const { return portList_; }
+    // The paired Bluetooth devices among the ports, if the system has a list of them.
+    PairedDevices* pairedDevices() const { return ports_.pairedDevices(); }
     bool isPortPresent(const QString& name);
     static QString portNameOfEntry(const QString& entry);
 
@@ -137,7 +144,11 @@ private:
     void processEvents();
     void waitMs(int ms);
     void abortSearch();
-    void showSearchFailure(int result);
+    void showSearchFailure(int result, const QString& name);
+    // What a Bluetooth port is called in messages: its device's name and address.
+    QString bluetoothDeviceText(const QString& name) const;
+    // Why no Bluetooth device could be searched, or an empty text.
+    QString bluetoothHelp() const;
     void announceConnection();
     void handleInfoPacket(const QByteArray& packet);
     void handleLiveOrSpectrum(const QByteArray& packet, bool spectrum);
@@ -161,6 +172,8 @@ private:
     ProgramTimer* timer1Sec_;
     QStringList portList_;
     int previousPortCount_ = 0;
+    // The last Bluetooth port of this search that did not take the connection.
+    QString unreachablePort_;
 
     bool searchCancelled_ = false;
     bool autoSearchActive_ = false;
