@@ -46,6 +46,9 @@ void SerialPortsTest::serialPortNames_data() {
     QTest::newRow("path leaving /dev") << "/dev/../etc/passwd" << false;
     QTest::newRow("path elsewhere") << "/tmp/port" << false;
 #endif
+    QTest::newRow("paired Bluetooth device") << "bluetooth:00:11:22:AA:bb:55" << true;
+    QTest::newRow("Bluetooth address cut short") << "bluetooth:00:11:22:33:44" << false;
+    QTest::newRow("Bluetooth address with more") << "bluetooth:00:11:22:33:44:55/x" << false;
 }
 
 void SerialPortsTest::serialPortNames() {
