@@ -80,9 +80,11 @@ bool EdfFile::fail(const QString& what) {
 }
 
 bool EdfFile::open(const QString& fileName, const QList<EdfSignal>& signalList,
-                   const QDateTime& start, const EdfIdentity& identity) {
+                   const QDateTime& start, const EdfIdentity& identity, int recordSeconds) {
     close();
     error_.clear();
+    if (recordSeconds < 1 || recordSeconds > MaxRecordSeconds)
+        return fail(QStringLiteral("records of %1 seconds").arg(recordSeconds));
     handle_ = edfopen_file_writeonly(QFile::encodeName(fileName).constData(),
                                      EDFLIB_FILETYPE_EDFPLUS, int(signalList.size()));
     if (handle_ < 0) {
@@ -108,6 +110,9 @@ bool EdfFile::open(const QString& fileName, const QList<EdfSignal>& signalList,
             return fail(QStringLiteral("signal %1 cannot be described").arg(s.label));
         sampleCount_ += s.samplesPerRecord;
     }
+    // EDFlib counts the record duration in units of 10 microseconds.
+    if (recordSeconds != 1 && edf_set_datarecord_duration(handle_, recordSeconds * 100'000) != 0)
+        return fail(QStringLiteral("records of %1 seconds").arg(recordSeconds));
     const QDate day = start.date();
     const QTime time = start.time();
     if (edf_set_startdatetime(handle_, day.year(), day.month(), day.day(), time.hour(),

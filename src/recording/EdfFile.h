@@ -28,10 +28,10 @@ struct EdfIdentity {
     QString equipment;
 };
 
-// An EDF+ file written through EDFlib, one data record (one second) at a
-// time, with annotations. Until close() the header's record count says the
-// recording is not finished, so a file of a session that ended by a crash is
-// recognisably incomplete.
+// An EDF+ file written through EDFlib, one data record (one second unless
+// opened with longer records) at a time, with annotations. Until close() the header's record count
+// says the recording is not finished, so a file of a session that ended by a crash is recognisably
+// incomplete.
 class EdfFile {
 public:
     // The value of a sample for which no value arrived.
@@ -42,8 +42,11 @@ public:
     EdfFile(const EdfFile&) = delete;
     EdfFile& operator=(const EdfFile&) = delete;
 
+    // The longest data record EDFlib writes.
+    static constexpr int MaxRecordSeconds = 60;
+
     bool open(const QString& fileName, const QList<EdfSignal>& signalList, const QDateTime& start,
-              const EdfIdentity& identity);
+              const EdfIdentity& identity, int recordSeconds = 1);
     // One record: the samples of every signal, signal after signal.
     bool writeRecord(const QList<int>& samples);
     // onsetMs from the start of the file.

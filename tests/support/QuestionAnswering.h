@@ -11,14 +11,17 @@
 namespace myovera::test {
 
 // While it lives, answers every question window with its left or right
-// button and records the questions.
+// button and records the questions. Given several answers, it gives them in
+// turn and then the last one again.
 class Answering {
 public:
-    explicit Answering(bool left) {
-        QObject::connect(&poll_, &QTimer::timeout, [this, left] {
+    explicit Answering(bool left) : Answering(QList<bool>{left}) {}
+    explicit Answering(const QList<bool>& lefts) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, lefts] {
             auto* question = qobject_cast<QuestionWindow*>(QApplication::activeModalWidget());
             if (!question)
                 return;
+            const bool left = lefts.value(asked.size(), lefts.last());
             asked << question->PDJLabel_Diag2ButtFrage->text();
             (left ? question->PDJXPButt_Diag2Butt_AWLi : question->PDJXPButt_Diag2Butt_AWRe)
                 ->click();

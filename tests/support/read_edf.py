@@ -20,6 +20,9 @@ out = {
     "signals": {name: [round(float(v), 6) for v in data[i]] for i, name in enumerate(raw.ch_names)},
     "annotations": [[round(float(a["onset"]), 4), a["description"]] for a in raw.annotations],
     "start": raw.info["meas_date"].isoformat() if raw.info["meas_date"] else None,
-    "subject": {k: str(v) for k, v in (raw.info.get("subject_info") or {}).items()},
+    # MNE 1.3 keeps the EDF+ patient field (code, sex, birthday, name) with
+    # the reader's header, not in the measurement info.
+    "subject": {k: str(v) for k, v in (raw.info.get("subject_info")
+                                       or raw._raw_extras[0].get("subject_info") or {}).items()},
 }
 json.dump(out, sys.stdout)

@@ -17,6 +17,7 @@
 #include "evaluation/ui/MeasurementChoicePanel.h"
 #include "support/AccessibleNames.h"
 #include "support/DatabaseRows.h"
+#include "support/EdfReadBack.h"
 #include "support/ListClicks.h"
 #include "support/MainWindowDriver.h"
 #include "support/MessageClosing.h"
@@ -27,6 +28,10 @@
 #include "workflow/StateIds.h"
 #include "workflow/WorkflowEngine.h"
 
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -34,6 +39,7 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace myovera;
@@ -136,6 +142,26 @@ struct AnalysisRig {
     DeviceSimulator* device;
 };
 
+// Chooses path and the file type in the next save dialog, after any
+// question before it.
+void saveAs(const QString& path, int filter) {
+    whenModalOpens([path, filter](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            saveAs(path, filter);
+            return;
+        }
+        dialog->selectNameFilter(dialog->nameFilters().value(filter));
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+QByteArray fileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QDateTime Monday(QDate(2010, 2, 22), QTime(8, 0));
 const QDateTime Tuesday(QDate(2010, 2, 23), QTime(7, 30));
 
@@ -164,6 +190,10 @@ private Q_SLOTS:
     void deletingAMeasurementRebuildsTheList();
     void measurementGoneWhileChosenLeavesTheList();
     void comparisonOfTwoPatientsIsCharted();
+    void checkedMeasurementsAreExported_data();
+    void checkedMeasurementsAreExported();
+    void exportAsksBeforeReplacingFiles_data();
+    void exportAsksBeforeReplacingFiles();
 };
 
 void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
@@ -534,6 +564,107 @@ void AnalysisStatesTest::comparisonOfTwoPatientsIsCharted() {
     rig.back();
     QCOMPARE(rig.state(), int(Comparison));
     QCOMPARE(panel.PDJXPListBox_MultPatMeas_ChosenMeas->count(), 0); // a new comparison
+}
+
+void AnalysisStatesTest::checkedMeasurementsAreExported_data() {
+    QTest::addColumn<int>("checked");
+    QTest::addColumn<bool>("oneFile"); // the answer to the question for several
+    QTest::addColumn<int>("filter");   // EDF+, CSV with commas, with semicolons
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("one, EDF+") << 1 << true << 0 << QStringList{"Berg.edf"};
+    QTest::newRow("two in one EDF+") << 2 << true << 0 << QStringList{"Berg.edf"};
+    QTest::newRow("two EDF+ files") << 2 << false << 0 << QStringList{"Berg_1.edf", "Berg_2.edf"};
+    QTest::newRow("two CSV files") << 2 << false << 2 << QStringList{"Berg_1.csv", "Berg_2.csv"};
+}
+
+// The measurement list of one patient exports what is checked; the file
+// type chosen in the save dialog decides the suffix.
+void AnalysisStatesTest::checkedMeasurementsAreExported() {
+    QFETCH(int, checked);
+    QFETCH(bool, oneFile);
+    QFETCH(int, filter);
+    QFETCH(QStringList, written);
+    AnalysisRig rig;
+    const qint64 patient =
+        test::addPatient(*rig.tables().ADOTable_Pat, QStringLiteral("Berg"), QStringLiteral("Ida"),
+                         QDate(1958, 11, 3), QStringLiteral("female"));
+    rig.storeMeasurement(Monday, 20);
+    rig.storeMeasurement(Tuesday, 3);
+    rig.toMeasurementChoice();
+    QPushButton* exportButton = rig.choice().exportButton;
+    QCOMPARE(exportButton->objectName(), QStringLiteral("Button_ExportCheckedMeasurements"));
+    QVERIFY(!exportButton->isEnabled());
+    for (int item = 0; item < checked; ++item)
+        clickListItem(rig.choiceList(), item, true);
+    QVERIFY(exportButton->isEnabled());
+
+    QTemporaryDir folder;
+    saveAs(folder.filePath(QStringLiteral("Berg.edf")), filter);
+    {
+        Answering answer(oneFile);
+        exportButton->click();
+        const QStringList expected =
+            checked > 1 ? QStringList{rig.texts()[msg::ExportOneFileQuestion].arg(checked)}
+                        : QStringList{};
+        QCOMPARE(answer.asked, expected);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files, QDir::Name), written);
+    const QString shown = written.size() > 1 ? rig.texts()[msg::MeasurementsExportedMessage]
+                                                   .arg(written.size())
+                                                   .arg(QDir::toNativeSeparators(folder.path()))
+                                             : QString();
+    QCOMPARE(rig.messageText(), shown);
+    if (filter != 0) {
+        const QByteArray csv = fileContents(folder.filePath(written.last()));
+        QVERIFY(csv.contains("Ida Berg;2010-02-23 07:30;20;22;0"));
+        return;
+    }
+    const QJsonObject read = readEdfBack(folder.filePath(written.first()));
+    QVERIFY2(!read.isEmpty(), "MNE could not read the file");
+    const QJsonObject subject = read[QStringLiteral("subject")].toObject();
+    QCOMPARE(subject[QStringLiteral("id")].toString(), QString::number(patient));
+    QCOMPARE(read[QStringLiteral("start")].toString().left(19),
+             QStringLiteral("2010-02-22T08:00:00"));
+    QCOMPARE(read[QStringLiteral("names")].toArray().size(), written.size() == 1 ? checked : 1);
+    const QJsonArray first =
+        read[QStringLiteral("signals")][read[QStringLiteral("names")][0].toString()].toArray();
+    QCOMPARE(first.size(), 200); // 20 samples of ten minutes, one value a minute
+    QCOMPARE(first.last().toDouble(), 39.0);
+}
+
+void AnalysisStatesTest::exportAsksBeforeReplacingFiles_data() {
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+// The save dialog asks about the chosen name; files named after it are
+// asked about before they are replaced.
+void AnalysisStatesTest::exportAsksBeforeReplacingFiles() {
+    QFETCH(bool, replace);
+    AnalysisRig rig;
+    rig.addPatient(QStringLiteral("Berg"), QStringLiteral("Ida"));
+    rig.storeMeasurement(Monday, 20);
+    rig.storeMeasurement(Tuesday, 3);
+    rig.toMeasurementChoice();
+    clickListItem(rig.choiceList(), 0, true);
+    clickListItem(rig.choiceList(), 1, true);
+    QTemporaryDir folder;
+    const QString older = folder.filePath(QStringLiteral("Berg_2.csv"));
+    QFile file(older);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("older") == 5);
+    file.close();
+
+    saveAs(folder.filePath(QStringLiteral("Berg.csv")), 1);
+    {
+        Answering answer({false, !replace}); // one file each; "No" is the left button
+        rig.choice().exportButton->click();
+        QCOMPARE(answer.asked.size(), 2);
+        QCOMPARE(answer.asked[1],
+                 rig.texts()[msg::ReplaceFilesQuestion].arg(QDir::toNativeSeparators(older)));
+    }
+    QCOMPARE(QFileInfo::exists(folder.filePath(QStringLiteral("Berg_1.csv"))), replace);
+    QCOMPARE(fileContents(older) == "older", !replace);
 }
 
 QTEST_MAIN(AnalysisStatesTest)

@@ -5,13 +5,19 @@
 #include "EvaluationChartPanel.h"
 #include "MeasurementChoicePanel.h"
 #include "db/Database.h"
-#include "db/DbTable.h"
+#include "db/PatientMeasurements.h"
+#include "db/PatientRecord.h"
 #include "db/ui/NoteEditWindow.h"
 #include "evaluation/ComparisonList.h"
 #include "evaluation/EntryLoading.h"
+#include "evaluation/MeasurementExport.h"
 #include "i18n/MessageCatalogue.h"
+#include "reports/ReportFiles.h"
 #include "ui/ExportFileDialog.h"
 #include "workflow/UserDialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace myovera {
 
@@ -38,6 +44,8 @@ EvaluationPanels::EvaluationPanels(const Context& context)
                                dialogs.showMessageAndWait(text, MessageKind::Alarm);
                            }},
           context.mainWindow)) {
+    QObject::connect(choicePanel_, &MeasurementChoicePanel::exportRequested, choicePanel_,
+                     [this] { exportCheckedMeasurements(); });
     choicePanel_->hide();
     comparisonPanel_->hide();
     chartPanel_->hide();
@@ -81,22 +89,77 @@ bool EvaluationPanels::buildChart(bool singlePatient) {
 }
 
 bool EvaluationPanels::loadChosenEntries(QList<EvaluationEntry>& entries) {
-    DbTable& measurements = *context_.db.ADOTable_Messung;
-    const DbTable& patients = *context_.db.ADOTable_Pat;
-    const QString patient = patients.text(QStringLiteral("Vorname")) + QLatin1Char(' ') +
-                            patients.text(QStringLiteral("Nachname"));
+    const std::optional<Patient> patient = currentPatient(context_.db);
+    if (!patient)
+        return false;
+    PatientMeasurements measurements(context_.db);
     for (qint64 id : choicePanel_->checkedMeasurementIds()) {
-        if (!measurements.locate(QStringLiteral("MessungsID"), id))
-            return false;
-        const double start =
-            MeasurementRecord::fromBytes(measurements.bytes(QStringLiteral("MessDat"))).Start;
         EvaluationEntry entry;
-        if (!loadCurrentEntry(measurements, measurementstart::text(start), entry))
+        const std::optional<QString> note = measurements.note(id);
+        if (!note || !measurements.loadBlobs(id, entry.record, entry.configuration, entry.summary,
+                                             entry.identity))
             return false;
-        entry.patient = patient;
+        entry.label = measurementstart::text(entry.record.Start);
+        entry.notes = QStringList{entry.label} + noteLines(*note);
+        entry.patient = patient->fullName();
         entries.append(entry);
     }
     return true;
+}
+
+void EvaluationPanels::exportCheckedMeasurements() {
+    const WorkingTexts& texts = context_.texts;
+    UserDialogs& dialogs = context_.dialogs;
+    const std::optional<Patient> patient = currentPatient(context_.db);
+    QList<EvaluationEntry> entries;
+    if (!patient || !loadChosenEntries(entries)) {
+        dialogs.showMessage(texts[msg::DatabaseErrorAlarm], 10, false, MessageKind::Alarm, true);
+        return;
+    }
+    if (entries.isEmpty())
+        return;
+    const bool oneFileEach =
+        entries.size() > 1 &&
+        dialogs.askQuestion(texts[msg::ExportOneFileQuestion].arg(entries.size()),
+                            texts[msg::OneFileButton], texts[msg::OneFileEachButton]) == 2;
+    // The filters in the order of MeasurementFileType.
+    const QStringList filters{texts[msg::EdfFileFilter], texts[msg::CsvCommaFilter],
+                              texts[msg::CsvSemicolonFilter]};
+    const ExportFileChoice choice = chooseExportFile(
+        context_.mainWindow, context_.settings, texts[msg::ExportMeasurementsButton],
+        proposedExportFileName(QDate::currentDate(), patient->fullName()) + QStringLiteral(".edf"),
+        filters);
+    if (choice.path.isEmpty())
+        return;
+    const QList<MeasurementFile> files = measurementFiles(choice.path, entries, oneFileEach);
+
+    // The save dialog asked about the chosen file only.
+    QStringList existing;
+    for (const MeasurementFile& file : files) {
+        if ((file.path != choice.path || !choice.replaceAsked) && QFileInfo::exists(file.path))
+            existing.append(QDir::toNativeSeparators(file.path));
+    }
+    if (!existing.isEmpty() &&
+        dialogs.askQuestion(texts[msg::ReplaceFilesQuestion].arg(existing.join(QLatin1Char('\n'))),
+                            texts[msg::NoButton], texts[msg::YesButton]) != 2)
+        return;
+
+    for (const MeasurementFile& file : files) {
+        QString reason;
+        if (!writeMeasurementFile(file, MeasurementFileType(choice.filter), *patient, reason)) {
+            dialogs.showMessageAndWait(
+                texts[msg::CsvSaveFailedMessage].arg(QDir::toNativeSeparators(file.path), reason),
+                MessageKind::Alarm);
+            return;
+        }
+    }
+    if (files.size() > 1) {
+        dialogs.showMessage(
+            texts[msg::MeasurementsExportedMessage]
+                .arg(files.size())
+                .arg(QDir::toNativeSeparators(QFileInfo(choice.path).absolutePath())),
+            10, false, MessageKind::Info, true);
+    }
 }
 
 } // namespace myovera

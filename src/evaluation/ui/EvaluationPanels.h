@@ -55,6 +55,8 @@ public:
 private:
     // The checked measurements of the list, labelled by their starts.
     bool loadChosenEntries(QList<EvaluationEntry>& entries);
+    // "Export checked measurements...": EDF+ or CSV, one file or one each.
+    void exportCheckedMeasurements();
 
     Context context_;
     std::unique_ptr<NoteEditWindow> noteWindow_;

@@ -38,8 +38,9 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
       PDJXPCheckListBox_ChooseMeasurements(new CheckList(ItemHeight, this)),
       PDJXPDBMemo_ChooseMeasurements(new QPlainTextEdit(this)),
       PDJXPButt_BearbMessBemerk(panellook::makeButton(this, "PDJXPButt_BearbMessBemerk")),
-      PDJXPButt_DeleteMess(panellook::makeButton(this, "PDJXPButt_DeleteMess")), measurements_(db),
-      dialogs_(dialogs), noteWindow_(noteWindow), texts_(texts) {
+      PDJXPButt_DeleteMess(panellook::makeButton(this, "PDJXPButt_DeleteMess")),
+      exportButton(panellook::makeButton(this, "Button_ExportCheckedMeasurements")),
+      measurements_(db), dialogs_(dialogs), noteWindow_(noteWindow), texts_(texts) {
     setObjectName(QStringLiteral("Panel_ContainerChooseMeasurements"));
     panellook::styleContainer(*this);
 
@@ -56,6 +57,8 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PDJXPButt_BearbMessBemerk);
+    buttons->addStretch();
+    buttons->addWidget(exportButton);
     buttons->addStretch();
     buttons->addWidget(PDJXPButt_DeleteMess);
     auto* layout = new QVBoxLayout(this);
@@ -74,6 +77,7 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
             &MeasurementChoicePanel::editNotesClicked);
     connect(PDJXPButt_DeleteMess, &QPushButton::clicked, this,
             &MeasurementChoicePanel::deleteMeasurementClicked);
+    connect(exportButton, &QPushButton::clicked, this, &MeasurementChoicePanel::exportRequested);
     retranslate(texts);
 }
 
@@ -84,6 +88,7 @@ void MeasurementChoicePanel::retranslate(const WorkingTexts& texts) {
     PDJXPDBMemo_ChooseMeasurements->setAccessibleName(texts[msg::NotesLabel]);
     PDJXPButt_BearbMessBemerk->setText(texts[msg::EditNotesButton]);
     PDJXPButt_DeleteMess->setText(texts[msg::DeleteMeasurementButton]);
+    exportButton->setText(texts[msg::ExportMeasurementsButton]);
     CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
     for (int item = 0; item < list->count(); ++item)
         list->item(item)->setText(texts[msg::StoredMeasurementItemPrefix] + itemTails_[item]);
@@ -161,6 +166,7 @@ void MeasurementChoicePanel::listClicked() {
     const bool anyChecked = !checkedMeasurementIds().isEmpty();
     if (!anyChecked)
         referenceModes_.reset();
+    exportButton->setEnabled(anyChecked);
     Q_EMIT checkedItemsChanged(anyChecked);
 }
 
@@ -218,9 +224,6 @@ void MeasurementChoicePanel::showSelectedMeasurement() {
     PDJXPButt_DeleteMess->setEnabled(note.has_value());
     PDJXPDBMemo_ChooseMeasurements->setPlainText(note.value_or(QString()));
 }
-
-// While a window or question is up, the list may be read again: the step
-// goes to the measurement it was asked for, by its MessungsID.
 
 void MeasurementChoicePanel::editNotesClicked() {
     const auto id = measurementOf(PDJXPCheckListBox_ChooseMeasurements->currentRow());

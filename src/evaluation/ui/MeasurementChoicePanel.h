@@ -41,10 +41,13 @@ public:
     QPlainTextEdit* PDJXPDBMemo_ChooseMeasurements;
     QPushButton* PDJXPButt_BearbMessBemerk;
     QPushButton* PDJXPButt_DeleteMess;
+    QPushButton* exportButton; // Button_ExportCheckedMeasurements
 
 Q_SIGNALS:
     // After each click on the list: Next goes with it.
     void checkedItemsChanged(bool anyChecked);
+    // "Export checked measurements..." was pressed.
+    void exportRequested();
 
 private:
     void readItems();
@@ -52,7 +55,6 @@ private:
     void listClicked();
     // Unchecks what the chart cannot show together with the others.
     void checkCheckedItems();
-    // Makes the row of the item current; false when it is gone.
     // The MessungsID of a list item; nothing for no item.
     std::optional<qint64> measurementOf(int item) const;
     void showSelectedMeasurement();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace myovera {
+
+class Database;
+
+// A patient as the windows and exports use it, read from the patient table.
+struct Patient {
+    qint64 id = 0;
+    QString surname;
+    QString forename;
+    QDate birthday;
+    QString gender; // "male" or "female" in the language chosen when it was typed
+
+    // Forename and surname, as the program writes a patient's name.
+    QString fullName() const { return forename + QLatin1Char(' ') + surname; }
+};
+
+// The current patient; nothing when there is none.
+std::optional<Patient> currentPatient(const Database& db);
+
+} // namespace myovera
