@@ -1975,13 +1975,13 @@ Sollen sie ersetzt werden?</translation>
         <translation>%1 Dateien wurden in den Ordner %2 geschrieben.</translation>
     </message>
     <message id="M366">
-        <source>The Myovera %1 does not answer over Bluetooth.
+        <source>The paired device %1 does not answer over Bluetooth.
 
-Please check that it is switched on and close to this computer (a few metres), then search again.</source>
+Please check that the Myovera is switched on and close to this computer (a few metres), then search again.</source>
         <extracomment>Caution after a search: a paired Bluetooth device did not take the connection; %1 is its name and address.</extracomment>
-        <translation>Das Myovera %1 antwortet nicht über Bluetooth.
+        <translation>Das gekoppelte Gerät %1 antwortet nicht über Bluetooth.
 
-Bitte prüfen Sie, ob es eingeschaltet ist und in der Nähe dieses Computers liegt (wenige Meter), und suchen Sie dann erneut.</translation>
+Bitte prüfen Sie, ob das Myovera eingeschaltet ist und in der Nähe dieses Computers liegt (wenige Meter), und suchen Sie dann erneut.</translation>
     </message>
     <message id="M367">
         <source>Bluetooth devices could not be searched: the Bluetooth service of this computer (BlueZ) is not running or does not answer. Ask your administrator to install and start it.</source>

@@ -1979,13 +1979,13 @@ Replace them?</translation>
         <translation>%1 files were written to the folder %2.</translation>
     </message>
     <message id="M366">
-        <source>The Myovera %1 does not answer over Bluetooth.
+        <source>The paired device %1 does not answer over Bluetooth.
 
-Please check that it is switched on and close to this computer (a few metres), then search again.</source>
+Please check that the Myovera is switched on and close to this computer (a few metres), then search again.</source>
         <extracomment>Caution after a search: a paired Bluetooth device did not take the connection; %1 is its name and address.</extracomment>
-        <translation>The Myovera %1 does not answer over Bluetooth.
+        <translation>The paired device %1 does not answer over Bluetooth.
 
-Please check that it is switched on and close to this computer (a few metres), then search again.</translation>
+Please check that the Myovera is switched on and close to this computer (a few metres), then search again.</translation>
     </message>
     <message id="M367">
         <source>Bluetooth devices could not be searched: the Bluetooth service of this computer (BlueZ) is not running or does not answer. Ask your administrator to install and start it.</source>

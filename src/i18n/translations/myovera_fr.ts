@@ -1975,13 +1975,13 @@ Les remplacer ?</translation>
         <translation>%1 fichiers ont été écrits dans le dossier %2.</translation>
     </message>
     <message id="M366">
-        <source>The Myovera %1 does not answer over Bluetooth.
+        <source>The paired device %1 does not answer over Bluetooth.
 
-Please check that it is switched on and close to this computer (a few metres), then search again.</source>
+Please check that the Myovera is switched on and close to this computer (a few metres), then search again.</source>
         <extracomment>Caution after a search: a paired Bluetooth device did not take the connection; %1 is its name and address.</extracomment>
-        <translation>Le Myovera %1 ne répond pas par Bluetooth.
+        <translation>L'appareil appairé %1 ne répond pas par Bluetooth.
 
-Vérifiez qu'il est allumé et proche de cet ordinateur (quelques mètres), puis relancez la recherche.</translation>
+Vérifiez que le Myovera est allumé et proche de cet ordinateur (quelques mètres), puis relancez la recherche.</translation>
     </message>
     <message id="M367">
         <source>Bluetooth devices could not be searched: the Bluetooth service of this computer (BlueZ) is not running or does not answer. Ask your administrator to install and start it.</source>
@@ -2010,7 +2010,7 @@ Vérifiez qu'il est allumé et proche de cet ordinateur (quelques mètres), puis
 3. Choose the Myovera in the list of devices; if a PIN is asked for, enter the one given in the device's instructions.
 4. Come back here and search again. From then on the Myovera is found by itself.</source>
         <extracomment>Added to message 174 when Bluetooth works but no paired device offers a serial port: how to pair without a terminal.</extracomment>
-        <translation>Aucun Myovera n'est encore associé à cet ordinateur. Pour l'associer une fois pour toutes :
+        <translation>Aucun Myovera n'est encore appairé avec cet ordinateur. Pour l'appairer une fois pour toutes :
 1. Allumez le Myovera et gardez-le près de l'ordinateur.
 2. Ouvrez les paramètres Bluetooth de votre bureau (par exemple Paramètres, Bluetooth).
 3. Choisissez le Myovera dans la liste des appareils ; si un code PIN est demandé, saisissez celui indiqué dans la notice de l'appareil.

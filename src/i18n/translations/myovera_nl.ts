@@ -1975,13 +1975,13 @@ Wilt u ze vervangen?</translation>
         <translation>%1 bestanden zijn in de map %2 geschreven.</translation>
     </message>
     <message id="M366">
-        <source>The Myovera %1 does not answer over Bluetooth.
+        <source>The paired device %1 does not answer over Bluetooth.
 
-Please check that it is switched on and close to this computer (a few metres), then search again.</source>
+Please check that the Myovera is switched on and close to this computer (a few metres), then search again.</source>
         <extracomment>Caution after a search: a paired Bluetooth device did not take the connection; %1 is its name and address.</extracomment>
-        <translation>De Myovera %1 antwoordt niet via Bluetooth.
+        <translation>Het gekoppelde apparaat %1 antwoordt niet via Bluetooth.
 
-Controleer of hij is ingeschakeld en dicht bij deze computer is (enkele meters) en zoek dan opnieuw.</translation>
+Controleer of de Myovera is ingeschakeld en dicht bij deze computer is (enkele meters) en zoek dan opnieuw.</translation>
     </message>
     <message id="M367">
         <source>Bluetooth devices could not be searched: the Bluetooth service of this computer (BlueZ) is not running or does not answer. Ask your administrator to install and start it.</source>
