@@ -37,6 +37,7 @@ public:
     void showMessageAndWait(const QString& text, MessageKind, bool) override {
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
+    void showNotice(const QString&) override {}
     QString chooseDatabaseFile(const QString&) override { return {}; }
     bool confirm(const QString&) override { return false; }
     QString chooseCopyFile(const QString&) override { return {}; }

@@ -58,6 +58,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     PDJXPButt_MV_Info = makeButton(this, "PDJXPButt_MV_Info");
     PDJXPButt_DatabaseDir = makeButton(this, "PDJXPButt_DatabaseDir");
     PDJXPButt_CopyDataBase = makeButton(this, "PDJXPButt_CopyDataBase");
+    PDJXPButt_RestoreBackup = makeButton(this, "PDJXPButt_RestoreBackup");
     PDJXPButt_DatabaseServer = makeButton(this, "PDJXPButt_DatabaseServer");
     // After the buttons, so that Tab reaches them next.
     CheckBox_StartAtLogin = makeCheckBox(this, "CheckBox_StartAtLogin");
@@ -101,9 +102,10 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setHorizontalSpacing(18);
     layout->setVerticalSpacing(8);
-    const QList<QPushButton*> buttons = {PDJXPButt_Handbuch,     PDJXPButt_Sprache,
-                                         PDJXPButt_MV_Info,      PDJXPButt_DatabaseDir,
-                                         PDJXPButt_CopyDataBase, PDJXPButt_DatabaseServer};
+    const QList<QPushButton*> buttons = {PDJXPButt_Handbuch,      PDJXPButt_Sprache,
+                                         PDJXPButt_MV_Info,       PDJXPButt_DatabaseDir,
+                                         PDJXPButt_CopyDataBase,  PDJXPButt_RestoreBackup,
+                                         PDJXPButt_DatabaseServer};
     for (int row = 0; row < buttons.size(); ++row)
         layout->addWidget(buttons[row], row, 0);
     auto* contact = new QVBoxLayout;
@@ -135,6 +137,7 @@ void OptionsPanel::retranslate(const WorkingTexts& texts) {
     PDJXPButt_MV_Info->setText(texts[msg::DeviceInfoButton]);
     PDJXPButt_DatabaseDir->setText(texts[msg::SetDatabasePathButton]);
     PDJXPButt_CopyDataBase->setText(texts[msg::CopyDatabaseButton]);
+    PDJXPButt_RestoreBackup->setText(texts[msg::RestoreBackupButton]);
     PDJXPButt_DatabaseServer->setText(texts[msg::ServerOptionsButton]);
     CheckBox_StartAtLogin->setText(texts[msg::StartAtLoginCheckBox]);
     CheckBox_StartAtLogin->setAccessibleName(texts[msg::StartAtLoginCheckBox]);
@@ -148,6 +151,7 @@ void OptionsPanel::retranslate(const WorkingTexts& texts) {
 void OptionsPanel::setDatabaseButtonsVisible(bool visible) {
     PDJXPButt_DatabaseDir->setVisible(visible);
     PDJXPButt_CopyDataBase->setVisible(visible);
+    PDJXPButt_RestoreBackup->setVisible(visible);
     PDJXPButt_DatabaseServer->setVisible(visible);
 }
 

@@ -14,8 +14,8 @@ namespace myovera {
 class SettingsStore;
 class WorkingTexts;
 
-// Panel_Options: manual, language, device information, database path, copy
-// and server, start at login, quiet time during full-screen programs, the
+// Panel_Options: manual, language, device information, database path, copy,
+// restore of a backup and server, start at login, quiet time during full-screen programs, the
 // brand's contact data and the update link. Its buttons and boxes act at once.
 class OptionsPanel final : public QFrame {
     Q_OBJECT
@@ -34,6 +34,7 @@ public:
     QPushButton* PDJXPButt_MV_Info;
     QPushButton* PDJXPButt_DatabaseDir;
     QPushButton* PDJXPButt_CopyDataBase;
+    QPushButton* PDJXPButt_RestoreBackup;
     QPushButton* PDJXPButt_DatabaseServer;
     QCheckBox* CheckBox_StartAtLogin;
     QCheckBox* CheckBox_QuietWhenFullScreen;

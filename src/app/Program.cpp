@@ -105,6 +105,8 @@ Program::Program(Edition edition, const Platform& platform)
                 &WorkstationDatabase::changeFile);
         connect(main_->optionsPanel().PDJXPButt_CopyDataBase, &QPushButton::clicked,
                 database_.get(), &WorkstationDatabase::copy);
+        connect(main_->optionsPanel().PDJXPButt_RestoreBackup, &QPushButton::clicked,
+                database_.get(), &WorkstationDatabase::restoreBackup);
         connect(main_->optionsPanel().PDJXPButt_DatabaseServer, &QPushButton::clicked,
                 database_.get(), &WorkstationDatabase::chooseServer);
     }
@@ -219,8 +221,11 @@ void Program::openDatabase() {
     case DatabaseOpening::Result::RestartStartup:
         completeStartup();
         break;
-    case DatabaseOpening::Result::ProgramEnded:
     case DatabaseOpening::Result::Opened:
+        // In steps on the program's timers, once the program runs.
+        database_->startBackupIfDue();
+        break;
+    case DatabaseOpening::Result::ProgramEnded:
     case DatabaseOpening::Result::Unchanged:
         break;
     }

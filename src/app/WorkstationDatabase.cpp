@@ -1,5 +1,7 @@
 #include "WorkstationDatabase.h"
 
+#include "db/AutomaticBackup.h"
+#include "db/BackupRestore.h"
 #include "db/Database.h"
 #include "db/DatabaseCopy.h"
 #include "db/DatabaseServerChoice.h"
@@ -7,6 +9,7 @@
 #include "db/FieldValues.h"
 #include "db/PatientCode.h"
 #include "db/Patients.h"
+#include "db/ui/BackupRestoreWindow.h"
 #include "db/ui/DatabaseDialogs.h"
 #include "db/ui/DatabaseServerWindow.h"
 #include "db/ui/ExaminerEditWindow.h"
@@ -15,6 +18,7 @@
 #include "db/ui/PatientEditWindow.h"
 #include "db/ui/PatientSelectionPanel.h"
 #include "evaluation/ui/EvaluationPanels.h"
+#include "i18n/MessageCatalogue.h"
 
 #include <QPushButton>
 
@@ -46,7 +50,12 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
           new MeasurementAssignmentPanel(*db_, context.dialogs, context.texts, context.mainWindow)),
       evaluation_(std::make_unique<EvaluationPanels>(
           EvaluationPanels::Context{*db_, context.dialogs, context.texts, context.greyOut,
-                                    context.settings, context.mainWindow})) {
+                                    context.settings, context.mainWindow})),
+      texts_(context.texts),
+      backup_(std::make_unique<AutomaticBackup>(*db_, context.clock, context.texts, *dialogs_)),
+      restore_(std::make_unique<BackupRestore>(*db_, context.texts, *dialogs_, context.clock)),
+      restoreWindow_(
+          new BackupRestoreWindow(*restore_, context.texts, context.greyOut, context.mainWindow)) {
     examinerPanel_->hide();
     patientPanel_->hide();
     assignmentPanel_->hide();
@@ -70,6 +79,17 @@ void WorkstationDatabase::chooseServer() {
     serverWindow_->openServerWindow(mainWindow_);
 }
 
+void WorkstationDatabase::startBackupIfDue() {
+    backup_->startIfDue();
+}
+
+void WorkstationDatabase::restoreBackup() {
+    if (db_->isShared())
+        dialogs_->showMessageAndWait(texts_[msg::RestoreOnServerMessage], MessageKind::Info, true);
+    else
+        restoreWindow_->openRestoreWindow(mainWindow_);
+}
+
 void WorkstationDatabase::close() {
     db_->closeDatabase();
 }
@@ -78,6 +98,7 @@ void WorkstationDatabase::retranslate(const WorkingTexts& texts) {
     patientWindow_->retranslate(texts);
     examinerWindow_->retranslate(texts);
     serverWindow_->retranslate(texts);
+    restoreWindow_->retranslate(texts);
     patientPanel_->retranslate(texts);
     examinerPanel_->retranslate(texts);
     assignmentPanel_->retranslate(texts);
@@ -88,12 +109,13 @@ void WorkstationDatabase::setBackgroundColour(const QColor& colour) {
     patientWindow_->setBackgroundColour(colour);
     examinerWindow_->setBackgroundColour(colour);
     serverWindow_->setBackgroundColour(colour);
+    restoreWindow_->setBackgroundColour(colour);
     evaluation_->setBackgroundColour(colour);
 }
 
 bool WorkstationDatabase::isOwnWindow(const QWidget* window) const {
     return window == patientWindow_.get() || window == examinerWindow_.get() ||
-           window == serverWindow_ || evaluation_->isOwnWindow(window);
+           window == serverWindow_ || window == restoreWindow_ || evaluation_->isOwnWindow(window);
 }
 
 void WorkstationDatabase::setExaminerLeadText(const QString& text) {

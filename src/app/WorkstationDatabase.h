@@ -13,6 +13,9 @@ class QWidget;
 
 namespace myovera {
 
+class AutomaticBackup;
+class BackupRestore;
+class BackupRestoreWindow;
 class Clock;
 class DatabaseCopy;
 class DatabaseDialogs;
@@ -62,6 +65,11 @@ public:
     void copy();
     // Opens the database server window over the main window.
     void chooseServer();
+    // On the database file: begins today's backup when none is there yet.
+    void startBackupIfDue();
+    // "Restore a backup...": the list of backups over the main window; on
+    // the server, where backups are the administrator's, a message.
+    void restoreBackup();
     void close();
 
     void retranslate(const WorkingTexts& texts);
@@ -73,6 +81,7 @@ public:
     PatientSelectionPanel& patientPanel() { return *patientPanel_; }
     MeasurementAssignmentPanel& assignmentPanel() { return *assignmentPanel_; }
     EvaluationPanels& evaluation() { return *evaluation_; }
+    AutomaticBackup& automaticBackup() { return *backup_; }
 
     // ExaminerChoice
     void setExaminerLeadText(const QString& text) override;
@@ -101,6 +110,10 @@ private:
     PatientSelectionPanel* patientPanel_;
     MeasurementAssignmentPanel* assignmentPanel_;
     std::unique_ptr<EvaluationPanels> evaluation_;
+    const WorkingTexts& texts_;
+    std::unique_ptr<AutomaticBackup> backup_;
+    std::unique_ptr<BackupRestore> restore_;
+    BackupRestoreWindow* restoreWindow_; // a child of the main window, as the server window
 };
 
 } // namespace myovera

@@ -6,6 +6,7 @@
 #include "SqlBackend.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -105,6 +106,8 @@ bool Database::isShared() const {
 }
 
 bool Database::closeDatabase() {
+    if (connection_)
+        Q_EMIT aboutToClose();
     if (watch_)
         watch_->stop();
     for (DbTable* table : allTables())
@@ -118,6 +121,18 @@ bool Database::closeDatabase() {
         error_ = connection_->lastError();
     connection_.reset();
     return closed;
+}
+
+std::optional<ServerTransport> Database::serverTransport() const {
+    if (!connection_ || !isShared())
+        return std::nullopt;
+    const QSqlDatabase db = connection_->database();
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // The driver names the type by libpq's struct.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return std::nullopt;
+    return transportOf(*static_cast<PGconn* const*>(handle.constData()));
 }
 
 std::optional<int> Database::readDatabaseVersion() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbTable.h"
+#include "ServerProbe.h"
 
 #include <QObject>
 #include <memory>
@@ -38,6 +39,9 @@ public:
     bool isShared() const;
     // The server has dropped the connection; the next step connects again.
     bool connectionLost() const;
+    // How the open connection to the server travels, as libpq negotiated
+    // it; nothing on the database file.
+    std::optional<ServerTransport> serverTransport() const;
 
     // DatabaseVers of the first TabIni row (0 when empty or not a number);
     // nothing when it cannot be read.
@@ -53,6 +57,10 @@ public:
     DbTable* const ADOTable_Messung;     // TabMessung of the current patient
     DbTable* const ADOTable_Berichte;    // Berichte of the current patient
     DbTable* const ADOTable_Ini;         // TabIni
+
+Q_SIGNALS:
+    // The connection is about to close: whoever works on it lets go now.
+    void aboutToClose();
 
 private:
     bool openTables(bool connected);

@@ -70,10 +70,20 @@ DatabaseOpening::openServerAtStart(const QString& connection) {
         problem = DatabaseServerChoice::problemText(texts_, probe);
         if (problem.isEmpty()) {
             if (db_.connectToServer(options.options) &&
-                db_.readDatabaseVersion() == DatabaseVersion)
-                return Result::Opened;
+                db_.readDatabaseVersion() == DatabaseVersion) {
+                // What the program's own connection negotiated.
+                const ServerTransport transport = db_.serverTransport().value_or(probe.transport);
+                if (!transport.refused()) {
+                    if (!transport.encrypted && !transport.local)
+                        ui_.showNotice(DatabaseServerChoice::transportText(texts_, transport));
+                    return Result::Opened;
+                }
+                problem = DatabaseServerChoice::problemText(
+                    texts_, {ServerProbeResult::Outcome::PlainRefused, {}, {}, transport.host});
+            } else {
+                problem = texts_[msg::ServerUnreachableMessage];
+            }
             db_.closeDatabase();
-            problem = texts_[msg::ServerUnreachableMessage];
         }
     }
     ui_.showMessageAndWait(problem, MessageKind::Alarm, false);

@@ -42,10 +42,25 @@ QString DatabaseServerChoice::problemText(const WorkingTexts& texts,
         return texts[msg::ServerLoginRefusedMessage];
     case Outcome::DatabaseMissing:
         return texts[msg::ServerDatabaseMissingMessage];
+    case Outcome::PlainRefused:
+        return texts[msg::ServerPlainRefusedMessage].arg(probe.server);
+    case Outcome::CertificateRefused:
+        return texts[msg::ServerCertificateRefusedMessage].arg(probe.detail);
     case Outcome::Unreachable:
         break;
     }
     return texts[msg::ServerUnreachableMessage];
+}
+
+QString DatabaseServerChoice::transportText(const WorkingTexts& texts,
+                                            const ServerTransport& transport) {
+    if (transport.encrypted && transport.verified)
+        return texts[msg::ServerEncryptedVerifiedText].arg(transport.protocol, transport.host);
+    if (transport.encrypted)
+        return texts[msg::ServerEncryptedUnverifiedText].arg(transport.protocol);
+    if (transport.local)
+        return texts[msg::ServerLocalConnectionText];
+    return texts[msg::ServerNotEncryptedText];
 }
 
 DatabaseServerChoice::TestReport DatabaseServerChoice::test(const QString& connection) const {
@@ -57,7 +72,8 @@ DatabaseServerChoice::TestReport DatabaseServerChoice::test(const QString& conne
     }
     const ServerProbeResult probe = probeServer(options.options);
     const QString connected =
-        texts_[msg::ServerConnectedMessage].arg(probe.database, probe.server, probe.user);
+        texts_[msg::ServerConnectedMessage].arg(probe.database, probe.server, probe.user) +
+        QLatin1Char('\n') + transportText(texts_, probe.transport);
     switch (probe.outcome) {
     case Outcome::Ready:
         report = {connected, MessageKind::Info, true, false};

@@ -46,6 +46,9 @@ public:
     static QString problemText(const WorkingTexts& texts, const ServerProbeResult& probe);
     static QString refusalText(const WorkingTexts& texts,
                                const serverconnection::ConnectOptions& options);
+    // Whether the connection is encrypted and the server's certificate
+    // verified (and for which name), in words a practice can act on.
+    static QString transportText(const WorkingTexts& texts, const ServerTransport& transport);
 
 private:
     bool endWith(const QString& connection, const QString& message);

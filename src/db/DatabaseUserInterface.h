@@ -15,6 +15,9 @@ public:
     // The message window with its close button and no time limit; returns
     // once the user has closed it.
     virtual void showMessageAndWait(const QString& text, MessageKind kind, bool greyOut) = 0;
+    // The message window without waiting, closing by itself: a notice the
+    // user may read while working on.
+    virtual void showNotice(const QString& text) = 0;
     // The file dialog for an existing database file; empty when cancelled.
     virtual QString chooseDatabaseFile(const QString& initialDirectory) = 0;
 

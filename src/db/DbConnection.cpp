@@ -1,6 +1,7 @@
 #include "DbConnection.h"
 
 #include "Schema.h"
+#include "ServerConnection.h"
 #include "ServerSchema.h"
 #include "SqlBackend.h"
 
@@ -41,6 +42,7 @@ bool DbConnection::open(const QString& path) {
 
 bool DbConnection::openServer(const QString& connectOptions) {
     error_.clear();
+    serverconnection::neverAskForKeyPassphrase();
     QSqlDatabase db = database();
     if (db.isValid())
         serverschema::configure(db, connectOptions);

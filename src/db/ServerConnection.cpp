@@ -36,7 +36,18 @@ bool isServiceName(const QString& text) {
     return !text.contains(QLatin1Char('=')) && !text.contains(QLatin1String("://"));
 }
 
+// No passphrase: the key cannot be read.
+int noPassphrase(char* buffer, int size, PGconn*) {
+    if (size > 0)
+        buffer[0] = '\0';
+    return 0;
+}
+
 } // namespace
+
+void neverAskForKeyPassphrase() {
+    PQsetSSLKeyPassHook_OpenSSL(noPassphrase);
+}
 
 ConnectOptions connectOptions(const QString& input) {
     ConnectOptions result;

@@ -26,4 +26,10 @@ struct ConnectOptions {
 // waiting long.
 ConnectOptions connectOptions(const QString& text);
 
+// The passphrase of a client key (sslkey) is never asked for: libpq would
+// ask on the terminal, which a desktop program does not have. A key with a
+// passphrase then fails the connection with libpq's reason. Called before
+// every connection.
+void neverAskForKeyPassphrase();
+
 } // namespace myovera::serverconnection

@@ -141,6 +141,7 @@ void MainWindowTest::everyNamedControlIsThere() {
                                  "PDJXPButt_MV_Info",
                                  "PDJXPButt_DatabaseDir",
                                  "PDJXPButt_CopyDataBase",
+                                 "PDJXPButt_RestoreBackup",
                                  "PDJXPButt_DatabaseServer",
                                  "PDJXPPageControl_Diag",
                                  "PDJXPTabSheet_Stat",
@@ -285,6 +286,7 @@ void MainWindowTest::welcomeSecondAnswerLeadsToTheOptions() {
     QVERIFY(child<QFrame>(main, "Panel_BottomButtons")->isHidden());
     QVERIFY(child<QPushButton>(main, "PDJXPButt_DatabaseDir")->isHidden());
     QVERIFY(child<QPushButton>(main, "PDJXPButt_CopyDataBase")->isHidden());
+    QVERIFY(child<QPushButton>(main, "PDJXPButt_RestoreBackup")->isHidden());
     QVERIFY(child<QPushButton>(main, "PDJXPButt_DatabaseServer")->isHidden());
 }
 

@@ -144,6 +144,7 @@ public:
     };
 
     QList<Message> messages;
+    QStringList notices;
     QStringList fileAnswers; // taken one per file dialog; empty: cancelled
     QStringList fileDialogDirs;
     bool confirmAnswer = true;
@@ -165,6 +166,7 @@ public:
     void showMessageAndWait(const QString& text, MessageKind kind, bool greyOut) override {
         messages.append({text, kind, greyOut});
     }
+    void showNotice(const QString& text) override { notices.append(text); }
     QString chooseDatabaseFile(const QString& initialDirectory) override {
         fileDialogDirs.append(initialDirectory);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();

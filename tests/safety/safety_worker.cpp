@@ -3,6 +3,9 @@
 // what must survive:
 //   store <database>          appends measurement rows: "stored <n>"
 //   copy <database> <target>  copies the database again and again: "copied"
+//   backup <database>         writes the automatic backup again and again, a
+//                             day later each time, and removes the copies
+//                             beyond the retention: "backup <n>"
 //   export <file>             writes the online export: "line <n>"
 //   concurrent <connection> <worker> <seconds> <seed>
 //                             works on the server beside other workers for a
@@ -15,6 +18,7 @@
 // MYOVERA_WORKER_FILE_LIMIT=<bytes> makes every file it writes end at that
 // size, as on a full disk.
 #include "db/Database.h"
+#include "db/DatabaseBackups.h"
 #include "db/DatabaseCopy.h"
 #include "db/DbTable.h"
 #include "db/MeasurementRecord.h"
@@ -28,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QThread>
@@ -99,6 +104,29 @@ int writeExport(const QString& path) {
         if (!exporter.appendLine(QTime(0, 0).addMSecs(n * 100), sample))
             return 3;
         say("line " + QByteArray::number(n));
+    }
+}
+
+// Small steps, so that a kill meets the copy half written more often.
+int writeBackups(const QString& path) {
+    Database db;
+    if (!db.connectTo(path))
+        return 2;
+    const QString folder = backups::folderFor(path);
+    const QDateTime first(QDate(2026, 1, 5), QTime(8, 0));
+    for (int n = 1;; ++n) {
+        BackupWriter writer(QSqlDatabase::database(db.connectionName(), false), folder,
+                            first.addDays(n));
+        if (!writer.begin())
+            return 3;
+        BackupWriter::Step step = BackupWriter::Step::Going;
+        while (step == BackupWriter::Step::Going)
+            step = writer.step(8);
+        if (step == BackupWriter::Step::Failed)
+            return 3;
+        for (const backups::BackupFile& old : backups::beyondRetention(backups::list(folder)))
+            QFile::remove(old.path);
+        say("backup " + QByteArray::number(n));
     }
 }
 
@@ -214,11 +242,13 @@ int main(int argc, char** argv) {
         return storeMeasurements(arguments[2]);
     if (mode == QLatin1String("copy") && arguments.size() == 4)
         return copyDatabase(arguments[2], arguments[3]);
+    if (mode == QLatin1String("backup") && arguments.size() == 3)
+        return writeBackups(arguments[2]);
     if (mode == QLatin1String("export") && arguments.size() == 3)
         return writeExport(arguments[2]);
     if (mode == QLatin1String("concurrent") && arguments.size() == 6)
         return workConcurrently(arguments[2], arguments[3].toInt(), arguments[4].toDouble(),
                                 arguments[5].toUInt());
-    std::fputs("usage: myovera-safety-worker store|copy|export|concurrent ...\n", stderr);
+    std::fputs("usage: myovera-safety-worker store|copy|backup|export|concurrent ...\n", stderr);
     return 1;
 }

@@ -1,8 +1,9 @@
 // A disk that fills up while the program stores measurements, copies the
-// database or writes the online export: the work ends with a failure the
-// program reports, everything reported done is there, and no file is left
-// half written (the worker's files end at a size limit, as on a full disk).
+// database, writes its automatic backup or writes the online export: the work ends with a failure
+// the program reports, everything reported done is there, and no file is left half written (the
+// worker's files end at a size limit, as on a full disk).
 #include "SafetyChecks.h"
+#include "db/DatabaseBackups.h"
 #include "support/QuietPlatformWarnings.h"
 
 #include <QDir>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
     void storingStopsWithEveryReportedRowWhole();
     void copyIsRefusedAndLeavesNoFile();
+    void backupFailsAndLeavesNoFile();
     void exportStopsAfterAWholeLine();
 };
 
@@ -94,6 +96,21 @@ void FullDiskTest::copyIsRefusedAndLeavesNoFile() {
     left.removeAll(QStringLiteral("Myovera.db-journal"));      // the database's own
     QCOMPARE(left, QStringList{QStringLiteral("Myovera.db")}); // no half copy beside it
     QCOMPARE(FileCheck(source).integrity(), QStringLiteral("ok"));
+}
+
+void FullDiskTest::backupFailsAndLeavesNoFile() {
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("Myovera.db"));
+    fillDatabase(database);
+    const Outcome full =
+        runUntilFull({QStringLiteral("backup"), database}, QFileInfo(database).size() / 2);
+    QCOMPARE(full.exitCode, WorkFailed);
+    QCOMPARE(lastDone(full.lines, QByteArrayLiteral("backup")), 0);
+    // Neither a counted copy nor the unfinished one.
+    QCOMPARE(QDir(backups::folderFor(database)).entryList(QDir::Files | QDir::Hidden),
+             QStringList());
+    QCOMPARE(FileCheck(database).integrity(), QStringLiteral("ok"));
+    QVERIFY(programOpens(database));
 }
 
 void FullDiskTest::exportStopsAfterAWholeLine() {

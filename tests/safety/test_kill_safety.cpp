@@ -1,9 +1,11 @@
 // Killing the program (SIGKILL) while it stores measurements, copies the
-// database or writes the online export loses nothing it reported done and
-// leaves nothing half written: the database stays whole and opens, a copy is
-// absent or complete, the export ends with a whole line.
+// database, writes its automatic backup or writes the online export loses
+// nothing it reported done and leaves nothing half written: the database
+// stays whole and opens, a copy is absent or complete, every backup that
+// counts is whole, the export ends with a whole line.
 // MYOVERA_KILLS sets the kills per kind of work (default 3).
 #include "SafetyChecks.h"
+#include "db/DatabaseBackups.h"
 #include "support/QuietPlatformWarnings.h"
 
 #include <QDeadlineTimer>
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void initTestCase() { quietPlatformWarnings(); }
     void storingSurvivesKills();
     void copySurvivesKills();
+    void backupSurvivesKills();
     void onlineExportSurvivesKills();
 };
 
@@ -98,6 +101,29 @@ void KillSafetyTest::copySurvivesKills() {
         QVERIFY(programOpens(target));
     }
     QCOMPARE(FileCheck(source).integrity(), QStringLiteral("ok"));
+}
+
+void KillSafetyTest::backupSurvivesKills() {
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("Myovera.db"));
+    killWorkerDuring({QStringLiteral("store"), database});
+    const int rows = FileCheck(database).measurements();
+    QVERIFY(rows > 0);
+    const QString folder = backups::folderFor(database);
+    for (int kill = 0; kill < killsPerKind(); ++kill) {
+        killWorkerDuring({QStringLiteral("backup"), database});
+        const QList<backups::BackupFile> counted = backups::list(folder);
+        QVERIFY2(!counted.isEmpty(), "no backup was finished before the kill");
+        QVERIFY(counted.size() <= backups::DailyCopies + backups::WeeklyCopies);
+        for (const backups::BackupFile& copy : counted) {
+            const FileCheck check(copy.path);
+            QCOMPARE(check.integrity(), QStringLiteral("ok"));
+            QCOMPARE(check.measurements(), rows);
+            QVERIFY(programOpens(copy.path));
+        }
+        QCOMPARE(FileCheck(database).integrity(), QStringLiteral("ok"));
+        QVERIFY(programOpens(database));
+    }
 }
 
 void KillSafetyTest::onlineExportSurvivesKills() {

@@ -4,6 +4,8 @@
 #include "db/ServerConnection.h"
 #include "db/SqlBackend.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -30,6 +32,13 @@ bool runOnServer(const QString& sql, const QString& connection, QString& error) 
 
 bool testsUseServer() {
     return qEnvironmentVariable("MYOVERA_TEST_BACKEND") == QLatin1String("server");
+}
+
+QString testServerTlsFolder() {
+    static const QRegularExpression host(QStringLiteral("(?:^|\\s)host=(\\S+)"));
+    const QString folder = host.match(qEnvironmentVariable("MYOVERA_TEST_SERVER")).captured(1) +
+                           QStringLiteral("/tls");
+    return QFileInfo::exists(folder + QStringLiteral("/port")) ? folder : QString();
 }
 
 QString ServerTestSchema::serverConnection() {

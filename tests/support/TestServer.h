@@ -9,6 +9,12 @@ namespace myovera::test {
 // the server named by MYOVERA_TEST_SERVER, each in a schema of its own.
 bool testsUseServer();
 
+// The test server's TLS listener on the loopback address (scripts/test-server
+// start <folder> tls): the folder with its port, ca.crt (the authority of the
+// server's certificate for localhost and 127.0.0.1) and other-ca.crt; empty
+// when the server has none.
+QString testServerTlsFolder();
+
 // A schema of its own on the test server with the program's empty tables,
 // dropped again when this object goes.
 class ServerTestSchema {

@@ -15,6 +15,8 @@ namespace myovera {
 namespace {
 
 constexpr int WaitStepMs = 50;
+// Notices and a failed backup are told calmly: the message closes by itself.
+constexpr int NoticeSeconds = 30;
 
 QString title() {
     return QGuiApplication::applicationDisplayName();
@@ -30,6 +32,10 @@ void DatabaseDialogs::showMessageAndWait(const QString& text, MessageKind kind, 
     message_.showMessageWindow(text, 0, greyOut, static_cast<MessageKind>(kind), owner_, true);
     while (message_.isVisible())
         clock_.waitMs(WaitStepMs, true);
+}
+
+void DatabaseDialogs::showNotice(const QString& text) {
+    message_.showMessageWindow(text, NoticeSeconds, false, MessageKind::Info, owner_, true);
 }
 
 QString DatabaseDialogs::chooseDatabaseFile(const QString& initialDirectory) {
@@ -77,6 +83,32 @@ bool DatabaseDialogs::showProgress(const QString& text, qint64 done, qint64 tota
 
 void DatabaseDialogs::hideProgress() {
     delete progress_;
+}
+
+void DatabaseDialogs::showBackupProgress(const QString& text, qint64 done, qint64 total) {
+    if (!backupProgress_) {
+        backupProgress_ = new QProgressDialog(owner_, Qt::Tool);
+        backupProgress_->setObjectName(QStringLiteral("BackupProgress"));
+        backupProgress_->setWindowTitle(title());
+        backupProgress_->setWindowModality(Qt::NonModal);
+        backupProgress_->setCancelButton(nullptr);
+        backupProgress_->setMinimumDuration(0);
+        backupProgress_->setAutoClose(false);
+        backupProgress_->setAutoReset(false);
+        backupProgress_->setAttribute(Qt::WA_ShowWithoutActivating);
+        backupProgress_->setRange(0, 1000);
+    }
+    backupProgress_->setLabelText(text);
+    backupProgress_->setAccessibleName(text);
+    backupProgress_->setValue(total > 0 ? int(done * 1000 / total) : 0);
+}
+
+void DatabaseDialogs::hideBackupProgress() {
+    delete backupProgress_;
+}
+
+void DatabaseDialogs::tellBackupFailed(const QString& text) {
+    showNotice(text);
 }
 
 void DatabaseDialogs::prepareProgramEnd() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/AutomaticBackup.h"
 #include "db/DatabaseUserInterface.h"
 
 #include <QPointer>
@@ -15,8 +16,8 @@ class MessageWindow;
 class Tone;
 
 // The windows of the database file procedures: the message window, the file
-// dialogs and the system's message boxes.
-class DatabaseDialogs final : public DatabaseUserInterface {
+// dialogs and the system's message boxes; and what the automatic backup shows.
+class DatabaseDialogs final : public DatabaseUserInterface, public BackupUserInterface {
 public:
     // What the program does when the copy begins and when it must end.
     struct ProgramHooks {
@@ -28,6 +29,7 @@ public:
                     ProgramHooks hooks);
 
     void showMessageAndWait(const QString& text, MessageKind kind, bool greyOut) override;
+    void showNotice(const QString& text) override;
     QString chooseDatabaseFile(const QString& initialDirectory) override;
     bool confirm(const QString& question) override;
     QString chooseCopyFile(const QString& proposedName) override;
@@ -38,8 +40,15 @@ public:
     void prepareProgramEnd() override;
     void endProgram() override;
 
+    // A window beside the main window that blocks nothing, and the message
+    // window for a failure, closing by itself.
+    void showBackupProgress(const QString& text, qint64 done, qint64 total) override;
+    void hideBackupProgress() override;
+    void tellBackupFailed(const QString& text) override;
+
 private:
     QPointer<QProgressDialog> progress_;
+    QPointer<QProgressDialog> backupProgress_;
     MessageWindow& message_;
     Clock& clock_;
     Tone& tone_;
