@@ -105,4 +105,8 @@ void shootEvaluation(Shooter& shooter, int language);
 // The tray icon, its menu and quiet time (TrayShots.cpp).
 void shootTrayAndQuietTime(Shooter& shooter, int language);
 
+// The port chooser with a paired Bluetooth device and the Bluetooth help
+// (BluetoothShots.cpp).
+void shootBluetooth(Shooter& shooter, int language);
+
 } // namespace myovera::screenshots

@@ -346,5 +346,7 @@ int main(int argc, char** argv) {
         shootEvaluation(shooter, language);
     for (int language = 0; language < 4; ++language)
         shootDatabaseServer(shooter, language);
+    for (int language = 0; language < 4; ++language)
+        shootBluetooth(shooter, language);
     return 0;
 }
