@@ -84,9 +84,10 @@ the shoulder or forearm. This package holds both editions of its desktop
 program (myovera-workstation and myovera-compact), the device simulator
 myovera-devicesim and the manuals in German, English, Dutch and French.
 .
-The device connects as a Bluetooth serial port (rfcomm). Opening it needs
-membership of the dialout group: sudo usermod -aG dialout <user>, then log
-out and in again.")
+A Myovera paired in the desktop's Bluetooth settings is found by the
+program itself (BlueZ, the Serial Port service over RFCOMM). A serial port
+(USB adapter, rfcomm binding) needs membership of the dialout group:
+sudo usermod -aG dialout <user>, then log out and in again.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Plugins the libraries load at run time, which dpkg-shlibdeps cannot see. The
@@ -94,8 +95,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # desktop, where a window cannot keep itself on top, place itself or fade.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6, libqt6gui6")
 # The database server driver, for practices that keep their database on a
-# PostgreSQL server; XWayland, the X server of a Wayland desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6sql6-psql, xwayland")
+# PostgreSQL server; XWayland, the X server of a Wayland desktop; BlueZ, which
+# tells the paired Bluetooth devices.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6sql6-psql, xwayland, bluez")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
