@@ -81,7 +81,7 @@ void BackupWindowTest::listShowsEachCopyAndOffersRestoreForWholeOnes() {
     QCOMPARE(list.headerItem()->text(2), QStringLiteral("Patients"));
     QCOMPARE(list.topLevelItem(0)->text(2), QStringLiteral("1"));
     QCOMPARE(list.topLevelItem(0)->text(3), QStringLiteral("0"));
-    QCOMPARE(list.topLevelItem(1)->text(2), englishTexts()[msg::BackupUnusableItem]);
+    QVERIFY(list.topLevelItem(1)->text(0).endsWith(englishTexts()[msg::BackupUnusableItem]));
     // The newest is chosen; the cut one cannot be restored.
     QCOMPARE(list.currentItem(), list.topLevelItem(0));
     QVERIFY(rig.window.PDJXPButt_RestoreChosen->isEnabled());

@@ -39,9 +39,9 @@ BackupRestoreWindow::BackupRestoreWindow(BackupRestore& restore, const WorkingTe
     ListView_Backups->setUniformRowHeights(true);
     ListView_Backups->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView_Backups->setFixedSize(ListWidth, ListHeight);
-    ListView_Backups->header()->setStretchLastSection(false);
+    // The numbers take what the date and size leave.
     ListView_Backups->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ListView_Backups->header()->setSectionResizeMode(WrittenColumn, QHeaderView::Stretch);
+    ListView_Backups->header()->setStretchLastSection(true);
     ListView_Backups->setStyleSheet(QStringLiteral("QTreeWidget { background: white; }"));
     PDJLabel_RestoreLead->setFixedWidth(ListWidth);
 
@@ -70,6 +70,8 @@ void BackupRestoreWindow::retranslate(const WorkingTexts& texts) {
     PDJLabel_RestoreLead->setText(texts[msg::RestoreListLead]);
     ListView_Backups->setAccessibleName(title.trimmed());
     ListView_Backups->setHeaderLabels(texts[msg::RestoreListColumns].split(QLatin1Char('|')));
+    for (int column : {SizeColumn, PatientsColumn, MeasurementsColumn})
+        ListView_Backups->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     PDJXPButt_RestoreClose->setText(texts[msg::MessageWindowCloseButton]);
     PDJXPButt_RestoreChosen->setText(texts[msg::RestoreButton]);
     fillList();
@@ -91,19 +93,21 @@ void BackupRestoreWindow::fillList() {
     const QLocale locale;
     for (const BackupRestore::Entry& entry : std::as_const(entries_)) {
         auto* item = new QTreeWidgetItem(ListView_Backups);
-        item->setText(WrittenColumn, BackupRestore::shownTime(entry.file.written));
-        item->setText(SizeColumn, locale.formattedDataSize(entry.file.size));
-        item->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
-        if (entry.contents.whole) {
-            item->setText(PatientsColumn, locale.toString(entry.contents.patients));
-            item->setText(MeasurementsColumn, locale.toString(entry.contents.measurements));
-            item->setTextAlignment(PatientsColumn, Qt::AlignRight | Qt::AlignVCenter);
-            item->setTextAlignment(MeasurementsColumn, Qt::AlignRight | Qt::AlignVCenter);
-        } else {
-            item->setText(PatientsColumn, texts[msg::BackupUnusableItem]);
-            item->setForeground(PatientsColumn, QColor(0x7a, 0x00, 0x00));
-            item->setFirstColumnSpanned(false);
+        const QString written = BackupRestore::shownTime(entry.file.written);
+        if (!entry.contents.whole) {
+            // The whole row says why it cannot be restored.
+            item->setText(WrittenColumn,
+                          written + QStringLiteral("  \u2014  ") + texts[msg::BackupUnusableItem]);
+            item->setForeground(WrittenColumn, QColor(0x7a, 0x00, 0x00));
+            item->setFirstColumnSpanned(true);
+            continue;
         }
+        item->setText(WrittenColumn, written);
+        item->setText(SizeColumn, locale.formattedDataSize(entry.file.size));
+        item->setText(PatientsColumn, locale.toString(entry.contents.patients));
+        item->setText(MeasurementsColumn, locale.toString(entry.contents.measurements));
+        for (int column : {SizeColumn, PatientsColumn, MeasurementsColumn})
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (entries_.isEmpty()) {
         auto* item = new QTreeWidgetItem(ListView_Backups, {texts[msg::NoBackupsItem]});

@@ -2024,7 +2024,7 @@ Vérifiez que le Myovera est allumé et proche de cet ordinateur (quelques mètr
     <message id="M382">
         <source>Restore a backup...</source>
         <extracomment>Options panel button: opens the list of the automatic backups of the database file.</extracomment>
-        <translation>Restaurer une sauvegarde...</translation>
+        <translation>restaurer une sauvegarde...</translation>
     </message>
     <message id="M383">
         <source>Every day it is started, the program writes a backup of the database file into the folder Backups beside it and keeps the last 7 daily and 4 weekly backups. Choose the backup to go back to:</source>
