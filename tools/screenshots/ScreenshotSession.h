@@ -109,4 +109,9 @@ void shootTrayAndQuietTime(Shooter& shooter, int language);
 // (BluetoothShots.cpp).
 void shootBluetooth(Shooter& shooter, int language);
 
+// The restore window of the automatic backups, and the server window after
+// tests of encrypted connections (BackupShots.cpp).
+void shootBackupRestore(Shooter& shooter, int language);
+void shootServerEncryption(Shooter& shooter, int language);
+
 } // namespace myovera::screenshots

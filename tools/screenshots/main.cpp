@@ -346,6 +346,10 @@ int main(int argc, char** argv) {
         shootEvaluation(shooter, language);
     for (int language = 0; language < 4; ++language)
         shootDatabaseServer(shooter, language);
+    for (int language = 0; language < 4; ++language) {
+        shootBackupRestore(shooter, language);
+        shootServerEncryption(shooter, language);
+    }
     for (int language = 0; language < 4; ++language)
         shootBluetooth(shooter, language);
     return 0;
