@@ -8,12 +8,16 @@
 #include "db/Database.h"
 #include "db/DatabaseBackups.h"
 #include "db/ui/BackupRestoreWindow.h"
+#include "db/ui/DatabaseDialogs.h"
 #include "db/ui/DatabaseServerWindow.h"
+#include "i18n/MessageCatalogue.h"
 #include "support/MainWindowDriver.h"
+#include "ui/windows/MessageWindow.h"
 #include "workflow/WorkflowEngine.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -67,6 +71,20 @@ void shootBackupRestore(Shooter& shooter, int language) {
         if (day == 3)
             QFile::resize(copy, written.first().size / 2);
     }
+    // What a long backup and a failed one show, through the program's own windows.
+    const WorkingTexts& texts = program.texts();
+    DatabaseDialogs dialogs(program.messageWindow(), session.clock, session.tone,
+                            &program.mainWindow(), {});
+    dialogs.showBackupProgress(texts[msg::BackupWritingProgress], 420, 1000);
+    if (auto* progress =
+            program.mainWindow().findChild<QProgressDialog*>(QStringLiteral("BackupProgress")))
+        shooter.save(*progress, QStringLiteral("backup_progress") + suffix);
+    dialogs.hideBackupProgress();
+    dialogs.tellBackupFailed(texts[msg::BackupFailedMessage].arg(
+        QDir::toNativeSeparators(folder), QStringLiteral("database or disk is full")));
+    shooter.save(program.messageWindow(), QStringLiteral("backup_failed") + suffix);
+    program.closeMessage();
+
     whenShown<BackupRestoreWindow>(program.mainWindow(), [&](BackupRestoreWindow& window) {
         shooter.save(window, QStringLiteral("restore_window") + suffix);
         window.ListView_Backups->setCurrentItem(window.ListView_Backups->topLevelItem(3));
