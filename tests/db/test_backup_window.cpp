@@ -47,7 +47,7 @@ struct Rig {
         AutomaticBackup backup(temp.db, clock, englishTexts(), backupUi);
         QSignalSpy finished(&backup, &AutomaticBackup::finished);
         backup.startIfDue();
-        while (finished.isEmpty())
+        for (int step = 0; step < 1000 && finished.isEmpty(); ++step)
             clock.advance(AutomaticBackup::StepIntervalMs);
         const backups::BackupFile today = backups::list(backups::folderFor(temp.path)).first();
         const QString older = QDir(backups::folderFor(temp.path))
