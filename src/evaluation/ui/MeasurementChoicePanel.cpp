@@ -58,9 +58,11 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PDJXPButt_BearbMessBemerk);
     buttons->addStretch();
-    buttons->addWidget(exportButton);
-    buttons->addStretch();
     buttons->addWidget(PDJXPButt_DeleteMess);
+    // Under them, as long as its text is in every language.
+    auto* exportRow = new QHBoxLayout;
+    exportRow->addStretch();
+    exportRow->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
@@ -69,6 +71,7 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
     layout->addWidget(list);
     layout->addWidget(PDJXPDBMemo_ChooseMeasurements);
     layout->addLayout(buttons);
+    layout->addLayout(exportRow);
 
     connect(list, &CheckList::clicked, this, &MeasurementChoicePanel::listClicked);
     connect(&measurements_, &PatientMeasurements::rowsChanged, this,
