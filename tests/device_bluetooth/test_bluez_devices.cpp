@@ -9,9 +9,11 @@
 #include "device/bluetooth/BluetoothPortLister.h"
 #include "device/bluetooth/BluetoothSerialPort.h"
 #include "device/bluetooth/BluezDevices.h"
+#include "device/bluetooth/QtBluetoothSocket.h"
 #include "device/bluetooth/SimulatedBluetooth.h"
 #include "device/link/DeviceLink.h"
 #include "i18n/MessageCatalogue.h"
+#include "platform/SystemClock.h"
 #include "platform/VirtualClock.h"
 #include "settings/SettingsStore.h"
 #include "support/MockBluez.h"
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void programSwitchesTheAdapterOn();
     void bluezThatDoesNotAnswerCountsAsAbsentInBoundedTime();
     void rememberedBluetoothPortIsTriedFirst();
+    void qtSocketWithoutAReachableDeviceFailsInBoundedTime();
 
 private:
     MockBluez bluez_;
@@ -197,6 +200,19 @@ void BluezDevicesTest::rememberedBluetoothPortIsTriedFirst() {
     QVERIFY(link.searchPortAutomatic());
     QCOMPARE(link.connectedPortName(), QStringLiteral("bluetooth:") + second);
     QCOMPARE(probed, QList<QObject*>{remembered});
+}
+
+// Qt's own socket, with the mocked BlueZ and no device (here not even a
+// Bluetooth radio): opening the port fails, within the port's time-out.
+void BluezDevicesTest::qtSocketWithoutAReachableDeviceFailsInBoundedTime() {
+    bluez_.addAdapter();
+    bluez_.addDevice(QStringLiteral("hci0"), Myovera, QStringLiteral("Myovera"), true, true);
+    SystemClock clock;
+    QtBluetoothSocketFactory sockets;
+    BluetoothSerialPort port(QStringLiteral("bluetooth:") + Myovera, sockets, clock);
+    QVERIFY(port.open() != SerialPort::OpenResult::Ok);
+    QVERIFY(!port.isOpen());
+    QVERIFY(!port.write(QByteArray("\x01")));
 }
 
 QTEST_GUILESS_MAIN(BluezDevicesTest)

@@ -57,9 +57,15 @@ void QtBluetoothSocket::onError(QBluetoothSocket::SocketError error) {
         return; // the state change tells that the connection ended
     using Error = QBluetoothSocket::SocketError;
     if (error == Error::ServiceNotFoundError && !triedChannel_) {
+        // Once the socket has finished reporting this error.
         triedChannel_ = true;
-        socket_.abort();
-        socket_.connectToService(address_, FallbackChannel);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                socket_.abort();
+                socket_.connectToService(address_, FallbackChannel);
+            },
+            Qt::QueuedConnection);
         return;
     }
     switch (error) {
