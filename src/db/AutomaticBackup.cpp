@@ -66,7 +66,7 @@ void AutomaticBackup::nextStep() {
     }
 }
 
-void AutomaticBackup::end(bool written, const QString& failure) {
+void AutomaticBackup::end(bool written, QString failure) {
     timer_->stop();
     writer_.reset();
     if (progressShown_)

@@ -52,7 +52,7 @@ Q_SIGNALS:
 
 private:
     void nextStep();
-    void end(bool written, const QString& failure);
+    void end(bool written, QString failure); // a copy: the writer goes first
     void abandon();
 
     Database& db_;
