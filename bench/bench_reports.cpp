@@ -51,7 +51,7 @@ void buildReport(QTextDocument& document, const WorkingTexts& texts,
                  const QList<QByteArray>& charts) {
     QTextCursor cursor =
         startNewReport(document, texts, QDateTime(QDate(2010, 3, 12), QTime(9, 0)), "Dr. Amann");
-    ReportPatient patient;
+    Patient patient;
     patient.forename = QStringLiteral("Vera");
     patient.surname = QStringLiteral("Vierzig");
     patient.birthday = QDate(1970, 5, 5);

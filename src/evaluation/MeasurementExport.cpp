@@ -1,7 +1,7 @@
 #include "MeasurementExport.h"
 
 #include "MeasurementEdf.h"
-#include "db/PatientRecord.h"
+#include "db/Records.h"
 #include "i18n/MessageCatalogue.h"
 
 #include <QFileInfo>

@@ -93,8 +93,8 @@ QTextCursor startNewReport(QTextDocument& document, const WorkingTexts& texts, c
     return cursor;
 }
 
-void appendPatientHeader(QTextCursor& cursor, const WorkingTexts& texts,
-                         const ReportPatient& patient, const QLocale& locale) {
+void appendPatientHeader(QTextCursor& cursor, const WorkingTexts& texts, const Patient& patient,
+                         const QLocale& locale) {
     writeLine(cursor, patient.forename + u' ' + patient.surname);
     writeLine(cursor,
               texts[msg::BirthdayLabel] + QStringLiteral(" : ") +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Records.h"
 #include "device/DeviceRecords.h"
 
 #include <QByteArray>
@@ -20,20 +21,6 @@ class WorkingTexts;
 // paragraph. Dates are in the short date format, times in the long time
 // format of the given locale.
 
-// The patient's fields as the report shows them (TabPatient).
-struct ReportPatient {
-    QString forename;        // Vorname
-    QString surname;         // Nachname
-    QDate birthday;          // Geburtstag
-    QString gender;          // Geschlecht
-    QString companyDeptTask; // Betr_Abt_Taet
-    QString notes;           // Memo
-    QString companyAddress;  // betr_Anschrift
-    QString companyPhone;    // betr_Telefon
-    QString privateAddress;  // priv_Anschrift
-    QString privatePhone;    // priv_Telefon
-};
-
 // One evaluation chart with what goes with it.
 struct ChartBlock {
     DeviceConfiguration configuration; // MeasMode and SchmerzMode name the block
@@ -48,8 +35,8 @@ QTextCursor startNewReport(QTextDocument& document, const WorkingTexts& texts, c
                            const QString& examiner, const QLocale& locale = QLocale());
 
 // The patient's data, a rule and an empty line.
-void appendPatientHeader(QTextCursor& cursor, const WorkingTexts& texts,
-                         const ReportPatient& patient, const QLocale& locale = QLocale());
+void appendPatientHeader(QTextCursor& cursor, const WorkingTexts& texts, const Patient& patient,
+                         const QLocale& locale = QLocale());
 
 // The chart's configuration, its picture at 550 x 250 and its notes.
 void appendChartBlock(QTextCursor& cursor, const WorkingTexts& texts, const ChartBlock& chart);

@@ -2,7 +2,7 @@
 // reader we do not share code with (MNE-Python) sees it, the files an export
 // into one file each writes, and what a failed export leaves behind.
 #include "EvaluationFixtures.h"
-#include "db/PatientRecord.h"
+#include "db/Records.h"
 #include "evaluation/MeasurementEdf.h"
 #include "evaluation/MeasurementExport.h"
 #include "support/EdfReadBack.h"

@@ -51,17 +51,19 @@ inline QString pictureTitle(const QByteArray& svg) {
     return title.match(QString::fromUtf8(svg)).captured(1);
 }
 
-inline ReportPatient samplePatient() {
-    return {QStringLiteral("Jürgen"),
-            QStringLiteral("Müller"),
-            QDate(1970, 3, 15),
-            QStringLiteral("male"),
-            QStringLiteral("Velmo GmbH / Assembly"),
-            QStringLiteral("Back pain <since 2007>\r\nDesk job"),
-            QStringLiteral("Hauptstraße 1\n12345 Berlin"),
-            QStringLiteral("030 123456"),
-            QStringLiteral("Nebenweg 2"),
-            QStringLiteral("030 654321")};
+inline Patient samplePatient() {
+    Patient patient;
+    patient.forename = QStringLiteral("Jürgen");
+    patient.surname = QStringLiteral("Müller");
+    patient.birthday = QDate(1970, 3, 15);
+    patient.gender = QStringLiteral("male");
+    patient.companyDeptTask = QStringLiteral("Velmo GmbH / Assembly");
+    patient.notes = QStringLiteral("Back pain <since 2007>\r\nDesk job");
+    patient.companyAddress = QStringLiteral("Hauptstraße 1\n12345 Berlin");
+    patient.companyPhone = QStringLiteral("030 123456");
+    patient.privateAddress = QStringLiteral("Nebenweg 2");
+    patient.privatePhone = QStringLiteral("030 654321");
+    return patient;
 }
 
 inline ChartBlock chartBlock(quint8 measMode, quint8 schmerzMode, const QString& title,

@@ -2,7 +2,9 @@
 
 #include "DropDownGrid.h"
 #include "db/Database.h"
+#include "db/GridColumns.h"
 #include "db/MeasurementRecord.h"
+#include "db/Records.h"
 #include "db/ui/PanelLook.h"
 #include "evaluation/EntryLoading.h"
 #include "i18n/MessageCatalogue.h"
@@ -88,9 +90,9 @@ ComparisonPanel::ComparisonPanel(Database& db, UserDialogs& dialogs, const Worki
           panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geburtstag")),
       PDJLabel_MultPatMeas_Geschlecht(
           panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geschlecht")),
-      PDJXPDBGrid_MultPatMeas_ChoosePat(
-          new DropDownGrid(*db.ADOTable_Pat, {"Nachname", "Vorname", "Geburtstag", "Geschlecht"},
-                           PatientColumnWidths.first(3), PatientGridExpandedHeight, this)),
+      PDJXPDBGrid_MultPatMeas_ChoosePat(new DropDownGrid(*db.ADOTable_Pat, gridcolumns::patient(),
+                                                         PatientColumnWidths.first(3),
+                                                         PatientGridExpandedHeight, this)),
       PDJLabel_MultPatMeas_PatMess(makeCaption(this, "PDJLabel_MultPatMeas_PatMess")),
       PDJXPDBGrid_MultPatMeas_Mess(
           new DropDownGrid(*db.ADOTable_Messung, {"DatumString", "MeasMode", "SchmerzMode"},
@@ -231,9 +233,10 @@ void ComparisonPanel::addMeasurementClicked() {
     const DbTable& measurements = *db_.ADOTable_Messung;
     if (!hasCurrentRow(measurements))
         return;
-    const DbTable& patients = *db_.ADOTable_Pat;
-    const QString patient = patients.text(QStringLiteral("Vorname")) + QLatin1Char(' ') +
-                            patients.text(QStringLiteral("Nachname"));
+    const std::optional<Patient> owner = currentPatient(db_);
+    if (!owner)
+        return;
+    const QString patient = owner->fullName();
     const double start =
         measurementstart::fromDateTime(measurements.dateTime(QStringLiteral("Datum")));
     EvaluationEntry entry;

@@ -6,7 +6,7 @@
 #include "MeasurementChoicePanel.h"
 #include "db/Database.h"
 #include "db/PatientMeasurements.h"
-#include "db/PatientRecord.h"
+#include "db/Records.h"
 #include "db/ui/NoteEditWindow.h"
 #include "evaluation/ComparisonList.h"
 #include "evaluation/EntryLoading.h"

@@ -1,6 +1,7 @@
 #include "MeasurementChoicePanel.h"
 
 #include "db/Database.h"
+#include "db/GridColumns.h"
 #include "db/MeasurementRecord.h"
 #include "db/ui/CheckList.h"
 #include "db/ui/DataGrid.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int ItemHeight = 17;
 constexpr int VisibleItems = 10;
 constexpr int MessageSeconds = 10;
-const QStringList PatientColumns{"Nachname", "Vorname", "Geburtstag", "Geschlecht"};
 const QList<int> PatientColumnWidths{188, 143, 101, 87};
 
 } // namespace
@@ -34,7 +34,7 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
     : QFrame(parent),
       PDJLabel_ChooseMeasurements(panellook::makeLeadLabel(this, "PDJLabel_ChooseMeasurements")),
       PDJXPDBGrid_ChooseMeasurements(
-          new DataGrid(*db.ADOTable_Pat, PatientColumns, PatientColumnWidths, this)),
+          new DataGrid(*db.ADOTable_Pat, gridcolumns::patient(), PatientColumnWidths, this)),
       PDJXPCheckListBox_ChooseMeasurements(new CheckList(ItemHeight, this)),
       PDJXPDBMemo_ChooseMeasurements(new QPlainTextEdit(this)),
       PDJXPButt_BearbMessBemerk(panellook::makeButton(this, "PDJXPButt_BearbMessBemerk")),

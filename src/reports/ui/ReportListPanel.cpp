@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/FieldValues.h"
+#include "db/GridColumns.h"
 #include "db/ui/DataGrid.h"
 #include "db/ui/PanelLook.h"
 #include "i18n/MessageCatalogue.h"
@@ -17,7 +18,6 @@ namespace myovera {
 
 namespace {
 
-const QStringList PatientColumns{"Nachname", "Vorname", "Geburtstag", "Geschlecht"};
 // Surname, forename and date of birth; the gender takes the rest.
 const QList<int> PatientColumnWidths{188, 143, 101};
 const QStringList ReportColumns{"Titel", "Erstellt", "Geaendert"};
@@ -56,7 +56,7 @@ ReportListPanel::ReportListPanel(Database& db, UserDialogs& dialogs, const Worki
                      "PDJLabel_Berichte", parent),
       PDJLabel_Berichte(leadLabel()),
       PDJXPDBGrid_PatBericht(
-          new DataGrid(*db.ADOTable_Pat, PatientColumns, PatientColumnWidths, this)),
+          new DataGrid(*db.ADOTable_Pat, gridcolumns::patient(), PatientColumnWidths, this)),
       PDJLabel_Titel(panellook::makeLabel(this, "PDJLabel_Titel")),
       PDJLabel_Erstellt(panellook::makeLabel(this, "PDJLabel_Erstellt")),
       PDJLabel_Geaendert(panellook::makeLabel(this, "PDJLabel_Geaendert")),

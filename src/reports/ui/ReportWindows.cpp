@@ -64,30 +64,18 @@ QTextCursor ReportWindows::endOfReport() const {
 }
 
 void ReportWindows::startNewReport() {
-    const QString examiner =
-        db_ ? db_->ADOTable_Untersucher->text(QStringLiteral("Name")) : QString();
+    const QString examiner = db_ ? currentExaminerName(*db_) : QString();
     myovera::startNewReport(editorPanel_->document(), context_.texts, context_.clock.now(),
                             examiner);
     storedReport_.reset();
 }
 
 void ReportWindows::appendPatientHeader() {
-    if (!db_)
+    const std::optional<Patient> patient = db_ ? currentPatient(*db_) : std::nullopt;
+    if (!patient)
         return;
-    const DbTable& patients = *db_->ADOTable_Pat;
-    auto field = [&patients](const char* name) { return patients.text(QLatin1String(name)); };
-    const ReportPatient patient{field("Vorname"),
-                                field("Nachname"),
-                                patients.date(QStringLiteral("Geburtstag")),
-                                field("Geschlecht"),
-                                field("Betr_Abt_Taet"),
-                                field("Memo"),
-                                field("betr_Anschrift"),
-                                field("betr_Telefon"),
-                                field("priv_Anschrift"),
-                                field("priv_Telefon")};
     QTextCursor cursor = endOfReport();
-    myovera::appendPatientHeader(cursor, context_.texts, patient);
+    myovera::appendPatientHeader(cursor, context_.texts, *patient);
 }
 
 void ReportWindows::appendEvaluationChart() {
