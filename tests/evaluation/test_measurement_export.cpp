@@ -5,6 +5,7 @@
 #include "db/Records.h"
 #include "evaluation/MeasurementEdf.h"
 #include "evaluation/MeasurementExport.h"
+#include "support/CsvReadBack.h"
 #include "support/EdfReadBack.h"
 
 #include <QDir>
@@ -238,6 +239,12 @@ void MeasurementExportTest::csvFilesHoldTheirOwnMeasurements() {
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), measurementCsv(file.entries, CsvStyle::Semicolon));
     }
+    // As a spreadsheet-minded reader sees the second file.
+    const QList<QStringList> rows = readCsvBack(files.last().path, ';');
+    QCOMPARE(rows, (QList<QStringList>{
+                       {"patient", "start", "minute", "risk_percent", "level"},
+                       {"Eva Zoë Müller-Lüdenscheidt", "2024-03-05 17:10", "0", "40", "0"},
+                       {"Eva Zoë Müller-Lüdenscheidt", "2024-03-05 17:10", "10", "44", "0"}}));
 }
 
 void MeasurementExportTest::failedExportLeavesWhatWasThere() {
