@@ -13,7 +13,7 @@
 #include "db/Database.h"
 #include "db/DatabaseOpening.h"
 #include "db/DatabaseUserInterface.h"
-#include "db/GridColumns.h"
+#include "db/GridSources.h"
 #include "db/MeasurementRows.h"
 #include "db/PatientCode.h"
 #include "db/ui/DataGrid.h"
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
 
         timer.restart();
         {
-            DataGrid view(*db.ADOTable_Pat, gridcolumns::patient(), {188, 143, 101, 87});
+            DataGrid view(patientRows(db), {188, 143, 101, 87});
             view.resize(535, 202);
             view.show();
             view.grab();

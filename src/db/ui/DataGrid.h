@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/GridSources.h"
+
 #include <QTableView>
 
 namespace myovera {
@@ -17,6 +19,8 @@ public:
     // width lets the column take the rest of the grid.
     DataGrid(DbTable& table, const QStringList& fields, const QList<int>& columnWidths,
              QWidget* parent = nullptr);
+    DataGrid(const GridSource& source, const QList<int>& columnWidths, QWidget* parent = nullptr)
+        : DataGrid(source.table, source.fields, columnWidths, parent) {}
 
     static constexpr int RowHeight = 20;
 

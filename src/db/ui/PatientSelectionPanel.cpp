@@ -4,7 +4,7 @@
 #include "PanelLook.h"
 #include "PatientEditWindow.h"
 #include "db/Database.h"
-#include "db/GridColumns.h"
+#include "db/GridSources.h"
 #include "db/Patients.h"
 #include "i18n/MessageCatalogue.h"
 
@@ -42,9 +42,8 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
       PDJLabel_Vorname(panellook::makeLabel(this, "PDJLabel_Vorname")),
       PDJLabel_Geburtstag(panellook::makeLabel(this, "PDJLabel_Geburtstag")),
       PDJLabel_Geschlecht(panellook::makeLabel(this, "PDJLabel_Geschlecht")),
-      PDJXPDBGrid_PatAuswahl(new DataGrid(*db.ADOTable_Pat, gridcolumns::patient(),
-                                          {std::begin(ColumnWidths), std::end(ColumnWidths)},
-                                          this)),
+      PDJXPDBGrid_PatAuswahl(
+          new DataGrid(patientRows(db), {std::begin(ColumnWidths), std::end(ColumnWidths)}, this)),
       PDJLabel_Betr_Abt_Taet(panellook::makeLabel(this, "PDJLabel_Betr_Abt_Taet")),
       PDJXPDBMemo_Betr_Abt_Taet(makeNotesView(this, "PDJXPDBMemo_Betr_Abt_Taet")),
       PDJLabel_Bemerk(panellook::makeLabel(this, "PDJLabel_Bemerk")),

@@ -2,7 +2,7 @@
 
 #include "DropDownGrid.h"
 #include "db/Database.h"
-#include "db/GridColumns.h"
+#include "db/GridSources.h"
 #include "db/MeasurementRecord.h"
 #include "db/Records.h"
 #include "db/ui/PanelLook.h"
@@ -90,9 +90,8 @@ ComparisonPanel::ComparisonPanel(Database& db, UserDialogs& dialogs, const Worki
           panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geburtstag")),
       PDJLabel_MultPatMeas_Geschlecht(
           panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geschlecht")),
-      PDJXPDBGrid_MultPatMeas_ChoosePat(new DropDownGrid(*db.ADOTable_Pat, gridcolumns::patient(),
-                                                         PatientColumnWidths.first(3),
-                                                         PatientGridExpandedHeight, this)),
+      PDJXPDBGrid_MultPatMeas_ChoosePat(new DropDownGrid(
+          patientRows(db), PatientColumnWidths.first(3), PatientGridExpandedHeight, this)),
       PDJLabel_MultPatMeas_PatMess(makeCaption(this, "PDJLabel_MultPatMeas_PatMess")),
       PDJXPDBGrid_MultPatMeas_Mess(
           new DropDownGrid(*db.ADOTable_Messung, {"DatumString", "MeasMode", "SchmerzMode"},

@@ -16,6 +16,9 @@ public:
 
     DropDownGrid(DbTable& table, const QStringList& fields, const QList<int>& columnWidths,
                  int expandedHeight, QWidget* parent);
+    DropDownGrid(const GridSource& source, const QList<int>& columnWidths, int expandedHeight,
+                 QWidget* parent)
+        : DropDownGrid(source.table, source.fields, columnWidths, expandedHeight, parent) {}
 
     // The room the panel's layout gives the grid: a widget one row high, a
     // child of parent as the grid is, that the collapsed grid covers.

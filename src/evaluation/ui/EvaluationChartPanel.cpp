@@ -1,6 +1,6 @@
 #include "EvaluationChartPanel.h"
 
-#include "db/GridColumns.h"
+#include "db/GridSources.h"
 #include "i18n/MessageCatalogue.h"
 
 #include "RiskSummaryTable.h"
@@ -27,8 +27,7 @@ EvaluationChartPanel::EvaluationChartPanel(Database& db, const WorkingTexts& tex
                                            CsvExportDialogs dialogs, QWidget* parent)
     : QFrame(parent),
       PDJLabel_DataAuswertChart(panellook::makeLeadLabel(this, "PDJLabel_DataAuswertChart")),
-      PDJXPDBGrid_AuswertChart_Pat(
-          new DataGrid(*db.ADOTable_Pat, gridcolumns::patient(), PatientColumnWidths, this)),
+      PDJXPDBGrid_AuswertChart_Pat(new DataGrid(patientRows(db), PatientColumnWidths, this)),
       Chart_DataAuswertChart(new EvaluationChart(texts, std::move(dialogs), this)),
       summaryTable(new RiskSummaryTable(texts, this)), texts_(&texts) {
     setObjectName(QStringLiteral("Panel_ContainerDataAuswertChart"));

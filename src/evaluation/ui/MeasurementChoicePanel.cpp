@@ -1,7 +1,7 @@
 #include "MeasurementChoicePanel.h"
 
 #include "db/Database.h"
-#include "db/GridColumns.h"
+#include "db/GridSources.h"
 #include "db/MeasurementRecord.h"
 #include "db/ui/CheckList.h"
 #include "db/ui/DataGrid.h"
@@ -33,8 +33,7 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
                                                const WorkingTexts& texts, QWidget* parent)
     : QFrame(parent),
       PDJLabel_ChooseMeasurements(panellook::makeLeadLabel(this, "PDJLabel_ChooseMeasurements")),
-      PDJXPDBGrid_ChooseMeasurements(
-          new DataGrid(*db.ADOTable_Pat, gridcolumns::patient(), PatientColumnWidths, this)),
+      PDJXPDBGrid_ChooseMeasurements(new DataGrid(patientRows(db), PatientColumnWidths, this)),
       PDJXPCheckListBox_ChooseMeasurements(new CheckList(ItemHeight, this)),
       PDJXPDBMemo_ChooseMeasurements(new QPlainTextEdit(this)),
       PDJXPButt_BearbMessBemerk(panellook::makeButton(this, "PDJXPButt_BearbMessBemerk")),

@@ -2,7 +2,7 @@
 
 #include "db/Database.h"
 #include "db/FieldValues.h"
-#include "db/GridColumns.h"
+#include "db/GridSources.h"
 #include "db/ui/DataGrid.h"
 #include "db/ui/PanelLook.h"
 #include "i18n/MessageCatalogue.h"
@@ -55,8 +55,7 @@ ReportListPanel::ReportListPanel(Database& db, UserDialogs& dialogs, const Worki
     : SelectionPanel(*db.ADOTable_Berichte, dialogs, texts, "Panel_ContainerChooseBerichte",
                      "PDJLabel_Berichte", parent),
       PDJLabel_Berichte(leadLabel()),
-      PDJXPDBGrid_PatBericht(
-          new DataGrid(*db.ADOTable_Pat, gridcolumns::patient(), PatientColumnWidths, this)),
+      PDJXPDBGrid_PatBericht(new DataGrid(patientRows(db), PatientColumnWidths, this)),
       PDJLabel_Titel(panellook::makeLabel(this, "PDJLabel_Titel")),
       PDJLabel_Erstellt(panellook::makeLabel(this, "PDJLabel_Erstellt")),
       PDJLabel_Geaendert(panellook::makeLabel(this, "PDJLabel_Geaendert")),

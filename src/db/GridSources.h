@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+namespace myovera {
+
+class Database;
+class DbTable;
+
+// What a grid shows: the rows of a table and which of its fields, in order.
+struct GridSource {
+    DbTable& table;
+    QStringList fields;
+};
+
+// The patients as every patient grid shows them: surname, forename,
+// birthday, gender, the grid following the current patient.
+GridSource patientRows(Database& db);
+
+} // namespace myovera
