@@ -16,7 +16,7 @@
 #include "db/GridSources.h"
 #include "db/MeasurementRows.h"
 #include "db/PatientCode.h"
-#include "db/ui/DataGrid.h"
+#include "ui/grids/DataGrid.h"
 #include "i18n/MessageCatalogue.h"
 #include "settings/SettingsStore.h"
 

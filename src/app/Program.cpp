@@ -16,6 +16,9 @@
 #include "evaluation/ui/MeasurementChoicePanel.h"
 #include "i18n/ui/LanguageChooser.h"
 #include "live/ui/BiofeedbackWindow.h"
+#include "live/ui/DiagramPages.h"
+#include "live/ui/DynamicChart.h"
+#include "live/ui/StaticChart.h"
 #include "live/ui/LiveDisplay.h"
 #include "platform/Clock.h"
 #include "platform/Shell.h"
@@ -167,7 +170,8 @@ void Program::createDatabase() {
     main_->addDialoguePanel(DialogueContainer::Comparison, &evaluation.comparisonPanel());
     main_->addDialoguePanel(DialogueContainer::EvaluationChart, &evaluation.chartPanel());
     engine_->setDatabaseChoices(database_.get(), database_.get(), &assignment, &evaluation);
-    reports_->setDatabase(database_->tables(), evaluation);
+    reports_->setDatabase(database_->tables(),
+                          [&evaluation] { return evaluation.chartPanel().reportBlock(); });
     main_->addDialoguePanel(DialogueContainer::ReportList, reports_->listPanel());
     connect(reports_->listPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),
             [this](bool hasRows) { engine_->selectionChanged(Selection::StoredReports, hasRows); });
@@ -191,7 +195,9 @@ void Program::createDatabase() {
 
 void Program::createReports() {
     reports_ = std::make_unique<ReportWindows>(ReportWindows::Context{
-        texts_, *this, platform_.clock, settings_, main_->diagramPages(), main_.get()});
+        texts_, *this, platform_.clock, settings_,
+        [this] { return main_->diagramPages().Chart_Dyn->renderSvg(); },
+        [this] { return main_->diagramPages().Chart_Stat->renderSvg(); }, main_.get()});
     engine_->setReports(reports_.get());
     main_->addDialoguePanel(DialogueContainer::ReportEditor, &reports_->editorPanel());
     main_->addDialoguePanel(DialogueContainer::ReportTitle, &reports_->titlePanel());

@@ -1,7 +1,7 @@
 #include "DbTestSupport.h"
 
 #include "db/ui/BirthdayEdit.h"
-#include "db/ui/DataGrid.h"
+#include "ui/grids/DataGrid.h"
 #include "db/ui/DatabaseDialogs.h"
 #include "db/ui/ExaminerEditWindow.h"
 #include "db/ui/ExaminerSelectionPanel.h"

@@ -7,7 +7,7 @@
 #include "db/ReportRows.h"
 #include "db/ServerSchema.h"
 #include "db/SqlBackend.h"
-#include "db/ui/DataGrid.h"
+#include "ui/grids/DataGrid.h"
 #include "support/OtherWorkstation.h"
 #include "support/QuietPlatformWarnings.h"
 

@@ -3,7 +3,7 @@
 // single patient, and the risk summaries under the chart.
 #include "EvaluationFixtures.h"
 #include "db/MeasurementRows.h"
-#include "db/ui/DataGrid.h"
+#include "ui/grids/DataGrid.h"
 #include "evaluation/EntryLoading.h"
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/RiskSummaryTable.h"

@@ -5,7 +5,7 @@
 #include "db/MeasurementRows.h"
 #include "evaluation/ComparisonList.h"
 #include "evaluation/ui/ComparisonPanel.h"
-#include "evaluation/ui/DropDownGrid.h"
+#include "ui/grids/DropDownGrid.h"
 #include "support/QuietPlatformWarnings.h"
 #include "workflow/UserDialogs.h"
 

@@ -4,7 +4,7 @@
 
 #include "db/FieldValues.h"
 #include "db/ReportRows.h"
-#include "db/ui/DataGrid.h"
+#include "ui/grids/DataGrid.h"
 #include "reports/ui/ReportListPanel.h"
 #include "support/QuietPlatformWarnings.h"
 #include "workflow/UserDialogs.h"

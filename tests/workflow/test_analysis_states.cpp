@@ -8,7 +8,7 @@
 #include "db/DbTable.h"
 #include "db/MeasurementRows.h"
 #include "db/PatientCode.h"
-#include "db/ui/NoteEditWindow.h"
+#include "ui/windows/NoteEditWindow.h"
 #include "device/DeviceBrand.h"
 #include "device/DevicePacketBuilder.h"
 #include "evaluation/ui/ComparisonPanel.h"

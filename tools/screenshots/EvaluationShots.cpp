@@ -9,7 +9,7 @@
 #include "db/DbTable.h"
 #include "db/MeasurementRows.h"
 #include "evaluation/ui/ComparisonPanel.h"
-#include "evaluation/ui/DropDownGrid.h"
+#include "ui/grids/DropDownGrid.h"
 #include "evaluation/ui/EvaluationChart.h"
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/EvaluationPanels.h"

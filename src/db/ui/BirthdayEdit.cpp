@@ -1,6 +1,6 @@
 #include "BirthdayEdit.h"
 
-#include "PanelLook.h"
+#include "ui/panels/PanelLook.h"
 #include "db/FieldValues.h"
 
 #include <QCalendarWidget>

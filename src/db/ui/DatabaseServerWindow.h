@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditWindow.h"
+#include "ui/windows/EditWindow.h"
 #include "i18n/MessageKind.h"
 
 #include <functional>

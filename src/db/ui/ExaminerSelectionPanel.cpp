@@ -1,8 +1,8 @@
 #include "ExaminerSelectionPanel.h"
 
-#include "DataGrid.h"
+#include "ui/grids/DataGrid.h"
 #include "ExaminerEditWindow.h"
-#include "PanelLook.h"
+#include "ui/panels/PanelLook.h"
 #include "db/Database.h"
 #include "i18n/MessageCatalogue.h"
 

@@ -2,8 +2,8 @@
 
 #include "db/DbTransaction.h"
 
-#include "CheckList.h"
-#include "PanelLook.h"
+#include "ui/grids/CheckList.h"
+#include "ui/panels/PanelLook.h"
 #include "db/Database.h"
 #include "db/DbTransaction.h"
 #include "db/MeasurementRows.h"

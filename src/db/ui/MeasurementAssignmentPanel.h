@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CheckList.h"
+#include "ui/grids/CheckList.h"
 #include "db/StoredMeasurements.h"
 #include "workflow/MeasurementAssignment.h"
 

@@ -1,7 +1,7 @@
 #include "PatientSelectionPanel.h"
 
-#include "DataGrid.h"
-#include "PanelLook.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
 #include "PatientEditWindow.h"
 #include "db/Database.h"
 #include "db/GridSources.h"

@@ -1,11 +1,11 @@
 #include "ComparisonPanel.h"
 
-#include "DropDownGrid.h"
+#include "ui/grids/DropDownGrid.h"
 #include "db/Database.h"
 #include "db/GridSources.h"
 #include "db/MeasurementRecord.h"
 #include "db/Records.h"
-#include "db/ui/PanelLook.h"
+#include "ui/panels/PanelLook.h"
 #include "evaluation/EntryLoading.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"

@@ -3,7 +3,7 @@
 #include "evaluation/MeasurementCsv.h"
 #include "evaluation/SeriesStyle.h"
 #include "i18n/MessageCatalogue.h"
-#include "live/ui/ChartSetup.h"
+#include "ui/charts/ChartSetup.h"
 #include "reports/ReportFiles.h"
 #include "ui/charts/ChartPicture.h"
 

@@ -5,9 +5,10 @@
 
 #include "RiskSummaryTable.h"
 #include "db/Database.h"
-#include "db/ui/DataGrid.h"
-#include "db/ui/PanelLook.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
 #include "evaluation/ChartNotes.h"
+#include "reports/ReportBuilder.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -67,6 +68,12 @@ void EvaluationChartPanel::showEntries(const QList<EvaluationEntry>& entries, bo
 
 QString EvaluationChartPanel::chartNotes() const {
     return myovera::chartNotes(entries_, *texts_);
+}
+
+ChartBlock EvaluationChartPanel::reportBlock() {
+    const QList<EvaluationEntry> plotted = chart().plottedEntries();
+    return {plotted.isEmpty() ? DeviceConfiguration() : plotted.first().configuration,
+            chart().renderSvg(), chartNotes()};
 }
 
 void EvaluationChartPanel::retranslate(const WorkingTexts& texts) {

@@ -8,6 +8,7 @@ class QLabel;
 
 namespace myovera {
 
+struct ChartBlock;
 class DataGrid;
 class Database;
 class RiskSummaryTable;
@@ -28,6 +29,9 @@ public:
     void showEntries(const QList<EvaluationEntry>& entries, bool singlePatient);
     // "Notes", then each shown entry's note lines and an empty line.
     QString chartNotes() const;
+    // The chart as shown, its notes and the configuration of its first
+    // curve, for a report.
+    ChartBlock reportBlock();
     EvaluationChart& chart() { return *Chart_DataAuswertChart; }
     void retranslate(const WorkingTexts& texts);
 

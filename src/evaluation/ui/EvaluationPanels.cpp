@@ -7,7 +7,7 @@
 #include "db/Database.h"
 #include "db/PatientMeasurements.h"
 #include "db/Records.h"
-#include "db/ui/NoteEditWindow.h"
+#include "ui/windows/NoteEditWindow.h"
 #include "evaluation/ComparisonList.h"
 #include "evaluation/EntryLoading.h"
 #include "evaluation/MeasurementExport.h"

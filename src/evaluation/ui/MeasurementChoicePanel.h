@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/PatientMeasurements.h"
-#include "db/ui/CheckList.h"
+#include "ui/grids/CheckList.h"
 
 #include <QFrame>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "DynamicChart.h"
 
-#include "ChartSetup.h"
+#include "ui/charts/ChartSetup.h"
 #include "RedrawThrottle.h"
 #include "reports/ReportObjects.h"
 #include "ui/charts/ChartPicture.h"

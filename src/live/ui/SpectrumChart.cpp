@@ -1,6 +1,6 @@
 #include "SpectrumChart.h"
 
-#include "ChartSetup.h"
+#include "ui/charts/ChartSetup.h"
 #include "RedrawThrottle.h"
 
 #include <QLineSeries>

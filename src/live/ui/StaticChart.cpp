@@ -1,6 +1,6 @@
 #include "StaticChart.h"
 
-#include "ChartSetup.h"
+#include "ui/charts/ChartSetup.h"
 #include "reports/ReportObjects.h"
 #include "ui/charts/ChartPicture.h"
 

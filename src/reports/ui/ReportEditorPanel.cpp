@@ -1,7 +1,7 @@
 #include "ReportEditorPanel.h"
 
 #include "ReportEditor.h"
-#include "db/ui/PanelLook.h"
+#include "ui/panels/PanelLook.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
 #include "reports/ReportFiles.h"

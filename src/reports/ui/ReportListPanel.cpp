@@ -3,8 +3,8 @@
 #include "db/Database.h"
 #include "db/FieldValues.h"
 #include "db/GridSources.h"
-#include "db/ui/DataGrid.h"
-#include "db/ui/PanelLook.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
 #include "i18n/MessageCatalogue.h"
 
 #include <QHBoxLayout>

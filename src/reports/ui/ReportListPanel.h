@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ui/SelectionPanel.h"
+#include "ui/panels/SelectionPanel.h"
 
 class QPushButton;
 

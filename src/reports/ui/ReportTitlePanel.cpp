@@ -1,7 +1,7 @@
 #include "ReportTitlePanel.h"
 
 #include "db/ReportRows.h"
-#include "db/ui/PanelLook.h"
+#include "ui/panels/PanelLook.h"
 #include "i18n/MessageCatalogue.h"
 
 #include <QLabel>

@@ -7,15 +7,8 @@
 #include "db/Database.h"
 #include "db/DbTable.h"
 #include "db/ReportRows.h"
-#include "evaluation/ui/EvaluationChart.h"
-#include "evaluation/ui/EvaluationChartPanel.h"
-#include "evaluation/ui/EvaluationPanels.h"
 #include "i18n/MessageCatalogue.h"
-#include "live/ui/DiagramPages.h"
-#include "live/ui/DynamicChart.h"
-#include "live/ui/StaticChart.h"
 #include "platform/Clock.h"
-#include "reports/ReportBuilder.h"
 #include "reports/ReportStorage.h"
 #include "workflow/UserDialogs.h"
 
@@ -43,9 +36,9 @@ ReportWindows::ReportWindows(const Context& context)
 
 ReportWindows::~ReportWindows() = default;
 
-void ReportWindows::setDatabase(Database& db, EvaluationPanels& evaluation) {
+void ReportWindows::setDatabase(Database& db, std::function<ChartBlock()> evaluationChart) {
     db_ = &db;
-    evaluation_ = &evaluation;
+    evaluationChart_ = std::move(evaluationChart);
     listPanel_ = new ReportListPanel(db, context_.dialogs, context_.texts, context_.mainWindow);
     listPanel_->hide();
 }
@@ -79,35 +72,28 @@ void ReportWindows::appendPatientHeader() {
 }
 
 void ReportWindows::appendEvaluationChart() {
-    if (!evaluation_)
+    if (!evaluationChart_)
         return;
-    EvaluationChartPanel& panel = evaluation_->chartPanel();
-    const QList<EvaluationEntry> plotted = panel.chart().plottedEntries();
-    const ChartBlock block{plotted.isEmpty() ? DeviceConfiguration()
-                                             : plotted.first().configuration,
-                           panel.chart().renderSvg(), panel.chartNotes()};
     QTextCursor cursor = endOfReport();
-    appendChartBlock(cursor, context_.texts, block);
+    appendChartBlock(cursor, context_.texts, evaluationChart_());
 }
 
 void ReportWindows::appendLiveDiagrams(bool dynamicDiagram, bool staticDiagram) {
-    DiagramPages& diagrams = context_.liveDiagrams;
     if (dynamicDiagram) {
         QTextCursor cursor = endOfReport();
-        appendLiveDiagram(cursor, diagrams.Chart_Dyn->renderSvg());
+        appendLiveDiagram(cursor, context_.dynamicDiagram());
         context_.clock.waitMs(DiagramPauseMs, true);
     }
     if (staticDiagram) {
         QTextCursor cursor = endOfReport();
-        appendLiveDiagram(cursor, diagrams.Chart_Stat->renderSvg());
+        appendLiveDiagram(cursor, context_.staticDiagram());
     }
 }
 
 void ReportWindows::startQuickReport(bool dynamicDiagram, bool staticDiagram) {
-    DiagramPages& diagrams = context_.liveDiagrams;
     myovera::startQuickReport(editorPanel_->document(), context_.texts, context_.clock.now(),
-                              dynamicDiagram ? diagrams.Chart_Dyn->renderSvg() : QByteArray(),
-                              staticDiagram ? diagrams.Chart_Stat->renderSvg() : QByteArray());
+                              dynamicDiagram ? context_.dynamicDiagram() : QByteArray(),
+                              staticDiagram ? context_.staticDiagram() : QByteArray());
     storedReport_.reset();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "reports/ReportBuilder.h"
 #include "workflow/Reports.h"
 
 #include <QObject>
 #include <QTextCursor>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -12,8 +14,6 @@ namespace myovera {
 
 class Clock;
 class Database;
-class DiagramPages;
-class EvaluationPanels;
 class ReportEditorPanel;
 class ReportListPanel;
 class ReportTitlePanel;
@@ -32,7 +32,9 @@ public:
         UserDialogs& dialogs;
         Clock& clock;
         SettingsStore& settings;
-        DiagramPages& liveDiagrams;
+        // The live display's dynamic and static diagrams as SVG pictures.
+        std::function<QByteArray()> dynamicDiagram;
+        std::function<QByteArray()> staticDiagram;
         QWidget* mainWindow;
     };
 
@@ -40,8 +42,8 @@ public:
     ~ReportWindows() override;
 
     // The workstation edition's database and evaluation chart: reports are
-    // stored and charts copied only with them.
-    void setDatabase(Database& db, EvaluationPanels& evaluation);
+    // stored and evaluation charts copied only with them.
+    void setDatabase(Database& db, std::function<ChartBlock()> evaluationChart);
     void retranslate(const WorkingTexts& texts);
 
     ReportEditorPanel& editorPanel() { return *editorPanel_; }
@@ -72,7 +74,7 @@ private:
     ReportTitlePanel* titlePanel_;
     ReportListPanel* listPanel_ = nullptr;
     Database* db_ = nullptr;
-    EvaluationPanels* evaluation_ = nullptr;
+    std::function<ChartBlock()> evaluationChart_;
     // The Berichte row of the report in the editor, once it has one.
     std::optional<qint64> storedReport_;
 };

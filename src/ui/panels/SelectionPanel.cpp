@@ -1,7 +1,7 @@
 #include "SelectionPanel.h"
 
-#include "DataGrid.h"
-#include "PanelLook.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
 #include "db/DbTable.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"

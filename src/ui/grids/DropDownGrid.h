@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/ui/DataGrid.h"
+#include "DataGrid.h"
 
 namespace myovera {
 
