@@ -16,9 +16,9 @@
 #include "db/GridSources.h"
 #include "db/MeasurementRows.h"
 #include "db/PatientCode.h"
-#include "ui/grids/DataGrid.h"
 #include "i18n/MessageCatalogue.h"
 #include "settings/SettingsStore.h"
+#include "ui/grids/DataGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

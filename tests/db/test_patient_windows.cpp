@@ -1,7 +1,6 @@
 #include "DbTestSupport.h"
 
 #include "db/ui/BirthdayEdit.h"
-#include "ui/grids/DataGrid.h"
 #include "db/ui/DatabaseDialogs.h"
 #include "db/ui/ExaminerEditWindow.h"
 #include "db/ui/ExaminerSelectionPanel.h"
@@ -11,6 +10,7 @@
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
 #include "support/RecordingTone.h"
+#include "ui/grids/DataGrid.h"
 #include "ui/windows/GreyOut.h"
 #include "ui/windows/MessageWindow.h"
 #include "workflow/UserDialogs.h"

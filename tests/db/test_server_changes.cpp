@@ -7,9 +7,9 @@
 #include "db/ReportRows.h"
 #include "db/ServerSchema.h"
 #include "db/SqlBackend.h"
-#include "ui/grids/DataGrid.h"
 #include "support/OtherWorkstation.h"
 #include "support/QuietPlatformWarnings.h"
+#include "ui/grids/DataGrid.h"
 
 #include <QRandomGenerator>
 #include <QScrollBar>

@@ -3,11 +3,11 @@
 // single patient, and the risk summaries under the chart.
 #include "EvaluationFixtures.h"
 #include "db/MeasurementRows.h"
-#include "ui/grids/DataGrid.h"
 #include "evaluation/EntryLoading.h"
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/RiskSummaryTable.h"
 #include "support/QuietPlatformWarnings.h"
+#include "ui/grids/DataGrid.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -5,8 +5,8 @@
 #include "db/MeasurementRows.h"
 #include "evaluation/ComparisonList.h"
 #include "evaluation/ui/ComparisonPanel.h"
-#include "ui/grids/DropDownGrid.h"
 #include "support/QuietPlatformWarnings.h"
+#include "ui/grids/DropDownGrid.h"
 #include "workflow/UserDialogs.h"
 
 #include <QListWidget>

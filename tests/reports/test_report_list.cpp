@@ -4,9 +4,9 @@
 
 #include "db/FieldValues.h"
 #include "db/ReportRows.h"
-#include "ui/grids/DataGrid.h"
 #include "reports/ui/ReportListPanel.h"
 #include "support/QuietPlatformWarnings.h"
+#include "ui/grids/DataGrid.h"
 #include "workflow/UserDialogs.h"
 
 #include <QAccessible>

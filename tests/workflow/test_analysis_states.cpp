@@ -8,7 +8,6 @@
 #include "db/DbTable.h"
 #include "db/MeasurementRows.h"
 #include "db/PatientCode.h"
-#include "ui/windows/NoteEditWindow.h"
 #include "device/DeviceBrand.h"
 #include "device/DevicePacketBuilder.h"
 #include "evaluation/ui/ComparisonPanel.h"
@@ -25,6 +24,7 @@
 #include "support/QuietPlatformWarnings.h"
 #include "support/TestProgram.h"
 #include "ui/windows/MessageWindow.h"
+#include "ui/windows/NoteEditWindow.h"
 #include "workflow/StateIds.h"
 #include "workflow/WorkflowEngine.h"
 

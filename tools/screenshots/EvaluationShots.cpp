@@ -9,7 +9,6 @@
 #include "db/DbTable.h"
 #include "db/MeasurementRows.h"
 #include "evaluation/ui/ComparisonPanel.h"
-#include "ui/grids/DropDownGrid.h"
 #include "evaluation/ui/EvaluationChart.h"
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/EvaluationPanels.h"
@@ -20,6 +19,7 @@
 #include "reports/ui/ReportWindows.h"
 #include "support/DatabaseRows.h"
 #include "support/MainWindowDriver.h"
+#include "ui/grids/DropDownGrid.h"
 #include "workflow/StateIds.h"
 #include "workflow/WorkflowEngine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/windows/EditWindow.h"
 #include "db/BackupRestore.h"
+#include "ui/windows/EditWindow.h"
 
 class QTreeWidget;
 

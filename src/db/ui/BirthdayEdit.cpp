@@ -1,7 +1,7 @@
 #include "BirthdayEdit.h"
 
-#include "ui/panels/PanelLook.h"
 #include "db/FieldValues.h"
+#include "ui/panels/PanelLook.h"
 
 #include <QCalendarWidget>
 #include <QEvent>

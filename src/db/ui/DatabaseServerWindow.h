@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/windows/EditWindow.h"
 #include "i18n/MessageKind.h"
+#include "ui/windows/EditWindow.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "ExaminerSelectionPanel.h"
 
-#include "ui/grids/DataGrid.h"
 #include "ExaminerEditWindow.h"
-#include "ui/panels/PanelLook.h"
 #include "db/Database.h"
 #include "i18n/MessageCatalogue.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

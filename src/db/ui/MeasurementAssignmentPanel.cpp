@@ -2,12 +2,12 @@
 
 #include "db/DbTransaction.h"
 
-#include "ui/grids/CheckList.h"
-#include "ui/panels/PanelLook.h"
 #include "db/Database.h"
 #include "db/DbTransaction.h"
 #include "db/MeasurementRows.h"
 #include "i18n/MessageCatalogue.h"
+#include "ui/grids/CheckList.h"
+#include "ui/panels/PanelLook.h"
 #include "workflow/UserDialogs.h"
 
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/grids/CheckList.h"
 #include "db/StoredMeasurements.h"
+#include "ui/grids/CheckList.h"
 #include "workflow/MeasurementAssignment.h"
 
 #include <QDateTime>

@@ -1,12 +1,12 @@
 #include "PatientSelectionPanel.h"
 
-#include "ui/grids/DataGrid.h"
-#include "ui/panels/PanelLook.h"
 #include "PatientEditWindow.h"
 #include "db/Database.h"
 #include "db/GridSources.h"
 #include "db/Patients.h"
 #include "i18n/MessageCatalogue.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "ComparisonPanel.h"
 
-#include "ui/grids/DropDownGrid.h"
 #include "db/Database.h"
 #include "db/GridSources.h"
 #include "db/MeasurementRecord.h"
 #include "db/Records.h"
-#include "ui/panels/PanelLook.h"
 #include "evaluation/EntryLoading.h"
 #include "i18n/MessageCatalogue.h"
+#include "ui/grids/DropDownGrid.h"
+#include "ui/panels/PanelLook.h"
 #include "workflow/UserDialogs.h"
 
 #include <QGridLayout>

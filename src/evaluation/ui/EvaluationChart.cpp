@@ -3,9 +3,9 @@
 #include "evaluation/MeasurementCsv.h"
 #include "evaluation/SeriesStyle.h"
 #include "i18n/MessageCatalogue.h"
-#include "ui/charts/ChartSetup.h"
 #include "reports/ReportFiles.h"
 #include "ui/charts/ChartPicture.h"
+#include "ui/charts/ChartSetup.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,10 +5,10 @@
 
 #include "RiskSummaryTable.h"
 #include "db/Database.h"
-#include "ui/grids/DataGrid.h"
-#include "ui/panels/PanelLook.h"
 #include "evaluation/ChartNotes.h"
 #include "reports/ReportBuilder.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

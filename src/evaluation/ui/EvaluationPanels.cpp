@@ -7,13 +7,13 @@
 #include "db/Database.h"
 #include "db/PatientMeasurements.h"
 #include "db/Records.h"
-#include "ui/windows/NoteEditWindow.h"
 #include "evaluation/ComparisonList.h"
 #include "evaluation/EntryLoading.h"
 #include "evaluation/MeasurementExport.h"
 #include "i18n/MessageCatalogue.h"
 #include "reports/ReportFiles.h"
 #include "ui/ExportFileDialog.h"
+#include "ui/windows/NoteEditWindow.h"
 #include "workflow/UserDialogs.h"
 
 #include <QDir>

@@ -3,12 +3,12 @@
 #include "db/Database.h"
 #include "db/GridSources.h"
 #include "db/MeasurementRecord.h"
-#include "ui/grids/CheckList.h"
-#include "ui/grids/DataGrid.h"
-#include "ui/windows/NoteEditWindow.h"
-#include "ui/panels/PanelLook.h"
 #include "evaluation/EvaluationEntry.h"
 #include "i18n/MessageCatalogue.h"
+#include "ui/grids/CheckList.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
+#include "ui/windows/NoteEditWindow.h"
 #include "workflow/UserDialogs.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "DynamicChart.h"
 
-#include "ui/charts/ChartSetup.h"
 #include "RedrawThrottle.h"
 #include "reports/ReportObjects.h"
 #include "ui/charts/ChartPicture.h"
+#include "ui/charts/ChartSetup.h"
 
 #include <QLineSeries>
 #include <QLogValueAxis>

@@ -1,7 +1,7 @@
 #include "SpectrumChart.h"
 
-#include "ui/charts/ChartSetup.h"
 #include "RedrawThrottle.h"
+#include "ui/charts/ChartSetup.h"
 
 #include <QLineSeries>
 #include <QValueAxis>

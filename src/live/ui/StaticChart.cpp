@@ -1,8 +1,8 @@
 #include "StaticChart.h"
 
-#include "ui/charts/ChartSetup.h"
 #include "reports/ReportObjects.h"
 #include "ui/charts/ChartPicture.h"
+#include "ui/charts/ChartSetup.h"
 
 #include <QDateTime>
 #include <QDateTimeAxis>

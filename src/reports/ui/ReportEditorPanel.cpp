@@ -1,7 +1,6 @@
 #include "ReportEditorPanel.h"
 
 #include "ReportEditor.h"
-#include "ui/panels/PanelLook.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
 #include "reports/ReportFiles.h"
@@ -9,6 +8,7 @@
 #include "reports/ReportPdf.h"
 #include "reports/ReportRtf.h"
 #include "ui/ExportFileDialog.h"
+#include "ui/panels/PanelLook.h"
 #include "workflow/UserDialogs.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "db/Database.h"
 #include "db/FieldValues.h"
 #include "db/GridSources.h"
+#include "i18n/MessageCatalogue.h"
 #include "ui/grids/DataGrid.h"
 #include "ui/panels/PanelLook.h"
-#include "i18n/MessageCatalogue.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "ReportTitlePanel.h"
 
 #include "db/ReportRows.h"
-#include "ui/panels/PanelLook.h"
 #include "i18n/MessageCatalogue.h"
+#include "ui/panels/PanelLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "SelectionPanel.h"
 
-#include "ui/grids/DataGrid.h"
-#include "ui/panels/PanelLook.h"
 #include "db/DbTable.h"
 #include "i18n/MessageCatalogue.h"
+#include "ui/grids/DataGrid.h"
+#include "ui/panels/PanelLook.h"
 #include "workflow/UserDialogs.h"
 
 #include <QLabel>
