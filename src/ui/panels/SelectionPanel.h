@@ -19,6 +19,8 @@ class SelectionPanel : public QFrame {
 public:
     void setLeadText(const QString& text);
     bool hasRows() const;
+    // The lead text above the grid.
+    QLabel* leadLabel() const { return lead_; }
 
 Q_SIGNALS:
     void hasRowsChanged(bool hasRows);
@@ -28,7 +30,6 @@ protected:
                    const char* objectName, const char* leadLabelName, QWidget* parent);
 
     QVBoxLayout* panelLayout() const { return layout_; }
-    QLabel* leadLabel() const { return lead_; }
     // Message 264 with "No" on the left; true for "Yes" while the row asked
     // about is still the current one.
     bool confirmDelete() const;
