@@ -1,6 +1,5 @@
 #include "ExaminerEditWindow.h"
 
-#include "db/DbTable.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"
 
@@ -10,12 +9,12 @@
 
 namespace myovera {
 
-ExaminerEditWindow::ExaminerEditWindow(DbTable& examiners, UserDialogs& dialogs,
+ExaminerEditWindow::ExaminerEditWindow(Database& db, UserDialogs& dialogs,
                                        const WorkingTexts& texts, GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::ExaminerEdit, "TForm_UntersuchEdit", parent),
       PDJLabel_NameUntersuch(new QLabel(this)), PDJXPDBEdit_Name(new QLineEdit(this)),
       PDJXPButt_Cancel(makeButton("PDJXPButt_Cancel")),
-      PDJXPButt_Post(makeButton("PDJXPButt_Post")), examiners_(examiners), dialogs_(dialogs),
+      PDJXPButt_Post(makeButton("PDJXPButt_Post")), examiners_(db), dialogs_(dialogs),
       texts_(texts) {
     PDJLabel_NameUntersuch->setObjectName(QStringLiteral("PDJLabel_NameUntersuch"));
     PDJLabel_NameUntersuch->setWordWrap(true);
@@ -40,7 +39,7 @@ void ExaminerEditWindow::retranslate(const WorkingTexts& texts) {
 }
 
 void ExaminerEditWindow::openExaminerWindow(QWidget* owner) {
-    PDJXPDBEdit_Name->setText(examiners_.text(QStringLiteral("Name")));
+    PDJXPDBEdit_Name->setText(examiners_.pendingName());
     PDJXPButt_Post->setEnabled(false);
     showDimmed(owner);
 }
@@ -51,8 +50,7 @@ void ExaminerEditWindow::showEvent(QShowEvent* event) {
 }
 
 void ExaminerEditWindow::acceptClicked() {
-    if (!examiners_.setValue(QStringLiteral("Name"), PDJXPDBEdit_Name->text()) ||
-        !examiners_.post()) {
+    if (examiners_.save(PDJXPDBEdit_Name->text()) != SaveResult::Saved) {
         dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], 10, false, MessageKind::Alarm, true);
         return;
     }
@@ -60,7 +58,7 @@ void ExaminerEditWindow::acceptClicked() {
 }
 
 void ExaminerEditWindow::cancelClicked() {
-    examiners_.cancel();
+    examiners_.discard();
     done(QDialog::Rejected);
 }
 

@@ -1,7 +1,7 @@
 #include "ExaminerSelectionPanel.h"
 
 #include "ExaminerEditWindow.h"
-#include "db/Database.h"
+#include "db/GridSources.h"
 #include "i18n/MessageCatalogue.h"
 #include "ui/grids/DataGrid.h"
 #include "ui/panels/PanelLook.h"
@@ -15,13 +15,13 @@ namespace myovera {
 ExaminerSelectionPanel::ExaminerSelectionPanel(Database& db, ExaminerEditWindow& editor,
                                                UserDialogs& dialogs, const WorkingTexts& texts,
                                                QWidget* parent)
-    : SelectionPanel(*db.ADOTable_Untersucher, dialogs, texts, "Panel_ContainerUntersucherAuswahl",
+    : SelectionPanel(examinerRows(db).table, dialogs, texts, "Panel_ContainerUntersucherAuswahl",
                      "PDJLabel_UntersucherAuswahl", parent),
       PDJLabel_UntersucherAuswahl(leadLabel()),
-      PDJXPDBGrid_Untersucher(new DataGrid(*db.ADOTable_Untersucher, {"Name"}, {}, this)),
+      PDJXPDBGrid_Untersucher(new DataGrid(examinerRows(db), {}, this)),
       PDJXPButt_NewUntersuch(panellook::makeButton(this, "PDJXPButt_NewUntersuch")),
-      PDJXPButt_DeleteUntersuch(panellook::makeButton(this, "PDJXPButt_DeleteUntersuch")), db_(db),
-      editor_(editor) {
+      PDJXPButt_DeleteUntersuch(panellook::makeButton(this, "PDJXPButt_DeleteUntersuch")),
+      examiners_(db), editor_(editor) {
     PDJXPDBGrid_Untersucher->setObjectName(QStringLiteral("PDJXPDBGrid_Untersucher"));
     PDJXPDBGrid_Untersucher->setFixedHeight(8 * DataGrid::RowHeight + 2);
 
@@ -46,14 +46,14 @@ void ExaminerSelectionPanel::retranslate(const WorkingTexts& texts) {
 }
 
 void ExaminerSelectionPanel::newExaminerClicked() {
-    if (db_.ADOTable_Untersucher->append())
+    if (examiners_.beginNew())
         editor_.openExaminerWindow(window());
 }
 
 // Errors are ignored: the grid goes on showing the table's rows.
 void ExaminerSelectionPanel::deleteExaminerClicked() {
     if (confirmDelete())
-        db_.ADOTable_Untersucher->deleteCurrent();
+        examiners_.removeCurrent();
 }
 
 } // namespace myovera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ExaminerStore.h"
 #include "ui/panels/SelectionPanel.h"
 
 class QPushButton;
@@ -29,7 +30,7 @@ private:
     void newExaminerClicked();
     void deleteExaminerClicked();
 
-    Database& db_;
+    ExaminerStore examiners_;
     ExaminerEditWindow& editor_;
 };
 

@@ -1,9 +1,7 @@
 #include "PatientEditWindow.h"
 
 #include "BirthdayEdit.h"
-#include "db/DbTable.h"
 #include "db/FieldValues.h"
-#include "db/Patients.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"
 
@@ -37,8 +35,8 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name) {
 
 } // namespace
 
-PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
-                                     const WorkingTexts& texts, GreyOut& greyOut, QWidget* parent)
+PatientEditWindow::PatientEditWindow(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
+                                     GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::PatientEdit, "TForm_PatEdit", parent),
       GroupBox_Pflichtfelder(new QGroupBox(this)),
       PDJLabel_Vorname(makeLabel(GroupBox_Pflichtfelder, "PDJLabel_Vorname")),
@@ -63,7 +61,7 @@ PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
       PDJLabel_Priv_Telefon(makeLabel(GroupBox_Wahlfelder, "PDJLabel_Priv_Telefon")),
       PDJXPDBMemo_priv_Telefon(makeMemo(GroupBox_Wahlfelder, "PDJXPDBMemo_priv_Telefon")),
       PDJXPButt_Cancel(makeButton("PDJXPButt_Cancel")),
-      PDJXPButt_Post(makeButton("PDJXPButt_Post")), patients_(patients), dialogs_(dialogs),
+      PDJXPButt_Post(makeButton("PDJXPButt_Post")), patients_(db), dialogs_(dialogs),
       texts_(texts) {
     GroupBox_Pflichtfelder->setObjectName(QStringLiteral("GroupBox_Pflichtfelder"));
     GroupBox_Wahlfelder->setObjectName(QStringLiteral("GroupBox_Wahlfelder"));
@@ -107,12 +105,12 @@ PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
 }
 
 QList<PatientEditWindow::Memo> PatientEditWindow::memos() const {
-    return {{"Betr_Abt_Taet", PDJXPDBMemo_Betr_Abt_Taet},
-            {"Memo", PDJXPDBMemo_Memo},
-            {"betr_Anschrift", PDJXPDBMemo_betr_Anschrift},
-            {"priv_Anschrift", PDJXPDBMemo_priv_Anschrift},
-            {"betr_Telefon", PDJXPDBMemo_betr_Telefon},
-            {"priv_Telefon", PDJXPDBMemo_priv_Telefon}};
+    return {{&Patient::companyDeptTask, PDJXPDBMemo_Betr_Abt_Taet},
+            {&Patient::notes, PDJXPDBMemo_Memo},
+            {&Patient::companyAddress, PDJXPDBMemo_betr_Anschrift},
+            {&Patient::privateAddress, PDJXPDBMemo_priv_Anschrift},
+            {&Patient::companyPhone, PDJXPDBMemo_betr_Telefon},
+            {&Patient::privatePhone, PDJXPDBMemo_priv_Telefon}};
 }
 
 void PatientEditWindow::retranslate(const WorkingTexts& texts) {
@@ -147,14 +145,15 @@ void PatientEditWindow::openPatientWindow(QWidget* owner) {
 }
 
 void PatientEditWindow::loadRow() {
-    PDJXPDBEdit_Vorname->setText(patients_.text(QStringLiteral("Vorname")));
-    PDJXPDBEdit_Nachname->setText(patients_.text(QStringLiteral("Nachname")));
-    PDJXPDBDateTimePicker_Geburtstag->setBirthday(patients_.date(QStringLiteral("Geburtstag")));
-    storedGender_ = patients_.text(QStringLiteral("Geschlecht"));
+    const Patient patient = patients_.pending();
+    PDJXPDBEdit_Vorname->setText(patient.forename);
+    PDJXPDBEdit_Nachname->setText(patient.surname);
+    PDJXPDBDateTimePicker_Geburtstag->setBirthday(patient.birthday);
+    storedGender_ = patient.gender;
     PDJXPDBComboBox_Geschlecht->setCurrentIndex(
         PDJXPDBComboBox_Geschlecht->findText(storedGender_));
     for (const Memo& memo : memos())
-        memo.edit->setPlainText(patients_.text(QLatin1String(memo.field)));
+        memo.edit->setPlainText(patient.*memo.member);
 }
 
 // The chosen item, or the stored text while none of this language's items
@@ -180,43 +179,44 @@ void PatientEditWindow::acceptClicked() {
         birthday.setFocus();
         return;
     }
-    const MandatoryPatientFields fields{PDJXPDBEdit_Nachname->text(), PDJXPDBEdit_Vorname->text(),
-                                        PDJXPDBDateTimePicker_Geburtstag->birthday(), gender()};
-    if (!mandatoryFieldsFilled(fields)) {
+    Patient patient;
+    patient.surname = PDJXPDBEdit_Nachname->text();
+    patient.forename = PDJXPDBEdit_Vorname->text();
+    patient.birthday = birthday.birthday();
+    patient.gender = gender();
+    for (const Memo& memo : memos())
+        patient.*memo.member = memo.edit->toPlainText();
+    const SaveResult result = patients_.save(patient);
+    if (result == SaveResult::MandatoryFieldsMissing) {
         dialogs_.showMessage(texts_[msg::MandatoryFieldsMissingMessage], MessageSeconds, false,
                              MessageKind::Caution, true);
         return;
     }
-    bool written = patients_.setValue(QStringLiteral("Nachname"), fields.nachname) &&
-                   patients_.setValue(QStringLiteral("Vorname"), fields.vorname) &&
-                   patients_.setValue(QStringLiteral("Geburtstag"), fields.geburtstag) &&
-                   patients_.setValue(QStringLiteral("Geschlecht"), fields.geschlecht);
-    for (const Memo& memo : memos())
-        written =
-            written && patients_.setValue(QLatin1String(memo.field), memo.edit->toPlainText());
-    if (!written || !patients_.post()) {
+    if (result != SaveResult::Saved) {
         // The entries stay in the window, whatever went wrong.
-        dialogs_.showMessage(texts_[failureMessage()], MessageSeconds, false, MessageKind::Alarm,
-                             true);
+        dialogs_.showMessage(texts_[failureMessage(result)], MessageSeconds, false,
+                             MessageKind::Alarm, true);
         return;
     }
     accept();
 }
 
-msg::Id PatientEditWindow::failureMessage() const {
-    switch (patients_.lastConflict()) {
-    case DbTable::Conflict::Changed:
+msg::Id PatientEditWindow::failureMessage(SaveResult result) {
+    switch (result) {
+    case SaveResult::ChangedElsewhere:
         return msg::PatientChangedElsewhereMessage;
-    case DbTable::Conflict::Deleted:
+    case SaveResult::DeletedElsewhere:
         return msg::PatientDeletedElsewhereMessage;
-    case DbTable::Conflict::None:
+    case SaveResult::Saved:
+    case SaveResult::MandatoryFieldsMissing:
+    case SaveResult::Failed:
         break;
     }
     return msg::DatabaseErrorAlarm;
 }
 
 void PatientEditWindow::cancelClicked() {
-    if (!patients_.cancel())
+    if (!patients_.discard())
         dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], MessageSeconds, false,
                              MessageKind::Alarm, true);
     done(QDialog::Rejected);

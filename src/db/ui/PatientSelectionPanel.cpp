@@ -1,9 +1,8 @@
 #include "PatientSelectionPanel.h"
 
 #include "PatientEditWindow.h"
-#include "db/Database.h"
+#include "db/DbTable.h"
 #include "db/GridSources.h"
-#include "db/Patients.h"
 #include "i18n/MessageCatalogue.h"
 #include "ui/grids/DataGrid.h"
 #include "ui/panels/PanelLook.h"
@@ -35,7 +34,7 @@ QPlainTextEdit* makeNotesView(QWidget* parent, const char* name) {
 PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& editor,
                                              UserDialogs& dialogs, const WorkingTexts& texts,
                                              QWidget* parent)
-    : SelectionPanel(*db.ADOTable_Pat, dialogs, texts, "Panel_ContainerPatAuswahl",
+    : SelectionPanel(patientRows(db).table, dialogs, texts, "Panel_ContainerPatAuswahl",
                      "PDJLabel_PatAuswahl", parent),
       PDJLabel_PatAuswahl(leadLabel()),
       PDJLabel_Nachname(panellook::makeLabel(this, "PDJLabel_Nachname")),
@@ -50,8 +49,8 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
       PDJXPDBMemo_Memo(makeNotesView(this, "PDJXPDBMemo_Memo")),
       PDJXPButt_PatAuswahlDelete(panellook::makeButton(this, "PDJXPButt_PatAuswahlDelete")),
       PDJXPButt_PatAuswahlEdit(panellook::makeButton(this, "PDJXPButt_PatAuswahlEdit")),
-      PDJXPButt_PatAuswahlNeu(panellook::makeButton(this, "PDJXPButt_PatAuswahlNeu")), db_(db),
-      editor_(editor) {
+      PDJXPButt_PatAuswahlNeu(panellook::makeButton(this, "PDJXPButt_PatAuswahlNeu")),
+      patients_(db), editor_(editor) {
     PDJXPDBGrid_PatAuswahl->setObjectName(QStringLiteral("PDJXPDBGrid_PatAuswahl"));
     PDJXPDBGrid_PatAuswahl->setFixedHeight(VisibleRows * DataGrid::RowHeight + 2);
 
@@ -85,7 +84,7 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
             &PatientSelectionPanel::editPatientClicked);
     connect(PDJXPButt_PatAuswahlNeu, &QPushButton::clicked, this,
             &PatientSelectionPanel::newPatientClicked);
-    connect(db.ADOTable_Pat, &DbTable::currentChanged, this,
+    connect(&patientRows(db).table, &DbTable::currentChanged, this,
             &PatientSelectionPanel::showCurrentNotes);
 
     retranslate(texts);
@@ -112,11 +111,9 @@ void PatientSelectionPanel::updateButtons() {
 }
 
 void PatientSelectionPanel::showCurrentNotes() {
-    const DbTable& patients = *db_.ADOTable_Pat;
-    const bool shown = patients.state() == DbTable::State::Browse && !patients.atEnd();
-    PDJXPDBMemo_Betr_Abt_Taet->setPlainText(shown ? patients.text(QStringLiteral("Betr_Abt_Taet"))
-                                                  : QString());
-    PDJXPDBMemo_Memo->setPlainText(shown ? patients.text(QStringLiteral("Memo")) : QString());
+    const std::optional<Patient> patient = patients_.current();
+    PDJXPDBMemo_Betr_Abt_Taet->setPlainText(patient ? patient->companyDeptTask : QString());
+    PDJXPDBMemo_Memo->setPlainText(patient ? patient->notes : QString());
 }
 
 // Errors of the panel's own database steps are ignored: the grid goes on
@@ -124,16 +121,16 @@ void PatientSelectionPanel::showCurrentNotes() {
 
 void PatientSelectionPanel::deletePatientClicked() {
     if (confirmDelete())
-        deleteCurrentPatient(db_);
+        patients_.removeCurrent();
 }
 
 void PatientSelectionPanel::editPatientClicked() {
-    if (db_.ADOTable_Pat->edit())
+    if (patients_.beginEdit())
         editor_.openPatientWindow(window());
 }
 
 void PatientSelectionPanel::newPatientClicked() {
-    if (db_.ADOTable_Pat->append())
+    if (patients_.beginNew())
         editor_.openPatientWindow(window());
 }
 
