@@ -35,10 +35,10 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
                                            context.clock)),
       serverChoice_(
           std::make_unique<DatabaseServerChoice>(*db_, context.settings, context.texts, *dialogs_)),
-      patientWindow_(std::make_unique<PatientEditWindow>(*db_->ADOTable_Pat, context.dialogs,
-                                                         context.texts, context.greyOut)),
-      examinerWindow_(std::make_unique<ExaminerEditWindow>(
-          *db_->ADOTable_Untersucher, context.dialogs, context.texts, context.greyOut)),
+      patientWindow_(std::make_unique<PatientEditWindow>(*db_, context.dialogs, context.texts,
+                                                         context.greyOut)),
+      examinerWindow_(std::make_unique<ExaminerEditWindow>(*db_, context.dialogs, context.texts,
+                                                           context.greyOut)),
       mainWindow_(context.mainWindow),
       serverWindow_(new DatabaseServerWindow(*serverChoice_, context.texts, context.greyOut,
                                              context.mainWindow)),

@@ -10,4 +10,8 @@ GridSource patientRows(Database& db) {
              QStringLiteral("Geschlecht")}};
 }
 
+GridSource examinerRows(Database& db) {
+    return {*db.ADOTable_Untersucher, {QStringLiteral("Name")}};
+}
+
 } // namespace myovera

@@ -17,4 +17,7 @@ struct GridSource {
 // birthday, gender, the grid following the current patient.
 GridSource patientRows(Database& db);
 
+// The examiners by name, the grid following the current examiner.
+GridSource examinerRows(Database& db);
+
 } // namespace myovera

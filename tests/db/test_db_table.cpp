@@ -2,6 +2,7 @@
 
 #include "db/DbTransaction.h"
 #include "db/FieldValues.h"
+#include "db/PatientStore.h"
 #include "db/Patients.h"
 #include "db/TableModel.h"
 
@@ -236,7 +237,7 @@ void DbTableTest::deletingAPatientTakesItsMeasurementsAndReports() {
     QVERIFY(addMeasurement(t.db, QDateTime(QDate(2011, 1, 1), QTime(8, 0))));
 
     QVERIFY(patients.locate(QStringLiteral("PatID"), anna));
-    QVERIFY(deleteCurrentPatient(t.db));
+    QVERIFY(PatientStore(t.db).removeCurrent());
 
     QCOMPARE(patients.integer(QStringLiteral("PatID")), bert);
     QCOMPARE(t.db.ADOTable_Messung->rowCount(), 1);
@@ -340,7 +341,7 @@ void DbTableTest::modelShowsTheRowsAndFollowsChanges() {
     QCOMPARE(model.index(1, 2).data().toString(), QStringLiteral("24.02.2008"));
 
     t.db.ADOTable_Pat->moveTo(1);
-    QVERIFY(deleteCurrentPatient(t.db));
+    QVERIFY(PatientStore(t.db).removeCurrent());
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Albers"));
 }

@@ -70,8 +70,8 @@ struct Rig {
     RecordingDialogs dialogs;
     GreyOut greyOut;
     QWidget mainWindow;
-    PatientEditWindow patientWindow{*t.db.ADOTable_Pat, dialogs, englishTexts(), greyOut};
-    ExaminerEditWindow examinerWindow{*t.db.ADOTable_Untersucher, dialogs, englishTexts(), greyOut};
+    PatientEditWindow patientWindow{t.db, dialogs, englishTexts(), greyOut};
+    ExaminerEditWindow examinerWindow{t.db, dialogs, englishTexts(), greyOut};
     PatientSelectionPanel patients{t.db, patientWindow, dialogs, englishTexts(), &mainWindow};
     ExaminerSelectionPanel examiners{t.db, examinerWindow, dialogs, englishTexts(), &mainWindow};
 

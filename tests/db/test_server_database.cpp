@@ -6,7 +6,7 @@
 #include "db/DbConnection.h"
 #include "db/FieldValues.h"
 #include "db/PatientCode.h"
-#include "db/Patients.h"
+#include "db/PatientStore.h"
 #include "db/ServerProbe.h"
 #include "db/SqlBackend.h"
 #include "settings/SettingsStore.h"
@@ -490,7 +490,7 @@ void ServerDatabaseTest::practiceMovesToTheServerAndBackUnchanged() {
 
     // The backup back into a file holds the same rows, blobs byte for byte.
     QVERIFY(onServer.ADOTable_Pat->locate(QStringLiteral("Nachname"), QStringLiteral("Neu")));
-    QVERIFY(deleteCurrentPatient(onServer));
+    QVERIFY(PatientStore(onServer).removeCurrent());
     const QString backup = w.dir.filePath(QStringLiteral("backup.db"));
     QVERIFY(DatabaseCopy::copyServerDatabase(options(empty.connection()), backup));
     const QList<QVariantList> copied = fileRows(backup);

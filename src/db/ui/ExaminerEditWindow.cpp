@@ -1,6 +1,5 @@
 #include "ExaminerEditWindow.h"
 
-#include "db/DbTable.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"
 
@@ -10,12 +9,12 @@
 
 namespace myovera {
 
-ExaminerEditWindow::ExaminerEditWindow(DbTable& examiners, UserDialogs& dialogs,
+ExaminerEditWindow::ExaminerEditWindow(Database& db, UserDialogs& dialogs,
                                        const WorkingTexts& texts, GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::ExaminerEdit, "TForm_UntersuchEdit", parent),
       nameLabel(new QLabel(this)), nameEdit(new QLineEdit(this)),
       cancelButton(makeButton("PDJXPButt_Cancel")), acceptButton(makeButton("PDJXPButt_Post")),
-      examiners_(examiners), dialogs_(dialogs), texts_(texts) {
+      examiners_(db), dialogs_(dialogs), texts_(texts) {
     nameLabel->setObjectName(QStringLiteral("PDJLabel_NameUntersuch"));
     nameLabel->setWordWrap(true);
     nameEdit->setObjectName(QStringLiteral("PDJXPDBEdit_Name"));
@@ -38,7 +37,7 @@ void ExaminerEditWindow::retranslate(const WorkingTexts& texts) {
 }
 
 void ExaminerEditWindow::openExaminerWindow(QWidget* owner) {
-    nameEdit->setText(examiners_.text(QStringLiteral("Name")));
+    nameEdit->setText(examiners_.pendingName());
     acceptButton->setEnabled(false);
     showDimmed(owner);
 }
@@ -49,7 +48,7 @@ void ExaminerEditWindow::showEvent(QShowEvent* event) {
 }
 
 void ExaminerEditWindow::acceptClicked() {
-    if (!examiners_.setValue(QStringLiteral("Name"), nameEdit->text()) || !examiners_.post()) {
+    if (examiners_.save(nameEdit->text()) != SaveResult::Saved) {
         dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], 10, false, MessageKind::Alarm, true);
         return;
     }
@@ -57,7 +56,7 @@ void ExaminerEditWindow::acceptClicked() {
 }
 
 void ExaminerEditWindow::cancelClicked() {
-    examiners_.cancel();
+    examiners_.discard();
     done(QDialog::Rejected);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ExaminerStore.h"
 #include "ui/windows/EditWindow.h"
 
 class QLabel;
@@ -7,7 +8,7 @@ class QLineEdit;
 
 namespace myovera {
 
-class DbTable;
+class Database;
 class UserDialogs;
 class WorkingTexts;
 
@@ -16,11 +17,11 @@ class WorkingTexts;
 class ExaminerEditWindow : public EditWindow {
     Q_OBJECT
 public:
-    ExaminerEditWindow(DbTable& examiners, UserDialogs& dialogs, const WorkingTexts& texts,
+    ExaminerEditWindow(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
                        GreyOut& greyOut, QWidget* parent = nullptr);
 
-    // Shows the window over the greyed owner for the row in edit or insert
-    // state; returns when it has closed.
+    // Shows the window over the greyed owner for the examiner being created
+    // in the examiner store; returns when it has closed.
     void openExaminerWindow(QWidget* owner);
     void retranslate(const WorkingTexts& texts);
 
@@ -39,7 +40,7 @@ private:
     void acceptClicked();
     void cancelClicked();
 
-    DbTable& examiners_;
+    ExaminerStore examiners_;
     UserDialogs& dialogs_;
     const WorkingTexts& texts_;
 };

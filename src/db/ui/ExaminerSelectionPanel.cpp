@@ -1,7 +1,7 @@
 #include "ExaminerSelectionPanel.h"
 
 #include "ExaminerEditWindow.h"
-#include "db/Database.h"
+#include "db/GridSources.h"
 #include "i18n/MessageCatalogue.h"
 #include "ui/grids/DataGrid.h"
 #include "ui/panels/PanelLook.h"
@@ -15,11 +15,11 @@ namespace myovera {
 ExaminerSelectionPanel::ExaminerSelectionPanel(Database& db, ExaminerEditWindow& editor,
                                                UserDialogs& dialogs, const WorkingTexts& texts,
                                                QWidget* parent)
-    : SelectionPanel(*db.ADOTable_Untersucher, dialogs, texts, "Panel_ContainerUntersucherAuswahl",
+    : SelectionPanel(examinerRows(db).table, dialogs, texts, "Panel_ContainerUntersucherAuswahl",
                      "PDJLabel_UntersucherAuswahl", parent),
-      examinerGrid(new DataGrid(*db.ADOTable_Untersucher, {"Name"}, {}, this)),
+      examinerGrid(new DataGrid(examinerRows(db), {}, this)),
       newButton(panellook::makeButton(this, "PDJXPButt_NewUntersuch")),
-      deleteButton(panellook::makeButton(this, "PDJXPButt_DeleteUntersuch")), db_(db),
+      deleteButton(panellook::makeButton(this, "PDJXPButt_DeleteUntersuch")), examiners_(db),
       editor_(editor) {
     examinerGrid->setObjectName(QStringLiteral("PDJXPDBGrid_Untersucher"));
     examinerGrid->setFixedHeight(8 * DataGrid::RowHeight + 2);
@@ -44,14 +44,14 @@ void ExaminerSelectionPanel::retranslate(const WorkingTexts& texts) {
 }
 
 void ExaminerSelectionPanel::newExaminerClicked() {
-    if (db_.ADOTable_Untersucher->append())
+    if (examiners_.beginNew())
         editor_.openExaminerWindow(window());
 }
 
 // Errors are ignored: the grid goes on showing the table's rows.
 void ExaminerSelectionPanel::deleteExaminerClicked() {
     if (confirmDelete())
-        db_.ADOTable_Untersucher->deleteCurrent();
+        examiners_.removeCurrent();
 }
 
 } // namespace myovera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ExaminerStore.h"
 #include "ui/panels/SelectionPanel.h"
 
 class QPushButton;
@@ -28,7 +29,7 @@ private:
     void newExaminerClicked();
     void deleteExaminerClicked();
 
-    Database& db_;
+    ExaminerStore examiners_;
     ExaminerEditWindow& editor_;
 };
 

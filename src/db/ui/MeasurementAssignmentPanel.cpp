@@ -1,10 +1,7 @@
 #include "MeasurementAssignmentPanel.h"
 
-#include "db/DbTransaction.h"
-
-#include "db/Database.h"
-#include "db/DbTransaction.h"
 #include "db/MeasurementRows.h"
+#include "db/ReadOutStore.h"
 #include "i18n/MessageCatalogue.h"
 #include "ui/grids/CheckList.h"
 #include "ui/panels/PanelLook.h"
@@ -158,33 +155,26 @@ void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& i
 bool MeasurementAssignmentPanel::storeCheckedMeasurements(const DeviceConfiguration& configuration,
                                                           const DeviceIdentity& identity) {
     takeOverEdits();
-    if (appendCheckedMeasurements(configuration, identity))
+    const ReadOutResult result =
+        storeReadOut(db_, checkedMeasurements(), configuration, identity, texts_);
+    if (result == ReadOutResult::Stored)
         return true;
-    // Asked first: reading the rows again connects anew.
-    const msg::Id message =
-        db_.connectionLost() ? msg::ServerConnectionLostMessage : msg::DatabaseErrorAlarm;
     // Nothing of this step is stored; the list shows what is.
-    db_.ADOTable_Messung->refresh();
+    const msg::Id message = result == ReadOutResult::ConnectionLost
+                                ? msg::ServerConnectionLostMessage
+                                : msg::DatabaseErrorAlarm;
     dialogs_.showMessage(texts_[message], 10, false, MessageKind::Alarm, true);
     return false;
 }
 
-// The checked measurements, all of them or none.
-bool MeasurementAssignmentPanel::appendCheckedMeasurements(const DeviceConfiguration& configuration,
-                                                           const DeviceIdentity& identity) {
-    const MeasurementOwner owner{db_.ADOTable_Pat->currentKey(),
-                                 db_.ADOTable_Untersucher->currentKey(), configuration, identity};
+QList<ChosenMeasurement> MeasurementAssignmentPanel::checkedMeasurements() const {
     const QListWidget* list = measurementChecks;
-    DbTransaction transaction(db_.connectionName());
-    if (!transaction.isActive())
-        return false;
+    QList<ChosenMeasurement> checked;
     for (int item = 0; item < measurements_.count; ++item) {
-        if (list->item(item)->checkState() == Qt::Checked &&
-            !appendMeasurementRow(*db_.ADOTable_Messung, measurements_.records[std::size_t(item)],
-                                  notes_[std::size_t(item)], owner, texts_))
-            return false;
+        if (list->item(item)->checkState() == Qt::Checked)
+            checked.append({&measurements_.records[std::size_t(item)], notes_[std::size_t(item)]});
     }
-    return transaction.commit();
+    return checked;
 }
 
 } // namespace myovera

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/ReadOutStore.h"
 #include "db/StoredMeasurements.h"
 #include "ui/grids/CheckList.h"
 #include "workflow/MeasurementAssignment.h"
@@ -49,8 +50,8 @@ Q_SIGNALS:
     void checkedItemsChanged(bool anyChecked);
 
 private:
-    bool appendCheckedMeasurements(const DeviceConfiguration& configuration,
-                                   const DeviceIdentity& identity);
+    // The ticked measurements with their notes.
+    QList<ChosenMeasurement> checkedMeasurements() const;
     // MeasurementAssignmentClick.cpp
     void assignmentListClicked();
     // A completed start and the note on display go into their records.

@@ -1,9 +1,7 @@
 #include "PatientEditWindow.h"
 
 #include "BirthdayEdit.h"
-#include "db/DbTable.h"
 #include "db/FieldValues.h"
-#include "db/Patients.h"
 #include "i18n/MessageCatalogue.h"
 #include "workflow/UserDialogs.h"
 
@@ -37,8 +35,8 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name) {
 
 } // namespace
 
-PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
-                                     const WorkingTexts& texts, GreyOut& greyOut, QWidget* parent)
+PatientEditWindow::PatientEditWindow(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
+                                     GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::PatientEdit, "TForm_PatEdit", parent),
       mandatoryGroup(new QGroupBox(this)),
       forenameLabel(makeLabel(mandatoryGroup, "PDJLabel_Vorname")),
@@ -62,7 +60,7 @@ PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
       privatePhoneLabel(makeLabel(optionalGroup, "PDJLabel_Priv_Telefon")),
       privatePhoneEdit(makeMemo(optionalGroup, "PDJXPDBMemo_priv_Telefon")),
       cancelButton(makeButton("PDJXPButt_Cancel")), acceptButton(makeButton("PDJXPButt_Post")),
-      patients_(patients), dialogs_(dialogs), texts_(texts) {
+      patients_(db), dialogs_(dialogs), texts_(texts) {
     mandatoryGroup->setObjectName(QStringLiteral("GroupBox_Pflichtfelder"));
     optionalGroup->setObjectName(QStringLiteral("GroupBox_Wahlfelder"));
     forenameEdit->setObjectName(QStringLiteral("PDJXPDBEdit_Vorname"));
@@ -103,9 +101,12 @@ PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
 }
 
 QList<PatientEditWindow::Memo> PatientEditWindow::memos() const {
-    return {{"Betr_Abt_Taet", companyDeptTaskEdit}, {"Memo", notesEdit},
-            {"betr_Anschrift", companyAddressEdit}, {"priv_Anschrift", privateAddressEdit},
-            {"betr_Telefon", companyPhoneEdit},     {"priv_Telefon", privatePhoneEdit}};
+    return {{&Patient::companyDeptTask, companyDeptTaskEdit},
+            {&Patient::notes, notesEdit},
+            {&Patient::companyAddress, companyAddressEdit},
+            {&Patient::privateAddress, privateAddressEdit},
+            {&Patient::companyPhone, companyPhoneEdit},
+            {&Patient::privatePhone, privatePhoneEdit}};
 }
 
 void PatientEditWindow::retranslate(const WorkingTexts& texts) {
@@ -140,13 +141,14 @@ void PatientEditWindow::openPatientWindow(QWidget* owner) {
 }
 
 void PatientEditWindow::loadRow() {
-    forenameEdit->setText(patients_.text(QStringLiteral("Vorname")));
-    surnameEdit->setText(patients_.text(QStringLiteral("Nachname")));
-    birthdayEdit->setBirthday(patients_.date(QStringLiteral("Geburtstag")));
-    storedGender_ = patients_.text(QStringLiteral("Geschlecht"));
+    const Patient patient = patients_.pending();
+    forenameEdit->setText(patient.forename);
+    surnameEdit->setText(patient.surname);
+    birthdayEdit->setBirthday(patient.birthday);
+    storedGender_ = patient.gender;
     genderBox->setCurrentIndex(genderBox->findText(storedGender_));
     for (const Memo& memo : memos())
-        memo.edit->setPlainText(patients_.text(QLatin1String(memo.field)));
+        memo.edit->setPlainText(patient.*memo.member);
 }
 
 // The chosen item, or the stored text while none of this language's items
@@ -170,43 +172,44 @@ void PatientEditWindow::acceptClicked() {
         birthday.setFocus();
         return;
     }
-    const MandatoryPatientFields fields{surnameEdit->text(), forenameEdit->text(),
-                                        birthdayEdit->birthday(), gender()};
-    if (!mandatoryFieldsFilled(fields)) {
+    Patient patient;
+    patient.surname = surnameEdit->text();
+    patient.forename = forenameEdit->text();
+    patient.birthday = birthday.birthday();
+    patient.gender = gender();
+    for (const Memo& memo : memos())
+        patient.*memo.member = memo.edit->toPlainText();
+    const SaveResult result = patients_.save(patient);
+    if (result == SaveResult::MandatoryFieldsMissing) {
         dialogs_.showMessage(texts_[msg::MandatoryFieldsMissingMessage], MessageSeconds, false,
                              MessageKind::Caution, true);
         return;
     }
-    bool written = patients_.setValue(QStringLiteral("Nachname"), fields.nachname) &&
-                   patients_.setValue(QStringLiteral("Vorname"), fields.vorname) &&
-                   patients_.setValue(QStringLiteral("Geburtstag"), fields.geburtstag) &&
-                   patients_.setValue(QStringLiteral("Geschlecht"), fields.geschlecht);
-    for (const Memo& memo : memos())
-        written =
-            written && patients_.setValue(QLatin1String(memo.field), memo.edit->toPlainText());
-    if (!written || !patients_.post()) {
+    if (result != SaveResult::Saved) {
         // The entries stay in the window, whatever went wrong.
-        dialogs_.showMessage(texts_[failureMessage()], MessageSeconds, false, MessageKind::Alarm,
-                             true);
+        dialogs_.showMessage(texts_[failureMessage(result)], MessageSeconds, false,
+                             MessageKind::Alarm, true);
         return;
     }
     accept();
 }
 
-msg::Id PatientEditWindow::failureMessage() const {
-    switch (patients_.lastConflict()) {
-    case DbTable::Conflict::Changed:
+msg::Id PatientEditWindow::failureMessage(SaveResult result) {
+    switch (result) {
+    case SaveResult::ChangedElsewhere:
         return msg::PatientChangedElsewhereMessage;
-    case DbTable::Conflict::Deleted:
+    case SaveResult::DeletedElsewhere:
         return msg::PatientDeletedElsewhereMessage;
-    case DbTable::Conflict::None:
+    case SaveResult::Saved:
+    case SaveResult::MandatoryFieldsMissing:
+    case SaveResult::Failed:
         break;
     }
     return msg::DatabaseErrorAlarm;
 }
 
 void PatientEditWindow::cancelClicked() {
-    if (!patients_.cancel())
+    if (!patients_.discard())
         dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], MessageSeconds, false,
                              MessageKind::Alarm, true);
     done(QDialog::Rejected);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PatientStore.h"
 #include "i18n/MessageId.h"
 #include "ui/windows/EditWindow.h"
 
@@ -12,21 +13,21 @@ class QPlainTextEdit;
 namespace myovera {
 
 class BirthdayEdit;
-class DbTable;
+class Database;
 class UserDialogs;
 class WorkingTexts;
 
-// The patient window: edits the patient row that is being appended or
-// edited in TabPatient. Accept checks the mandatory fields and posts the
-// row; Discard cancels it.
+// The patient window: edits the patient that is being created or edited in
+// the patient store. Accept saves it (the store checks the mandatory fields);
+// Discard drops it.
 class PatientEditWindow : public EditWindow {
     Q_OBJECT
 public:
-    PatientEditWindow(DbTable& patients, UserDialogs& dialogs, const WorkingTexts& texts,
+    PatientEditWindow(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
                       GreyOut& greyOut, QWidget* parent = nullptr);
 
-    // Shows the window over the greyed owner for the row in edit or insert
-    // state; returns when it has closed.
+    // Shows the window over the greyed owner for the patient being created
+    // or edited; returns when it has closed.
     void openPatientWindow(QWidget* owner);
     void retranslate(const WorkingTexts& texts);
 
@@ -65,7 +66,7 @@ protected:
 
 private:
     struct Memo {
-        const char* field;
+        QString Patient::*member;
         QPlainTextEdit* edit;
     };
     QList<Memo> memos() const;
@@ -74,9 +75,9 @@ private:
     void acceptClicked();
     void cancelClicked();
     // Why storing failed: another workstation's change, or a database error.
-    msg::Id failureMessage() const;
+    static msg::Id failureMessage(SaveResult result);
 
-    DbTable& patients_;
+    PatientStore patients_;
     UserDialogs& dialogs_;
     const WorkingTexts& texts_;
     QString storedGender_;

@@ -1,9 +1,8 @@
 #include "PatientSelectionPanel.h"
 
 #include "PatientEditWindow.h"
-#include "db/Database.h"
+#include "db/DbTable.h"
 #include "db/GridSources.h"
-#include "db/Patients.h"
 #include "i18n/MessageCatalogue.h"
 #include "ui/grids/DataGrid.h"
 #include "ui/panels/PanelLook.h"
@@ -35,7 +34,7 @@ QPlainTextEdit* makeNotesView(QWidget* parent, const char* name) {
 PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& editor,
                                              UserDialogs& dialogs, const WorkingTexts& texts,
                                              QWidget* parent)
-    : SelectionPanel(*db.ADOTable_Pat, dialogs, texts, "Panel_ContainerPatAuswahl",
+    : SelectionPanel(patientRows(db).table, dialogs, texts, "Panel_ContainerPatAuswahl",
                      "PDJLabel_PatAuswahl", parent),
       surnameLabel(panellook::makeLabel(this, "PDJLabel_Nachname")),
       forenameLabel(panellook::makeLabel(this, "PDJLabel_Vorname")),
@@ -49,7 +48,8 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
       notesEdit(makeNotesView(this, "PDJXPDBMemo_Memo")),
       deleteButton(panellook::makeButton(this, "PDJXPButt_PatAuswahlDelete")),
       editButton(panellook::makeButton(this, "PDJXPButt_PatAuswahlEdit")),
-      newButton(panellook::makeButton(this, "PDJXPButt_PatAuswahlNeu")), db_(db), editor_(editor) {
+      newButton(panellook::makeButton(this, "PDJXPButt_PatAuswahlNeu")), patients_(db),
+      editor_(editor) {
     patientGrid->setObjectName(QStringLiteral("PDJXPDBGrid_PatAuswahl"));
     patientGrid->setFixedHeight(VisibleRows * DataGrid::RowHeight + 2);
 
@@ -80,7 +80,7 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
             &PatientSelectionPanel::deletePatientClicked);
     connect(editButton, &QPushButton::clicked, this, &PatientSelectionPanel::editPatientClicked);
     connect(newButton, &QPushButton::clicked, this, &PatientSelectionPanel::newPatientClicked);
-    connect(db.ADOTable_Pat, &DbTable::currentChanged, this,
+    connect(&patientRows(db).table, &DbTable::currentChanged, this,
             &PatientSelectionPanel::showCurrentNotes);
 
     retranslate(texts);
@@ -107,11 +107,9 @@ void PatientSelectionPanel::updateButtons() {
 }
 
 void PatientSelectionPanel::showCurrentNotes() {
-    const DbTable& patients = *db_.ADOTable_Pat;
-    const bool shown = patients.state() == DbTable::State::Browse && !patients.atEnd();
-    companyDeptTaskEdit->setPlainText(shown ? patients.text(QStringLiteral("Betr_Abt_Taet"))
-                                            : QString());
-    notesEdit->setPlainText(shown ? patients.text(QStringLiteral("Memo")) : QString());
+    const std::optional<Patient> patient = patients_.current();
+    companyDeptTaskEdit->setPlainText(patient ? patient->companyDeptTask : QString());
+    notesEdit->setPlainText(patient ? patient->notes : QString());
 }
 
 // Errors of the panel's own database steps are ignored: the grid goes on
@@ -119,16 +117,16 @@ void PatientSelectionPanel::showCurrentNotes() {
 
 void PatientSelectionPanel::deletePatientClicked() {
     if (confirmDelete())
-        deleteCurrentPatient(db_);
+        patients_.removeCurrent();
 }
 
 void PatientSelectionPanel::editPatientClicked() {
-    if (db_.ADOTable_Pat->edit())
+    if (patients_.beginEdit())
         editor_.openPatientWindow(window());
 }
 
 void PatientSelectionPanel::newPatientClicked() {
-    if (db_.ADOTable_Pat->append())
+    if (patients_.beginNew())
         editor_.openPatientWindow(window());
 }
 

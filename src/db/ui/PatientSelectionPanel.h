@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PatientStore.h"
 #include "ui/panels/SelectionPanel.h"
 
 class QPlainTextEdit;
@@ -44,7 +45,7 @@ private:
     void newPatientClicked();
     void showCurrentNotes();
 
-    Database& db_;
+    PatientStore patients_;
     PatientEditWindow& editor_;
 };
 
