@@ -59,7 +59,7 @@ void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
     }
     if (update.staticChartValue) {
         pages_.Chart_Stat->addStaticSample(timeOfDay(), *update.staticChartValue);
-        if (c_.device.liveOutputMode() == 1) {
+        if (c_.device.liveOutputMode() == devicecode::StaticOutput) {
             pages_.selectStaticPage();
             bottom_.PaintBox_TrendAbs->hide();
             bottom_.Chart_Spectrum->hide();
