@@ -312,7 +312,7 @@ bool Program::closeRequested() {
     // A change or copy of the database file ends the program itself.
     if (edition_.isWorkstation() && !closingForDatabase_)
         closing = askQuestion(texts_[msg::CloseProgramQuestion], texts_[msg::YesButton],
-                              texts_[msg::NoButton]) == 1;
+                              texts_[msg::NoButton]) == LeftAnswer;
     if (closing) {
         deviceLink_->refreshAndDisconnect();
         live_->closeBiofeedbackWindow();

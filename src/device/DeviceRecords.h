@@ -8,13 +8,31 @@ namespace myovera {
 // The device's operating state while a measurement runs.
 inline constexpr quint8 OperatingStateMeasuring = 3;
 
+// The codes of the configuration fields, as the device sends and takes them.
+namespace devicecode {
+// Application (MeasMode, and the identity's Application).
+inline constexpr quint8 Shoulder = 1; // "hardening"
+inline constexpr quint8 Forearm = 2;  // "RSI"
+// Sensitivity (SchmerzMode): without or with existing discomfort.
+inline constexpr quint8 NormalSensitivity = 0;
+inline constexpr quint8 HigherSensitivity = 1;
+// DataStorage.
+inline constexpr quint8 WithoutStorage = 0;
+inline constexpr quint8 WithStorage = 1;
+// ReadOut: the stored data have been read out already.
+inline constexpr quint8 StoredDataReadOut = 1;
+// The live output the device streams.
+inline constexpr quint8 StaticOutput = 1;
+inline constexpr quint8 DynamicOutput = 2;
+} // namespace devicecode
+
 // What the device tells about itself in its identity packet.
 struct DeviceIdentity {
     std::array<quint8, 3> SerialNumber{};
     quint8 FirmwareVersion = 0; // high nibble major, low nibble minor
     quint8 BrandCode = 0;       // see DeviceBrand.h
     quint8 OperatingState = 0;  // OperatingStateMeasuring while a measurement runs
-    quint8 Application = 0;     // 1 shoulder, 2 forearm
+    quint8 Application = 0;     // devicecode::Shoulder or Forearm
 
     bool isMeasuring() const { return OperatingState == OperatingStateMeasuring; }
     bool operator==(const DeviceIdentity&) const = default;

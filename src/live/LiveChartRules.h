@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/DeviceRecords.h"
+
 #include <QtGlobal>
 #include <optional>
 
@@ -12,9 +14,9 @@ constexpr quint16 DynamicTraceLimit = 198;
 // shoulder, 150 for the forearm, none for a mode the program does not know.
 constexpr std::optional<int> dynamicThresholdLine(quint8 measMode) {
     switch (measMode) {
-    case 1:
+    case devicecode::Shoulder:
         return 90;
-    case 2:
+    case devicecode::Forearm:
         return 150;
     default:
         return std::nullopt;

@@ -15,9 +15,6 @@ using namespace state::analysis;
 
 namespace {
 
-// The answers of the question after the chart.
-constexpr int CopyAndShowAnswer = 1;
-constexpr int CopyAndNewChartAnswer = 2;
 // Time for a diagram's picture to settle before the next is taken.
 constexpr int DiagramPauseMs = 200;
 
@@ -27,120 +24,42 @@ Reports* AnalysisTask::reports() const {
     return engine_.context().reports;
 }
 
-bool AnalysisTask::showReportState(quint8 state) {
-    const WorkingTexts& texts = engine_.texts();
-    switch (state) {
-    case LiveDiagramChoice:
-        engine_.showChoiceState(
-            LiveDiagramChoice, texts[msg::ChooseLiveDiagramsPrompt],
-            {texts[msg::ActivationDiagramCheckBox], texts[msg::RiskDiagramCheckBox]}, true);
-        return true;
-    case ReportNextStep:
-        engine_.showQuestionState(ReportNextStep, texts[msg::ReportNextStepQuestion],
-                                  {texts[msg::CopyAndShowReportAnswer],
-                                   texts[msg::CopyAndNewDiagramAnswer],
-                                   texts[msg::ShowReportWithoutCopyAnswer]},
-                                  true);
-        return true;
-    case EditReport:
-        showReportEditor();
-        return true;
-    case OpenedReport:
-        showStoredReport();
-        return true;
-    case ChooseReportPatient:
-        engine_.showPatientChoiceState(ChooseReportPatient, msg::ShowReportsPatientPrompt, false);
-        return true;
-    case ReportList:
-        showReportList();
-        return true;
-    case ReportTitle:
-        showReportTitle();
-        return true;
-    case ReportOwner:
-        engine_.showPatientChoiceState(ReportOwner, msg::AssignPatientPrompt, true);
-        return true;
-    default:
-        return false;
-    }
+void AnalysisTask::showLiveDiagramChoice(quint8 state) {
+    engine_.showLiveDiagramChoice(state, true);
 }
 
-bool AnalysisTask::advanceReportState(quint8 state, bool forward) {
-    switch (state) {
-    case LiveDiagramChoice:
-        if (forward)
-            advanceFromLiveDiagramChoice();
-        else
-            engine_.showState(ReportSource);
-        return true;
-    case ReportNextStep:
-        if (forward)
-            advanceFromReportNextStep();
-        else
-            engine_.showState(ChartOfMeasurements);
-        return true;
-    case EditReport:
-        if (forward)
-            endTask();
-        else
-            engine_.showState(reportSource());
-        return true;
-    case OpenedReport:
-        engine_.showState(ReportList);
-        return true;
-    case ChooseReportPatient:
-        engine_.showState(forward ? ReportList : Start);
-        return true;
-    case ReportList:
-        engine_.showState(forward ? OpenedReport : ChooseReportPatient);
-        return true;
-    case ReportTitle:
-        if (!forward)
-            engine_.showState(EditReport);
-        else if (flags_.LiveDiagramReport)
-            engine_.showState(ReportOwner);
-        else
-            saveReport();
-        return true;
-    case ReportOwner:
-        if (forward)
-            saveReport();
-        else
-            engine_.showState(EditReport);
-        return true;
-    default:
-        return false;
-    }
-}
-
-void AnalysisTask::advanceFromLiveDiagramChoice() {
+void AnalysisTask::appendLiveDiagrams() {
     const QList<bool> boxes = engine_.view().checkedBoxes();
     if (Reports* editor = reports()) {
         editor->appendLiveDiagrams(boxes.value(0), boxes.value(1));
         engine_.context().clock.waitMs(DiagramPauseMs, true);
     }
-    engine_.showState(EditReport);
 }
 
-void AnalysisTask::advanceFromReportNextStep() {
-    const int answer = engine_.view().chosenAnswer();
-    if (answer == 0)
-        return;
+void AnalysisTask::showReportNextStep(quint8 state) {
+    const WorkingTexts& texts = engine_.texts();
+    engine_.showQuestionState(state, texts[msg::ReportNextStepQuestion],
+                              {texts[msg::CopyAndShowReportAnswer],
+                               texts[msg::CopyAndNewDiagramAnswer],
+                               texts[msg::ShowReportWithoutCopyAnswer]},
+                              true);
+}
+
+void AnalysisTask::copyChart() {
     Reports* editor = reports();
-    if (editor && (answer == CopyAndShowAnswer || answer == CopyAndNewChartAnswer)) {
-        // The patient's data stand once, before the first chart.
-        if (!flags_.ReportHasDiagram && flags_.SinglePatient)
-            editor->appendPatientHeader();
-        flags_.ReportHasDiagram = true;
-        editor->appendEvaluationChart();
-    }
-    engine_.showState(answer == CopyAndNewChartAnswer ? chartSource() : EditReport);
+    if (!editor)
+        return;
+    // The patient's data stand once, before the first chart.
+    if (!flags_.ReportHasDiagram && flags_.SinglePatient)
+        editor->appendPatientHeader();
+    flags_.ReportHasDiagram = true;
+    editor->appendEvaluationChart();
 }
 
-void AnalysisTask::showReportEditor() {
+void AnalysisTask::showReportEditor(quint8 state) {
     if (Reports* editor = reports())
         editor->prepareEditor(flags_.SinglePatient);
-    engine_.showContainerState(EditReport, DialogueContainer::ReportEditor);
+    engine_.showContainerState(state, DialogueContainer::ReportEditor);
     const WorkingTexts& texts = engine_.texts();
     engine_.setBottomButtons(flags_.LiveDiagramReport ? texts[msg::BackButton]
                                                       : texts[msg::CreateNewDiagramButton],
@@ -148,37 +67,55 @@ void AnalysisTask::showReportEditor() {
     engine_.view().setRightButtonVisible(reportKept_);
 }
 
-void AnalysisTask::showStoredReport() {
+void AnalysisTask::showStoredReport(quint8 state) {
     Reports* editor = reports();
     if (!editor || !editor->openStoredReport())
         return;
     flags_.NewReport = false;
     editor->prepareEditor(true);
-    engine_.showContainerState(OpenedReport, DialogueContainer::ReportEditor);
+    engine_.showContainerState(state, DialogueContainer::ReportEditor);
     engine_.setBottomButtons(engine_.texts()[msg::BackButton], true, true, QString(), false, false);
 }
 
-void AnalysisTask::showReportList() {
+void AnalysisTask::showReportPatientChoice(quint8 state) {
+    engine_.showPatientChoiceState(state, msg::ShowReportsPatientPrompt, false);
+}
+
+void AnalysisTask::showReportList(quint8 state) {
     Reports* editor = reports();
     if (editor)
         editor->showReportList();
-    engine_.showContainerState(ReportList, DialogueContainer::ReportList);
+    engine_.showContainerState(state, DialogueContainer::ReportList);
     const WorkingTexts& texts = engine_.texts();
     engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
                              editor && editor->hasReports());
 }
 
-void AnalysisTask::showReportTitle() {
+void AnalysisTask::showReportTitle(quint8 state) {
     if (Reports* editor = reports())
         editor->clearTitle();
-    engine_.showContainerState(ReportTitle, DialogueContainer::ReportTitle);
+    engine_.showContainerState(state, DialogueContainer::ReportTitle);
     const WorkingTexts& texts = engine_.texts();
     engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
                              true);
 }
 
-quint8 AnalysisTask::reportSource() const {
-    return flags_.LiveDiagramReport ? Start : chartSource();
+void AnalysisTask::showReportOwnerChoice(quint8 state) {
+    engine_.showPatientChoiceState(state, msg::AssignPatientPrompt, true);
+}
+
+void AnalysisTask::backFromEditor() {
+    if (flags_.LiveDiagramReport)
+        engine_.showState(Start);
+    else
+        engine_.showState(flags_.SinglePatient ? ChooseMeasurements : Comparison);
+}
+
+void AnalysisTask::titleGiven() {
+    if (flags_.LiveDiagramReport)
+        engine_.showState(ReportOwner);
+    else
+        saveReport();
 }
 
 void AnalysisTask::editorUsed(EditorAction action) {

@@ -1,13 +1,10 @@
 #include "AnalysisTask.h"
 
 #include "Evaluation.h"
-#include "PortChooser.h"
 #include "Reports.h"
 #include "StateIds.h"
 #include "UserDialogs.h"
-#include "WorkflowEngine.h"
 #include "device/DeviceRecords.h"
-#include "device/LinkState.h"
 #include "i18n/MessageCatalogue.h"
 
 namespace myovera {
@@ -16,115 +13,77 @@ using namespace state::analysis;
 
 namespace {
 
-// The answers of the first question besides answer 1, reading out the device.
-constexpr int NewReportAnswer = 2;
-constexpr int ExistingReportAnswer = 3;
+constexpr ReadOutStates ReadOut{ChoosePort,           StoredDataPatient, ChooseStoredDataPatient,
+                                StoredDataAssignment, StoredDataStored,  ComparisonMode};
 
 } // namespace
 
 AnalysisTask::AnalysisTask(WorkflowEngine& engine)
-    : Task(engine), stored_(engine, {ChoosePort, StoredDataPatient, ChooseStoredDataPatient,
-                                     StoredDataAssignment, StoredDataStored, ComparisonMode}) {}
+    : TableTask(engine), StoredDataSteps(engine, ReadOut) {}
 
 quint8 AnalysisTask::base() const {
     return AnalysisTaskBase;
 }
 
-bool AnalysisTask::showState(quint8 state) {
-    switch (state) {
-    case Start:
-        showStart();
-        return true;
-    case ChooseAnalysisPatient:
-        engine_.showPatientChoiceState(ChooseAnalysisPatient, msg::AnalysisPatientPrompt, false);
-        return true;
-    case ConnectedDeviceQuestion:
-        showConnectedDeviceQuestion();
-        return true;
-    case StoredDataPatient:
-        showStoredDataPatient();
-        return true;
-    case ChoosePort:
-        engine_.portChooser().show(ChoosePort);
-        return true;
-    case ChooseStoredDataPatient:
-        stored_.showPatientChoice();
-        return true;
-    case StoredDataAssignment:
-        stored_.showAssignment();
-        return true;
-    case StoredDataStored:
-        stored_.showStored();
-        return true;
-    case ChooseMeasurements:
-        showMeasurementChoice();
-        return true;
-    case ChartOfMeasurements:
-        showEvaluationChart();
-        return true;
-    case ReportSource:
-        showReportSource();
-        return true;
-    case ComparisonMode:
-        showComparisonMode();
-        return true;
-    case Comparison:
-        showComparison();
-        return true;
-    default:
-        return showReportState(state);
-    }
-}
-
-void AnalysisTask::advance(bool forward) {
-    const quint8 state = engine_.state().CurrentState;
-    if (stored_.advance(state, forward))
-        return;
-    switch (state) {
-    case Start:
-        if (forward)
-            advanceFromStart();
-        break;
-    case ChooseAnalysisPatient:
-        engine_.showState(forward ? ChooseMeasurements : ComparisonMode);
-        break;
-    case ConnectedDeviceQuestion:
-        if (!forward)
-            engine_.showState(Start);
-        else if (const int answer = engine_.view().chosenAnswer(); answer != 0)
-            engine_.showState(answer == 1 ? StoredDataPatient : ChoosePort);
-        break;
-    case ChoosePort:
-        if (forward)
-            connect();
-        break;
-    case ChooseMeasurements:
-        // Next only once a measurement is checked; Back only before the
-        // report holds a chart (the buttons say so).
-        engine_.showState(forward ? ChartOfMeasurements : ChooseAnalysisPatient);
-        break;
-    case ChartOfMeasurements:
-        engine_.showState(forward ? ReportNextStep : chartSource());
-        break;
-    case ReportSource:
-        if (forward)
-            advanceFromReportSource();
-        else
-            engine_.showState(Start);
-        break;
-    case ComparisonMode:
-        if (forward)
-            advanceFromComparisonMode();
-        else
-            engine_.showState(ReportSource);
-        break;
-    case Comparison:
-        engine_.showState(forward ? ChartOfMeasurements : ComparisonMode);
-        break;
-    default:
-        advanceReportState(state, forward);
-        break;
-    }
+// Next in the measurement and comparison lists waits for a checked
+// measurement; Back there is offered only before the report holds a chart
+// (the buttons say so).
+const std::vector<StateRow<AnalysisTask>>& AnalysisTask::table() {
+    using A = AnalysisTask;
+    using T = TableOf<A>;
+    static const std::vector<T::Row> rows = [] {
+        std::vector<T::Row> own{
+            // state, shows, Next, Back
+            {Start, &A::showStart,
+             T::byAnswer(T::then(&A::startNewReport, &A::deviceConnected, ConnectedDeviceQuestion,
+                                 ChoosePort),
+                         T::then(&A::startNewReport, ReportSource),
+                         T::then(&A::startOpenedReport, ChooseReportPatient)),
+             T::stay()},
+            // Reading out the device (the read-out's rows below).
+            {ConnectedDeviceQuestion, &A::showConnectedDeviceQuestion,
+             T::byAnswer(T::go(StoredDataPatient), T::go(ChoosePort)), T::go(Start)},
+            {ChoosePort, &A::showPortChooser, T::run(&A::connect, {StoredDataPatient, ChoosePort}),
+             T::stay()},
+            // The evaluation.
+            {ComparisonMode, &A::showComparisonMode,
+             T::byAnswer(T::then(&A::takeSinglePatient, ChooseAnalysisPatient),
+                         T::then(&A::takeSeveralPatients, Comparison)),
+             T::go(ReportSource)},
+            {ChooseAnalysisPatient, &A::showAnalysisPatientChoice, T::go(ChooseMeasurements),
+             T::go(ComparisonMode)},
+            {ChooseMeasurements, &A::showMeasurementChoice, T::go(ChartOfMeasurements),
+             T::go(ChooseAnalysisPatient)},
+            {Comparison, &A::showComparison, T::go(ChartOfMeasurements), T::go(ComparisonMode)},
+            {ChartOfMeasurements, &A::showEvaluationChart, T::go(ReportNextStep),
+             T::when(&A::singlePatient, ChooseMeasurements, Comparison)},
+            // The report.
+            {ReportSource, &A::showReportSource,
+             T::byAnswer(T::then(&A::takeLiveDiagrams, LiveDiagramChoice),
+                         T::then(&A::takeDatabaseMeasurements, ComparisonMode)),
+             T::go(Start)},
+            {LiveDiagramChoice, &A::showLiveDiagramChoice,
+             T::then(&A::appendLiveDiagrams, EditReport), T::go(ReportSource)},
+            {ReportNextStep, &A::showReportNextStep,
+             T::byAnswer(T::then(&A::copyChart, EditReport),
+                         T::then(&A::copyChart, &A::singlePatient, ChooseMeasurements, Comparison),
+                         T::go(EditReport)),
+             T::go(ChartOfMeasurements)},
+            {EditReport, &A::showReportEditor, T::run(&A::endTask),
+             T::run(&A::backFromEditor, {Start, ChooseMeasurements, Comparison})},
+            {ReportTitle, &A::showReportTitle, T::run(&A::titleGiven, {ReportOwner, EditReport}),
+             T::go(EditReport)},
+            {ReportOwner, &A::showReportOwnerChoice, T::run(&A::saveReport, {EditReport}),
+             T::go(EditReport)},
+            // A stored report.
+            {ChooseReportPatient, &A::showReportPatientChoice, T::go(ReportList), T::go(Start)},
+            {ReportList, &A::showReportList, T::go(OpenedReport), T::go(ChooseReportPatient)},
+            {OpenedReport, &A::showStoredReport, T::go(ReportList), T::go(ReportList)},
+        };
+        StoredDataSteps::appendRows<A>(own, ReadOut, &A::showStoredDataPatient);
+        return own;
+    }();
+    return rows;
 }
 
 void AnalysisTask::selectionChanged(Selection selection, bool available) {
@@ -153,52 +112,51 @@ void AnalysisTask::selectionChanged(Selection selection, bool available) {
         engine_.view().setRightButtonEnabled(available);
 }
 
-void AnalysisTask::showStart() {
+void AnalysisTask::showStart(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(Start, texts[msg::AnalysisTaskQuestion],
+    engine_.showQuestionState(state, texts[msg::AnalysisTaskQuestion],
                               {texts[msg::ReadOutStoredDataAnswer],
                                texts[msg::CreateNewReportAnswer],
                                texts[msg::ShowExistingReportAnswer]},
                               false);
 }
 
-void AnalysisTask::advanceFromStart() {
-    const int answer = engine_.view().chosenAnswer();
-    if (answer == 0)
-        return;
-    flags_.NewReport = answer != ExistingReportAnswer;
+void AnalysisTask::startNewReport() {
+    beginReport(true);
+}
+
+void AnalysisTask::startOpenedReport() {
+    beginReport(false);
+}
+
+void AnalysisTask::beginReport(bool newReport) {
+    flags_.NewReport = newReport;
     flags_.ReportHasDiagram = false;
     reportKept_ = false;
     if (Reports* editor = reports())
         editor->startNewReport();
-    if (answer == NewReportAnswer)
-        engine_.showState(ReportSource);
-    else if (answer == ExistingReportAnswer)
-        engine_.showState(ChooseReportPatient);
-    else
-        engine_.showState(engine_.context().linkState.DeviceConnected ? ConnectedDeviceQuestion
-                                                                      : ChoosePort);
 }
 
-void AnalysisTask::showConnectedDeviceQuestion() {
-    const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(
-        ConnectedDeviceQuestion, texts[msg::DeviceAlreadyConnectedQuestion],
-        {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]}, true);
+void AnalysisTask::showAnalysisPatientChoice(quint8 state) {
+    engine_.showPatientChoiceState(state, msg::AnalysisPatientPrompt, false);
 }
 
-void AnalysisTask::showStoredDataPatient() {
+void AnalysisTask::showConnectedDeviceQuestion(quint8 state) {
+    engine_.showConnectedDeviceQuestion(state, true);
+}
+
+void AnalysisTask::showStoredDataPatient(quint8 state) {
     const WorkflowContext& context = engine_.context();
     if (context.identity.isMeasuring()) {
         // The device gives its memory away only once the measurement stops.
         const WorkingTexts& texts = context.texts;
         if (context.dialogs.askQuestion(texts[msg::StopMeasurementQuestion], texts[msg::NoButton],
-                                        texts[msg::YesButton]) != 2) {
+                                        texts[msg::YesButton]) != RightAnswer) {
             engine_.showState(Start);
             return;
         }
     }
-    stored_.showPatientQuestion();
+    showPatientQuestion(state);
 }
 
 void AnalysisTask::connect() {
@@ -208,21 +166,21 @@ void AnalysisTask::connect() {
         engine_.showState(StoredDataPatient);
 }
 
-void AnalysisTask::showMeasurementChoice() {
+void AnalysisTask::showMeasurementChoice(quint8 state) {
     Evaluation* evaluation = engine_.context().evaluation;
     if (!evaluation)
         return;
     evaluation->showMeasurementChoice();
-    engine_.showContainerState(ChooseMeasurements, DialogueContainer::MeasurementChoice);
+    engine_.showContainerState(state, DialogueContainer::MeasurementChoice);
     setChoiceButtons();
 }
 
-void AnalysisTask::showComparison() {
+void AnalysisTask::showComparison(quint8 state) {
     Evaluation* evaluation = engine_.context().evaluation;
     if (!evaluation)
         return;
     evaluation->showComparison();
-    engine_.showContainerState(Comparison, DialogueContainer::Comparison);
+    engine_.showContainerState(state, DialogueContainer::Comparison);
     setChoiceButtons();
 }
 
@@ -233,63 +191,45 @@ void AnalysisTask::setChoiceButtons() {
                              texts[msg::NextButton], true, false);
 }
 
-void AnalysisTask::showEvaluationChart() {
+void AnalysisTask::showEvaluationChart(quint8 state) {
     Evaluation* evaluation = engine_.context().evaluation;
     if (!evaluation || !evaluation->buildChart(flags_.SinglePatient))
         return;
-    engine_.showContainerState(ChartOfMeasurements, DialogueContainer::EvaluationChart);
+    engine_.showContainerState(state, DialogueContainer::EvaluationChart);
     const WorkingTexts& texts = engine_.texts();
     engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
                              true);
 }
 
-quint8 AnalysisTask::chartSource() const {
-    return flags_.SinglePatient ? ChooseMeasurements : Comparison;
-}
-
-void AnalysisTask::showReportSource() {
+void AnalysisTask::showReportSource(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
     engine_.showQuestionState(
-        ReportSource, texts[msg::ReportSourceQuestion],
+        state, texts[msg::ReportSourceQuestion],
         {texts[msg::ReportFromLiveDiagramsAnswer], texts[msg::ReportFromDatabaseAnswer]}, true);
 }
 
-void AnalysisTask::advanceFromReportSource() {
-    switch (engine_.view().chosenAnswer()) {
-    case 1:
-        flags_.LiveDiagramReport = true;
-        flags_.SinglePatient = true;
-        engine_.showState(LiveDiagramChoice);
-        break;
-    case 2:
-        flags_.LiveDiagramReport = false;
-        engine_.showState(ComparisonMode);
-        break;
-    default:
-        break;
-    }
+void AnalysisTask::takeLiveDiagrams() {
+    flags_.LiveDiagramReport = true;
+    flags_.SinglePatient = true;
 }
 
-void AnalysisTask::showComparisonMode() {
+void AnalysisTask::takeDatabaseMeasurements() {
+    flags_.LiveDiagramReport = false;
+}
+
+void AnalysisTask::showComparisonMode(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(ComparisonMode, texts[msg::ComparisonModeQuestion],
+    engine_.showQuestionState(state, texts[msg::ComparisonModeQuestion],
                               {texts[msg::OnePatientAnswer], texts[msg::SeveralPatientsAnswer]},
                               true);
 }
 
-void AnalysisTask::advanceFromComparisonMode() {
-    switch (engine_.view().chosenAnswer()) {
-    case 1:
-        flags_.SinglePatient = true;
-        engine_.showState(ChooseAnalysisPatient);
-        break;
-    case 2:
-        flags_.SinglePatient = false;
-        engine_.showState(Comparison);
-        break;
-    default:
-        break;
-    }
+void AnalysisTask::takeSinglePatient() {
+    flags_.SinglePatient = true;
+}
+
+void AnalysisTask::takeSeveralPatients() {
+    flags_.SinglePatient = false;
 }
 
 } // namespace myovera

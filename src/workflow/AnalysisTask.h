@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StoredDataSteps.h"
-#include "Task.h"
+#include "TableTask.h"
 
 #include <QtGlobal>
 
@@ -22,52 +22,61 @@ struct ReportFlags {
 // of one patient or of several patients and drawing them in the evaluation
 // chart, and the reports made of these charts or of the live diagrams, new
 // or stored (AnalysisReportStates.cpp).
-class AnalysisTask final : public Task {
+class AnalysisTask final : public TableTask<AnalysisTask>, public StoredDataSteps {
 public:
     explicit AnalysisTask(WorkflowEngine& engine);
 
     quint8 base() const override;
-    bool showState(quint8 state) override;
-    void advance(bool forward) override;
     void selectionChanged(Selection selection, bool available) override;
     void editorUsed(EditorAction action) override;
+    static const std::vector<StateRow<AnalysisTask>>& table();
 
     const ReportFlags& flags() const { return flags_; }
 
 private:
-    void showStart();
-    void advanceFromStart();
-    void showConnectedDeviceQuestion();
-    void showStoredDataPatient();
+    void showStart(quint8 state);
+    // Leaving the first question starts a report: a new one, or one to be
+    // opened from the database.
+    void startNewReport();
+    void startOpenedReport();
+    void beginReport(bool newReport);
+    void showAnalysisPatientChoice(quint8 state);
+    void showConnectedDeviceQuestion(quint8 state);
+    void showStoredDataPatient(quint8 state);
     void connect();
-    void showMeasurementChoice();
-    void showEvaluationChart();
-    void showReportSource();
-    void advanceFromReportSource();
-    void showComparisonMode();
-    void advanceFromComparisonMode();
-    void showComparison();
-    // Where Back leads from the chart: the list it was drawn from.
-    quint8 chartSource() const;
+    void showMeasurementChoice(quint8 state);
+    void showEvaluationChart(quint8 state);
+    void showReportSource(quint8 state);
+    void takeLiveDiagrams();
+    void takeDatabaseMeasurements();
+    void showComparisonMode(quint8 state);
+    void takeSinglePatient();
+    void takeSeveralPatients();
+    void showComparison(quint8 state);
+    bool singlePatient() const { return flags_.SinglePatient; }
     // Back is offered until the report holds a chart; Next waits for a choice.
     void setChoiceButtons();
     Reports* reports() const;
 
     // The report states (AnalysisReportStates.cpp).
-    bool showReportState(quint8 state);
-    bool advanceReportState(quint8 state, bool forward);
-    void advanceFromLiveDiagramChoice();
-    void advanceFromReportNextStep();
-    void showReportEditor();
-    void showStoredReport();
-    void showReportList();
-    void showReportTitle();
+    void showLiveDiagramChoice(quint8 state);
+    void appendLiveDiagrams();
+    void showReportNextStep(quint8 state);
+    // Answers 1 and 2 after the chart: the chart goes into the report.
+    void copyChart();
+    void showReportEditor(quint8 state);
+    void showStoredReport(quint8 state);
+    void showReportPatientChoice(quint8 state);
+    void showReportList(quint8 state);
+    void showReportTitle(quint8 state);
+    void showReportOwnerChoice(quint8 state);
     // Back from the editor: where the report's diagrams came from.
-    quint8 reportSource() const;
+    void backFromEditor();
+    // Next of the title: a live-diagram report asks for its patient first.
+    void titleGiven();
     void saveReport();
     void endTask();
 
-    StoredDataSteps stored_;
     ReportFlags flags_;
     // The report was exported or saved: "Done" shows.
     bool reportKept_ = false;

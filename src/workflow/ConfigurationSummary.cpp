@@ -26,12 +26,14 @@ QString settingLine(const WorkingTexts& texts, quint8 value, quint8 firstValue, 
 QString configurationSummary(SummaryForm form, const WorkingTexts& texts,
                              const DeviceIdentity& identity,
                              const DeviceConfiguration& configuration) {
-    const QString application = settingLine(texts, identity.Application, 1,
+    const QString application = settingLine(texts, identity.Application, devicecode::Shoulder,
                                             msg::ShoulderApplication, msg::ForearmApplication);
-    const QString discomfort = settingLine(texts, configuration.SchmerzMode, 0,
-                                           msg::NormalSensitivity, msg::HigherSensitivity);
-    const QString storage = settingLine(texts, configuration.DataStorage, 0,
-                                        msg::WithoutDataStorage, msg::WithDataStorage);
+    const QString discomfort =
+        settingLine(texts, configuration.SchmerzMode, devicecode::NormalSensitivity,
+                    msg::NormalSensitivity, msg::HigherSensitivity);
+    const QString storage =
+        settingLine(texts, configuration.DataStorage, devicecode::WithoutStorage,
+                    msg::WithoutDataStorage, msg::WithDataStorage);
 
     QString summary;
     auto append = [&summary](const QString& line, int ends) {

@@ -30,6 +30,12 @@ enum class DialogueContainer {
     ReportTitle,     // Panel_ContainerBerichtTitel
 };
 
+// The radio answers of the question panel, as chosenAnswer() counts them.
+inline constexpr int NoAnswer = 0;
+inline constexpr int FirstAnswer = 1;
+inline constexpr int SecondAnswer = 2;
+inline constexpr int ThirdAnswer = 3;
+
 // How the user wants to connect in the port chooser.
 enum class PortChoice { None, Automatic, Manual };
 
@@ -77,7 +83,8 @@ public:
 
     virtual void setDeviceInformation(const QStringList& lines) = 0;
 
-    // 1..3 for the checked radio answer, 0 when none is checked.
+    // FirstAnswer..ThirdAnswer for the checked radio answer, NoAnswer when
+    // none is checked.
     virtual int chosenAnswer() const = 0;
     virtual QList<bool> checkedBoxes() const = 0;
     // Enables and checks one radio answer (1..3) of the question panel.

@@ -2,177 +2,99 @@
 
 #include "ConfigurationSummary.h"
 #include "EngineState.h"
-#include "PortChooser.h"
 #include "StateIds.h"
-#include "WorkflowEngine.h"
-#include "device/DeviceRecords.h"
-#include "device/LinkState.h"
 #include "i18n/MessageCatalogue.h"
 
 namespace myovera {
 
 using namespace state::guided;
 
-GuidedTask::GuidedTask(WorkflowEngine& engine) : Task(engine), steps_(engine, ChoosePort) {}
+GuidedTask::GuidedTask(WorkflowEngine& engine)
+    : TableTask(engine),
+      PreparationSteps(engine, {ChoosePort, RunningConfiguration, Placement, Calibration}) {}
 
 quint8 GuidedTask::base() const {
     return GuidedTaskBase;
 }
 
-bool GuidedTask::showState(quint8 state) {
+// The left button of the questions without Back is hidden; where it is
+// listed, it does what Next does.
+const std::vector<StateRow<GuidedTask>>& GuidedTask::table() {
+    using G = GuidedTask;
+    using T = TableOf<G>;
+    const Transition<G> welcome = T::byAnswer(
+        T::when(&G::deviceConnected, ConnectedDeviceQuestion, ChoosePort), T::run(&G::goToOptions));
+    const Transition<G> useConnectedDevice =
+        T::byAnswer(T::run(&G::continueWithConnectedDevice,
+                           {RunningConfiguration, PreparedForStorage, ContinueQuestion}),
+                    T::go(ChoosePort));
+    const Transition<G> afterPortChoice =
+        T::run(&G::connectPort, {RunningConfiguration, PreparedForStorage, ContinueQuestion});
+    const Transition<G> showData =
+        T::run(&G::showDataOfRunningMeasurement, {state::live::LiveDiagrams});
+    static const std::vector<T::Row> rows{
+        // state, shows, Next, Back
+        {Welcome, &G::showWelcome, welcome, welcome},
+        {ConnectedDeviceQuestion, &G::showConnectedDeviceQuestion, useConnectedDevice,
+         useConnectedDevice},
+        {ChoosePort, &G::showPortChooser, afterPortChoice, afterPortChoice},
+        {Application, &G::showApplicationQuestion, T::then(&G::takeApplication, Sensitivity),
+         T::go(ChoosePort)},
+        {Sensitivity, &G::showSensitivityQuestion, T::run(&G::configure, {Placement, ChoosePort}),
+         T::go(Application)},
+        // A device with data storage keeps its configuration.
+        {Placement, &G::showPlacement, T::go(Posture),
+         T::when(&G::storageOn, ChoosePort, Application)},
+        {Posture, &G::showPosture, T::run(&G::calibrate, {Calibration, ChoosePort}),
+         T::go(Placement)},
+        {Calibration, &G::showCalibrationCheck,
+         T::run(&G::startLiveDisplay, {state::live::LiveDiagrams}), T::go(Posture)},
+        {RunningConfiguration, &G::showRunningConfiguration, showData, showData},
+        {PreparedForStorage, &G::showPreparedForStorage, T::go(ContinueQuestion),
+         T::go(ChoosePort)},
+        // The left button is "Yes", the right one "No".
+        {ContinueQuestion, &G::showContinueQuestion,
+         T::then(&G::declineContinuation, &G::storageOn, Placement, Application),
+         T::then(&G::continueMeasurement, &G::continuationConfirmed, Placement, ChoosePort)},
+    };
+    return rows;
+}
+
+void GuidedTask::showWelcome(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
-    switch (state) {
-    case Welcome: // welcome
-        engine_.showQuestionState(Welcome, texts[msg::PreparationWelcomeText],
-                                  {texts[msg::ConnectDeviceAnswer], texts[msg::GoToOptionsAnswer]},
-                                  false);
-        return true;
-    case ConnectedDeviceQuestion:
-        engine_.showQuestionState(
-            ConnectedDeviceQuestion, texts[msg::DeviceAlreadyConnectedQuestion],
-            {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]}, false);
-        return true;
-    case ChoosePort:
-        engine_.portChooser().show(ChoosePort);
-        return true;
-    case Application:
-        steps_.showApplicationQuestion(Application);
-        return true;
-    case Sensitivity:
-        steps_.showSensitivityQuestion(Sensitivity);
-        return true;
-    case Placement:
-        steps_.showPlacement(Placement);
-        return true;
-    case Posture:
-        steps_.showPosture(Posture);
-        return true;
-    case Calibration:
-        steps_.showCalibrationCheck(Calibration);
-        return true;
-    case RunningConfiguration:
-        steps_.showRunningConfiguration(RunningConfiguration);
-        return true;
-    case PreparedForStorage:
-        showPreparedForStorage();
-        return true;
-    case ContinueQuestion:
-        steps_.showContinueQuestion(ContinueQuestion);
-        return true;
-    default:
-        return false;
-    }
+    engine_.showQuestionState(state, texts[msg::PreparationWelcomeText],
+                              {texts[msg::ConnectDeviceAnswer], texts[msg::GoToOptionsAnswer]},
+                              false);
 }
 
-void GuidedTask::advance(bool forward) {
-    switch (engine_.state().CurrentState) {
-    case Welcome:
-        advanceFromWelcome();
-        break;
-    case ConnectedDeviceQuestion:
-        advanceFromConnectionQuestion();
-        break;
-    case ChoosePort:
-        if (engine_.portChooser().connect())
-            continueWithConnectedDevice();
-        break;
-    case Application:
-        if (forward)
-            steps_.takeApplication();
-        engine_.showState(forward ? Sensitivity : ChoosePort);
-        break;
-    case Sensitivity:
-        if (forward)
-            configure();
-        else
-            engine_.showState(Application);
-        break;
-    case Placement:
-        if (forward)
-            engine_.showState(Posture);
-        else // a device with data storage keeps its configuration
-            engine_.showState(storageOn() ? ChoosePort : Application);
-        break;
-    case Posture:
-        if (forward)
-            steps_.calibrate(Calibration);
-        else
-            engine_.showState(Placement);
-        break;
-    case Calibration:
-        if (forward)
-            steps_.startLiveDisplay();
-        else
-            engine_.showState(Posture);
-        break;
-    case RunningConfiguration:
-        steps_.showDataOfRunningMeasurement();
-        break;
-    case PreparedForStorage:
-        engine_.showState(forward ? ContinueQuestion : ChoosePort);
-        break;
-    case ContinueQuestion:
-        steps_.answerContinuation(
-            !forward, Placement, storageOn() ? Placement : Application); // the left button is "Yes"
-        break;
-    default:
-        break;
-    }
-}
-
-void GuidedTask::showPreparedForStorage() {
+void GuidedTask::showPreparedForStorage(quint8 state) {
     const WorkflowContext& context = engine_.context();
-    engine_.showInstructionState(PreparedForStorage,
+    engine_.showInstructionState(state,
                                  configurationSummary(SummaryForm::PreparedForStorage,
                                                       context.texts, context.identity,
                                                       context.configuration),
                                  QPixmap(), true);
 }
 
-void GuidedTask::advanceFromWelcome() {
-    switch (engine_.view().chosenAnswer()) {
-    case 1:
-        engine_.showState(engine_.context().linkState.DeviceConnected ? ConnectedDeviceQuestion
-                                                                      : ChoosePort);
-        break;
-    case 2:
-        engine_.settleTask();
-        engine_.view().setTaskBarVisible(true);
-        engine_.startTask(OptionsTaskBase);
-        break;
-    default:
-        break;
-    }
+void GuidedTask::goToOptions() {
+    engine_.settleTask();
+    engine_.view().setTaskBarVisible(true);
+    engine_.startTask(OptionsTaskBase);
 }
 
-void GuidedTask::advanceFromConnectionQuestion() {
-    switch (engine_.view().chosenAnswer()) {
-    case 1:
+void GuidedTask::connectPort() {
+    if (engine_.portChooser().connect())
         continueWithConnectedDevice();
-        break;
-    case 2:
-        engine_.showState(ChoosePort);
-        break;
-    default:
-        break;
-    }
 }
 
 void GuidedTask::continueWithConnectedDevice() {
-    if (engine_.askShowRunningMeasurement()) {
-        engine_.showState(RunningConfiguration);
-        return;
-    }
-    engine_.showState(storageOn() ? PreparedForStorage : ContinueQuestion);
-}
-
-bool GuidedTask::storageOn() const {
-    return engine_.context().configuration.DataStorage == 1;
+    if (!showRunningMeasurementInstead())
+        engine_.showState(storageOn() ? PreparedForStorage : ContinueQuestion);
 }
 
 void GuidedTask::configure() {
-    steps_.requestWithoutStorage(); // this edition keeps no patients to store data for
-    if (steps_.configure())
+    requestWithoutStorage(); // this edition keeps no patients to store data for
+    if (PreparationSteps::configure())
         engine_.showState(Placement);
 }
 

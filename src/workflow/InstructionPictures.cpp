@@ -1,5 +1,7 @@
 #include "InstructionPictures.h"
 
+#include "device/DeviceRecords.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,10 +13,10 @@ namespace {
 QString pictureFile(InstructionStep step, quint8 application) {
     const bool placement = step == InstructionStep::Placement;
     switch (application) {
-    case 1:
+    case devicecode::Shoulder:
         return placement ? QStringLiteral(":/pictures/placement_shoulder.svg")
                          : QStringLiteral(":/pictures/posture_shoulder.svg");
-    case 2:
+    case devicecode::Forearm:
         return placement ? QStringLiteral(":/pictures/placement_forearm.svg")
                          : QStringLiteral(":/pictures/posture_forearm.svg");
     default:

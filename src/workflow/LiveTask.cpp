@@ -15,7 +15,8 @@ namespace myovera {
 
 using namespace state::live;
 
-LiveTask::LiveTask(WorkflowEngine& engine) : Task(engine), steps_(engine, ChoosePort) {}
+LiveTask::LiveTask(WorkflowEngine& engine)
+    : TableTask(engine), PreparationSteps(engine, {ChoosePort, RunningConfiguration, 0, 0}) {}
 
 quint8 LiveTask::base() const {
     return LiveTaskBase;
@@ -25,52 +26,32 @@ LiveDisplayControl& LiveTask::live() const {
     return *engine_.context().liveDisplay;
 }
 
-bool LiveTask::showState(quint8 state) {
-    const WorkingTexts& texts = engine_.texts();
-    switch (state) {
-    case ConnectedDeviceQuestion:
-        engine_.showQuestionState(
-            ConnectedDeviceQuestion, texts[msg::DeviceAlreadyConnectedQuestion],
-            {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]}, false);
-        return true;
-    case ChoosePort:
-        engine_.portChooser().show(ChoosePort);
-        return true;
-    case LiveDiagrams:
-        showLiveDisplay();
-        return true;
-    case RunningConfiguration:
-        steps_.showRunningConfiguration(RunningConfiguration);
-        return true;
-    default:
-        return false;
-    }
+// The left button of the question and the port chooser is hidden; it does
+// what Next does.
+const std::vector<StateRow<LiveTask>>& LiveTask::table() {
+    using L = LiveTask;
+    using T = TableOf<L>;
+    const Transition<L> useConnectedDevice =
+        T::byAnswer(T::run(&L::watchConnectedDevice,
+                           {LiveDiagrams, ChoosePort, state::measurement::StoredConfiguration}),
+                    T::go(ChoosePort));
+    const Transition<L> afterPortChoice = T::run(
+        &L::connect, {RunningConfiguration, ChoosePort, state::measurement::StoredConfiguration});
+    const Transition<L> dynamicData = T::run(&L::showDynamicData, {LiveDiagrams});
+    static const std::vector<T::Row> rows{
+        // state, shows, Next, Back
+        {ConnectedDeviceQuestion, &L::showConnectedDeviceQuestion, useConnectedDevice,
+         useConnectedDevice},
+        {ChoosePort, &L::showPortChooser, afterPortChoice, afterPortChoice},
+        {LiveDiagrams, &L::showLiveDisplay, T::stay(), T::run(&L::clearDiagram)},
+        {RunningConfiguration, &L::showRunningConfiguration, dynamicData, dynamicData},
+    };
+    return rows;
 }
 
-void LiveTask::advance(bool forward) {
-    switch (engine_.state().CurrentState) {
-    case ConnectedDeviceQuestion:
-        advanceFromConnectionQuestion();
-        break;
-    case ChoosePort:
-        connect();
-        break;
-    case LiveDiagrams:
-        if (!forward)
-            live().clearDiagramOnDisplay();
-        break;
-    case RunningConfiguration:
-        engine_.showState(LiveDiagrams);
-        live().setDynamicDisplayChecked(true);
-        break;
-    default:
-        break;
-    }
-}
-
-void LiveTask::showLiveDisplay() {
+void LiveTask::showLiveDisplay(quint8 state) {
     const WorkflowContext& context = engine_.context();
-    engine_.enterState(LiveDiagrams);
+    engine_.enterState(state);
     engine_.hideDialoguePanels();
     live().showDiagrams(context.identity.Application);
     engine_.setBottomButtons(engine_.texts()[msg::ClearDiagramButton], true, true, QString(), false,
@@ -82,20 +63,20 @@ void LiveTask::showLiveDisplay() {
     engine_.settleTask();
 }
 
-void LiveTask::advanceFromConnectionQuestion() {
-    switch (engine_.view().chosenAnswer()) {
-    case 1:
-        if (engine_.context().identity.isMeasuring())
-            engine_.showState(LiveDiagrams);
-        else
-            offerMeasurement();
-        break;
-    case 2:
-        engine_.showState(ChoosePort);
-        break;
-    default:
-        break;
-    }
+void LiveTask::watchConnectedDevice() {
+    if (engine_.context().identity.isMeasuring())
+        engine_.showState(LiveDiagrams);
+    else
+        offerMeasurement();
+}
+
+void LiveTask::showDynamicData() {
+    engine_.showState(LiveDiagrams);
+    live().setDynamicDisplayChecked(true); // after the display, which unchecks it
+}
+
+void LiveTask::clearDiagram() {
+    live().clearDiagramOnDisplay();
 }
 
 void LiveTask::connect() {
@@ -115,7 +96,7 @@ void LiveTask::offerMeasurement() {
     const WorkflowContext& context = engine_.context();
     const WorkingTexts& texts = context.texts;
     if (context.dialogs.askQuestion(texts[msg::NotMeasuringQuestion], texts[msg::YesButton],
-                                    texts[msg::NoButton]) != 1) {
+                                    texts[msg::NoButton]) != LeftAnswer) {
         engine_.showState(ChoosePort);
         return;
     }

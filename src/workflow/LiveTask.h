@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PreparationSteps.h"
-#include "Task.h"
+#include "TableTask.h"
 
 namespace myovera {
 
@@ -10,23 +10,24 @@ class LiveDisplayControl;
 // Shows the data of a measurement running on the device (states 41 to 44):
 // connects if need be, offers to start a measurement on an idle device, and
 // ends in the live display, state 43, where the preparation tasks end too.
-class LiveTask final : public Task {
+class LiveTask final : public TableTask<LiveTask>, public PreparationSteps {
 public:
     explicit LiveTask(WorkflowEngine& engine);
 
     quint8 base() const override;
-    bool showState(quint8 state) override;
-    void advance(bool forward) override;
+    static const std::vector<StateRow<LiveTask>>& table();
 
 private:
-    void showLiveDisplay();
-    void advanceFromConnectionQuestion();
+    void showLiveDisplay(quint8 state);
+    // A measuring device shows its data; an idle one offers to start one.
+    void watchConnectedDevice();
     void connect();
     // An idle device: start a measurement with it, or connect another one.
     void offerMeasurement();
+    void clearDiagram();
+    // The live display with the dynamic diagram on.
+    void showDynamicData();
     LiveDisplayControl& live() const;
-
-    PreparationSteps steps_; // the running device's configuration (44)
 };
 
 } // namespace myovera

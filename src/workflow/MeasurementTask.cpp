@@ -3,10 +3,8 @@
 #include "ConfigurationSummary.h"
 #include "EngineState.h"
 #include "ExaminerChoice.h"
-#include "PortChooser.h"
 #include "StateIds.h"
 #include "UserDialogs.h"
-#include "WorkflowEngine.h"
 #include "device/DeviceRecords.h"
 #include "i18n/MessageCatalogue.h"
 #include "settings/SettingsStore.h"
@@ -15,182 +13,108 @@ namespace myovera {
 
 using namespace state::measurement;
 
+namespace {
+
+constexpr ReadOutStates ReadOut{ChoosePort,           StoredDataPatient, ChooseStoredDataPatient,
+                                StoredDataAssignment, StoredDataStored,  StorageQuestion};
+
+} // namespace
+
 MeasurementTask::MeasurementTask(WorkflowEngine& engine)
-    : Task(engine), steps_(engine, ChoosePort),
-      stored_(engine, {ChoosePort, StoredDataPatient, ChooseStoredDataPatient, StoredDataAssignment,
-                       StoredDataStored, StorageQuestion}) {}
+    : TableTask(engine),
+      PreparationSteps(engine, {ChoosePort, RunningConfiguration, Placement, Calibration}),
+      StoredDataSteps(engine, ReadOut) {}
 
 quint8 MeasurementTask::base() const {
     return MeasurementTaskBase;
 }
 
-bool MeasurementTask::showState(quint8 state) {
-    const WorkingTexts& texts = engine_.texts();
-    switch (state) {
-    case ConnectedDeviceQuestion:
-        engine_.showQuestionState(
-            ConnectedDeviceQuestion, texts[msg::DeviceAlreadyConnectedQuestion],
-            {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]}, false);
-        return true;
-    case ChoosePort:
-        engine_.portChooser().show(ChoosePort);
-        return true;
-    case RunningConfiguration:
-        steps_.showRunningConfiguration(RunningConfiguration);
-        return true;
-    case StoredConfiguration:
-        showStoredConfiguration();
-        return true;
-    case StorageQuestion:
-        showStorageQuestion();
-        return true;
-    case Placement:
-        steps_.showPlacement(Placement);
-        return true;
-    case Posture:
-        steps_.showPosture(Posture);
-        return true;
-    case Calibration:
-        steps_.showCalibrationCheck(Calibration);
-        return true;
-    case ContinueQuestion:
-        steps_.showContinueQuestion(ContinueQuestion);
-        return true;
-    case StoredDataPatient:
-        stored_.showPatientQuestion();
-        return true;
-    case Application:
-        steps_.showApplicationQuestion(Application);
-        return true;
-    case ChooseStoragePatient:
-        engine_.showPatientChoiceState(ChooseStoragePatient, msg::StoragePatientPrompt, true);
-        return true;
-    case StoredDataAssignment:
-        stored_.showAssignment();
-        return true;
-    case ChooseStoredDataPatient:
-        stored_.showPatientChoice();
-        return true;
-    case StoredDataStored:
-        stored_.showStored();
-        return true;
-    case Sensitivity:
-        steps_.showSensitivityQuestion(Sensitivity);
-        return true;
-    case ConfigurationEnded:
-        showConfigurationEnded();
-        return true;
-    case ChooseExaminer:
-        showExaminerChoice();
-        return true;
-    default:
-        return false;
-    }
+// The left button of the questions without Back is hidden; where it is
+// listed, it does what Next does.
+const std::vector<StateRow<MeasurementTask>>& MeasurementTask::table() {
+    using M = MeasurementTask;
+    using T = TableOf<M>;
+    static const std::vector<T::Row> rows = [] {
+        const Transition<M> useConnectedDevice = T::byAnswer(
+            T::run(&M::continueWithConnectedDevice, {RunningConfiguration, StoredConfiguration}),
+            T::go(ChoosePort));
+        const Transition<M> showData =
+            T::run(&M::showDataOfRunningMeasurement, {state::live::LiveDiagrams});
+        std::vector<T::Row> own{
+            // state, shows, Next, Back
+            {ChooseExaminer, &M::showExaminerChoice, T::run(&M::examinerChosen), T::stay()},
+            {ConnectedDeviceQuestion, &M::showConnectedDeviceQuestion, useConnectedDevice,
+             useConnectedDevice},
+            {ChoosePort, &M::showPortChooser,
+             T::run(&M::connectPort, {RunningConfiguration, StoredConfiguration}), T::stay()},
+            {RunningConfiguration, &M::showRunningConfiguration, showData, showData},
+            {StoredConfiguration, &M::showStoredConfiguration,
+             T::byAnswer(T::run(&M::reconfigure, {StorageQuestion, StoredDataPatient}),
+                         T::go(ContinueQuestion)),
+             T::go(ChoosePort)},
+            {StorageQuestion, &M::showStorageQuestion,
+             T::byAnswer(T::then(&M::requestWithoutStorage, Application),
+                         T::go(ChooseStoragePatient)),
+             T::go(ChoosePort)},
+            {ChooseStoragePatient, &M::showStoragePatientChoice,
+             T::run(&M::patientChosenForStorage, {Application}), T::go(StorageQuestion)},
+            {Application, &M::showApplicationQuestion, T::then(&M::takeApplication, Sensitivity),
+             T::go(StorageQuestion)},
+            {Sensitivity, &M::showSensitivityQuestion,
+             T::run(&M::configure, {ConfigurationEnded, Placement, ChoosePort}),
+             T::go(Application)},
+            {ConfigurationEnded, &M::showConfigurationEnded, T::stay(), T::stay()},
+            {Placement, &M::showPlacement, T::go(Posture), T::go(ChoosePort)},
+            {Posture, &M::showPosture, T::run(&M::calibrate, {Calibration, ChoosePort}),
+             T::go(Placement)},
+            {Calibration, &M::showCalibrationCheck,
+             T::run(&M::startLiveDisplay, {state::live::LiveDiagrams}), T::go(Posture)},
+            // The left button is "Yes", the right one "No".
+            {ContinueQuestion, &M::showContinueQuestion,
+             T::then(&M::declineContinuation, Placement),
+             T::then(&M::continueMeasurement, &M::continuationConfirmed, Placement, ChoosePort)},
+        };
+        StoredDataSteps::appendRows<M>(own, ReadOut);
+        return own;
+    }();
+    return rows;
 }
 
-void MeasurementTask::advance(bool forward) {
-    const quint8 state = engine_.state().CurrentState;
-    if (stored_.advance(state, forward))
-        return;
-    switch (state) {
-    case ConnectedDeviceQuestion:
-        advanceFromConnectionQuestion();
-        break;
-    case ChoosePort:
-        if (forward && engine_.portChooser().connect())
-            engine_.showState(engine_.askShowRunningMeasurement() ? RunningConfiguration
-                                                                  : StoredConfiguration);
-        break;
-    case RunningConfiguration:
-        steps_.showDataOfRunningMeasurement();
-        break;
-    case StoredConfiguration:
-        if (forward)
-            advanceFromStoredConfiguration();
-        else
-            engine_.showState(ChoosePort);
-        break;
-    case StorageQuestion:
-        if (forward)
-            advanceFromStorageQuestion();
-        else
-            engine_.showState(ChoosePort);
-        break;
-    case Placement:
-        engine_.showState(forward ? Posture : ChoosePort);
-        break;
-    case Posture:
-        if (forward)
-            steps_.calibrate(Calibration);
-        else
-            engine_.showState(Placement);
-        break;
-    case Calibration:
-        if (forward)
-            steps_.startLiveDisplay();
-        else
-            engine_.showState(Posture);
-        break;
-    case ContinueQuestion:
-        steps_.answerContinuation(!forward, Placement, Placement); // the left button is "Yes"
-        break;
-    case ChooseStoragePatient:
-        if (forward)
-            patientChosenForStorage();
-        else
-            engine_.showState(StorageQuestion);
-        break;
-    case Application:
-        if (forward)
-            steps_.takeApplication();
-        engine_.showState(forward ? Sensitivity : StorageQuestion);
-        break;
-    case Sensitivity:
-        if (forward)
-            configure();
-        else
-            engine_.showState(Application);
-        break;
-    case ChooseExaminer:
-        if (forward)
-            examinerChosen();
-        break;
-    default:
-        break;
-    }
-}
-
-void MeasurementTask::showStoredConfiguration() {
+void MeasurementTask::showStoredConfiguration(quint8 state) {
     const WorkflowContext& context = engine_.context();
     const WorkingTexts& texts = context.texts;
     engine_.showQuestionState(
-        StoredConfiguration,
+        state,
         configurationSummary(SummaryForm::Question, texts, context.identity, context.configuration),
         {texts[msg::ConfigureDeviceAnswer], texts[msg::StartWithConfigurationAnswer]}, true);
 }
 
-void MeasurementTask::showStorageQuestion() {
+void MeasurementTask::showStorageQuestion(quint8 state) {
     const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(StorageQuestion, texts[msg::DataStorageQuestion],
+    engine_.showQuestionState(state, texts[msg::DataStorageQuestion],
                               {texts[msg::WithoutDataStorage], texts[msg::WithDataStorage]}, true);
-    steps_.forgetContinuation();
+    forgetContinuation();
 }
 
-void MeasurementTask::showConfigurationEnded() {
-    engine_.enterState(ConfigurationEnded);
+void MeasurementTask::showStoragePatientChoice(quint8 state) {
+    engine_.showPatientChoiceState(state, msg::StoragePatientPrompt, true);
+}
+
+void MeasurementTask::showConfigurationEnded(quint8 state) {
+    engine_.enterState(state);
     engine_.hideDialoguePanels();
     engine_.view().hideBottomBar();
     engine_.settleTask();
 }
 
-void MeasurementTask::showExaminerChoice() {
+void MeasurementTask::showExaminerChoice(quint8 state) {
     const WorkflowContext& context = engine_.context();
     ExaminerChoice* examiners = context.examiners;
     if (examiners) {
         examiners->setExaminerLeadText(engine_.texts()[msg::ExaminerPrompt]);
         examiners->selectLastExaminer(context.settings.readLastUser());
     }
-    engine_.showContainerState(ChooseExaminer, DialogueContainer::ExaminerChoice);
+    engine_.showContainerState(state, DialogueContainer::ExaminerChoice);
     engine_.setBottomButtons(QString(), false, false, engine_.texts()[msg::NextButton], true,
                              examiners && examiners->hasExaminers());
 }
@@ -217,67 +141,40 @@ void MeasurementTask::selectionChanged(Selection selection, bool available) {
         engine_.view().setRightButtonEnabled(available);
 }
 
-void MeasurementTask::advanceFromConnectionQuestion() {
-    switch (engine_.view().chosenAnswer()) {
-    case 1:
-        engine_.showState(engine_.askShowRunningMeasurement() ? RunningConfiguration
-                                                              : StoredConfiguration);
-        break;
-    case 2:
-        engine_.showState(ChoosePort);
-        break;
-    default:
-        break;
-    }
+void MeasurementTask::connectPort() {
+    if (engine_.portChooser().connect())
+        continueWithConnectedDevice();
 }
 
-void MeasurementTask::advanceFromStoredConfiguration() {
+void MeasurementTask::continueWithConnectedDevice() {
+    if (!showRunningMeasurementInstead())
+        engine_.showState(StoredConfiguration);
+}
+
+void MeasurementTask::reconfigure() {
     const WorkflowContext& context = engine_.context();
-    switch (context.view.chosenAnswer()) {
-    case 1: {
-        const DeviceConfiguration& configuration = context.configuration;
-        if (configuration.DataStorage != 1 || configuration.ReadOut == 1) {
-            engine_.showState(StorageQuestion);
-            break;
-        }
-        // A new configuration could lose measurements not read out yet.
-        const WorkingTexts& texts = context.texts;
-        const bool readOutFirst =
-            context.dialogs.askQuestion(texts[msg::ReadOutBeforeConfigQuestion],
-                                        texts[msg::NoButton], texts[msg::YesButton]) == 2;
-        engine_.showState(readOutFirst ? StoredDataPatient : StorageQuestion);
-        break;
+    const DeviceConfiguration& configuration = context.configuration;
+    if (configuration.DataStorage != devicecode::WithStorage ||
+        configuration.ReadOut == devicecode::StoredDataReadOut) {
+        engine_.showState(StorageQuestion);
+        return;
     }
-    case 2:
-        engine_.showState(ContinueQuestion);
-        break;
-    default:
-        break;
-    }
-}
-
-void MeasurementTask::advanceFromStorageQuestion() {
-    switch (engine_.view().chosenAnswer()) {
-    case 1:
-        steps_.requestWithoutStorage();
-        engine_.showState(Application);
-        break;
-    case 2:
-        engine_.showState(ChooseStoragePatient);
-        break;
-    default:
-        break;
-    }
+    // A new configuration could lose measurements not read out yet.
+    const WorkingTexts& texts = context.texts;
+    const bool readOutFirst =
+        context.dialogs.askQuestion(texts[msg::ReadOutBeforeConfigQuestion], texts[msg::NoButton],
+                                    texts[msg::YesButton]) == RightAnswer;
+    engine_.showState(readOutFirst ? StoredDataPatient : StorageQuestion);
 }
 
 void MeasurementTask::configure() {
-    if (!steps_.configure())
+    if (!PreparationSteps::configure())
         return;
     const WorkingTexts& texts = engine_.texts();
     const bool endHere =
         engine_.context().dialogs.askQuestion(texts[msg::ConfigurationDoneQuestion],
                                               texts[msg::EndConfigurationAnswer],
-                                              texts[msg::StartMeasurementNowAnswer]) == 1;
+                                              texts[msg::StartMeasurementNowAnswer]) == LeftAnswer;
     engine_.showState(endHere ? ConfigurationEnded : Placement);
 }
 

@@ -20,11 +20,11 @@ void MeasurementTask::patientChosenForStorage() {
     if (!code) {
         context.dialogs.showMessage(engine_.texts()[msg::DatabaseErrorAlarm], 10, false,
                                     MessageKind::Alarm, true);
-        steps_.requestWithoutStorage();
+        requestWithoutStorage();
         return;
     }
-    ConfigurationRequest& request = steps_.request();
-    request.DataStorage = 1;
+    ConfigurationRequest& request = this->request();
+    request.DataStorage = devicecode::WithStorage;
     request.PatientIdHigh = code->idHigh;
     request.PatientIdLow = code->idLow;
     request.PatientCheck = code->check;

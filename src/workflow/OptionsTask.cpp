@@ -17,25 +17,27 @@ quint8 OptionsTask::base() const {
     return OptionsTaskBase;
 }
 
-bool OptionsTask::showState(quint8 state) {
-    switch (state) {
-    case Panel: // the options panel acts through its own buttons
-        engine_.showContainerState(Panel, DialogueContainer::Options);
-        engine_.view().hideBottomBar();
-        return true;
-    case DeviceInformation:
-        showDeviceInformation();
-        return true;
-    case ChoosePort:
-        engine_.portChooser().show(ChoosePort);
-        return true;
-    default:
-        return false;
-    }
+// The panel's own buttons act; the bottom bar is hidden but in the port
+// chooser.
+const std::vector<StateRow<OptionsTask>>& OptionsTask::table() {
+    using O = OptionsTask;
+    using T = TableOf<O>;
+    static const std::vector<T::Row> rows{
+        // state, shows, Next, Back
+        {Panel, &O::showPanel, T::stay(), T::stay()},
+        {DeviceInformation, &O::showDeviceInformation, T::stay(), T::stay()},
+        {ChoosePort, &O::showPortChooser, T::run(&O::connectPort, {DeviceInformation}), T::stay()},
+    };
+    return rows;
 }
 
-void OptionsTask::advance(bool forward) {
-    if (engine_.state().CurrentState == ChoosePort && forward && engine_.portChooser().connect())
+void OptionsTask::showPanel(quint8 state) {
+    engine_.showContainerState(state, DialogueContainer::Options);
+    engine_.view().hideBottomBar();
+}
+
+void OptionsTask::connectPort() {
+    if (engine_.portChooser().connect())
         engine_.showState(DeviceInformation);
 }
 
@@ -61,8 +63,8 @@ QStringList OptionsTask::deviceInformation(const DeviceIdentity& identity,
     return lines;
 }
 
-void OptionsTask::showDeviceInformation() {
-    engine_.enterState(DeviceInformation);
+void OptionsTask::showDeviceInformation(quint8 state) {
+    engine_.enterState(state);
     const WorkflowContext& context = engine_.context();
     if (!context.linkState.DeviceConnected) {
         engine_.showState(ChoosePort);
@@ -76,7 +78,7 @@ void OptionsTask::showDeviceInformation() {
     context.view.setDeviceInformation(deviceInformation(context.identity,
                                                         engine_.texts()[msg::SerialNumberLine],
                                                         engine_.texts()[msg::FirmwareVersionLine]));
-    engine_.showContainerState(DeviceInformation, DialogueContainer::DeviceInformation);
+    engine_.showContainerState(state, DialogueContainer::DeviceInformation);
     context.view.hideBottomBar();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Task.h"
+#include "TableTask.h"
 
 #include <QStringList>
 
@@ -9,20 +9,21 @@ namespace myovera {
 struct DeviceIdentity;
 
 // Options and device information (states 81 to 83).
-class OptionsTask final : public Task {
+class OptionsTask final : public TableTask<OptionsTask> {
 public:
-    using Task::Task;
+    using TableTask::TableTask;
 
     quint8 base() const override;
-    bool showState(quint8 state) override;
-    void advance(bool forward) override;
+    static const std::vector<StateRow<OptionsTask>>& table();
 
     // The lines of the device-information listing.
     static QStringList deviceInformation(const DeviceIdentity& identity, const QString& serialLabel,
                                          const QString& firmwareLabel);
 
 private:
-    void showDeviceInformation();
+    void showPanel(quint8 state);
+    void showDeviceInformation(quint8 state);
+    void connectPort();
 };
 
 } // namespace myovera

@@ -77,7 +77,7 @@ void PortChooser::offerToSwitchOnBluetooth() {
         return;
     const WorkingTexts& texts = engine_.texts();
     if (context.dialogs.askQuestion(texts[msg::BluetoothSwitchOnQuestion], texts[msg::YesButton],
-                                    texts[msg::NoButton]) != 1)
+                                    texts[msg::NoButton]) != LeftAnswer)
         return;
     // The adapter takes a moment to come up; BlueZ is asked again after it.
     constexpr int SwitchOnTimeoutMs = 8000;

@@ -13,8 +13,6 @@ namespace myovera {
 
 namespace {
 
-constexpr int DynamicOutput = 2;
-
 void clearDiagrams(LiveDisplayControl& live) {
     live.resetLiveChart(LiveDisplayControl::StaticChart);
     live.resetLiveChart(LiveDisplayControl::DynamicChart);
@@ -22,8 +20,8 @@ void clearDiagrams(LiveDisplayControl& live) {
 
 } // namespace
 
-PreparationSteps::PreparationSteps(WorkflowEngine& engine, quint8 portChooserState)
-    : engine_(engine), portChooserState_(portChooserState) {}
+PreparationSteps::PreparationSteps(WorkflowEngine& engine, const PreparationStates& states)
+    : workflow_(engine), states_(states) {}
 
 void PreparationSteps::requestWithoutStorage() {
     const ConfigurationRequest withoutStorage;
@@ -33,27 +31,36 @@ void PreparationSteps::requestWithoutStorage() {
     request_.PatientCheck = withoutStorage.PatientCheck;
 }
 
+bool PreparationSteps::storageOn() const {
+    return workflow_.context().configuration.DataStorage == devicecode::WithStorage;
+}
+
+void PreparationSteps::showConnectedDeviceQuestion(quint8 state) {
+    workflow_.showConnectedDeviceQuestion(state, false);
+}
+
 void PreparationSteps::showApplicationQuestion(quint8 state) {
-    const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(state, texts[msg::ApplicationQuestion],
-                              {texts[msg::ShoulderApplication], texts[msg::ForearmApplication]},
-                              true);
+    const WorkingTexts& texts = workflow_.texts();
+    workflow_.showQuestionState(state, texts[msg::ApplicationQuestion],
+                                {texts[msg::ShoulderApplication], texts[msg::ForearmApplication]},
+                                true);
 }
 
 void PreparationSteps::showSensitivityQuestion(quint8 state) {
-    const WorkingTexts& texts = engine_.texts();
-    engine_.showQuestionState(state, texts[msg::SensitivityQuestion],
-                              {texts[msg::NormalSensitivity], texts[msg::HigherSensitivity]}, true);
+    const WorkingTexts& texts = workflow_.texts();
+    workflow_.showQuestionState(state, texts[msg::SensitivityQuestion],
+                                {texts[msg::NormalSensitivity], texts[msg::HigherSensitivity]},
+                                true);
 }
 
 void PreparationSteps::showPlacement(quint8 state) {
-    showPictureStep(state, InstructionStep::Placement, engine_.context().identity.Application,
+    showPictureStep(state, InstructionStep::Placement, workflow_.context().identity.Application,
                     msg::ShoulderPlacementInstruction, msg::ForearmPlacementInstruction,
                     msg::NextButton);
 }
 
 void PreparationSteps::showPosture(quint8 state) {
-    showPictureStep(state, InstructionStep::Posture, engine_.context().configuration.MeasMode,
+    showPictureStep(state, InstructionStep::Posture, workflow_.context().configuration.MeasMode,
                     msg::ShoulderPostureInstruction, msg::ForearmPostureInstruction,
                     msg::StartCalibrationButton);
 }
@@ -61,59 +68,70 @@ void PreparationSteps::showPosture(quint8 state) {
 void PreparationSteps::showPictureStep(quint8 state, InstructionStep step, quint8 application,
                                        msg::Id shoulderMessage, msg::Id forearmMessage,
                                        msg::Id nextMessage) {
-    const WorkingTexts& texts = engine_.texts();
+    const WorkingTexts& texts = workflow_.texts();
     // Another application keeps the text and picture on display.
-    if (application == 1 || application == 2)
-        engine_.view().setInstruction(texts[application == 1 ? shoulderMessage : forearmMessage],
-                                      instructionPicture(step, application));
+    if (application == devicecode::Shoulder || application == devicecode::Forearm)
+        workflow_.view().setInstruction(
+            texts[application == devicecode::Shoulder ? shoulderMessage : forearmMessage],
+            instructionPicture(step, application));
     presentInstruction(state, texts[msg::BackButton], texts[nextMessage]);
 }
 
 void PreparationSteps::presentInstruction(quint8 state, const QString& leftCaption,
                                           const QString& rightCaption) {
-    engine_.showContainerState(state, DialogueContainer::Instruction);
-    engine_.setBottomButtons(leftCaption, true, true, rightCaption, true, true);
+    workflow_.showContainerState(state, DialogueContainer::Instruction);
+    workflow_.setBottomButtons(leftCaption, true, true, rightCaption, true, true);
 }
 
 void PreparationSteps::showCalibrationCheck(quint8 state) {
-    const WorkflowContext& context = engine_.context();
+    const WorkflowContext& context = workflow_.context();
     context.view.resetRetestBar();
     // The device streams dynamic samples after its calibration; they move the bar.
-    context.device.setLiveOutputMode(DynamicOutput);
-    engine_.showContainerState(state, DialogueContainer::CalibrationCheck);
-    const WorkingTexts& texts = engine_.texts();
-    engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::DoneButton], true,
-                             true);
+    context.device.setLiveOutputMode(devicecode::DynamicOutput);
+    workflow_.showContainerState(state, DialogueContainer::CalibrationCheck);
+    const WorkingTexts& texts = workflow_.texts();
+    workflow_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::DoneButton], true,
+                               true);
 }
 
 void PreparationSteps::showRunningConfiguration(quint8 state) {
-    const WorkflowContext& context = engine_.context();
-    engine_.showInstructionState(state,
-                                 configurationSummary(SummaryForm::Configuration, context.texts,
-                                                      context.identity, context.configuration),
-                                 QPixmap(), false);
+    const WorkflowContext& context = workflow_.context();
+    workflow_.showInstructionState(state,
+                                   configurationSummary(SummaryForm::Configuration, context.texts,
+                                                        context.identity, context.configuration),
+                                   QPixmap(), false);
     context.liveDisplay->selectStaticOutput();
 }
 
 void PreparationSteps::showContinueQuestion(quint8 state) {
-    const WorkingTexts& texts = engine_.texts();
-    engine_.view().setInstruction(texts[msg::ContinueMeasurementQuestion], QPixmap());
+    const WorkingTexts& texts = workflow_.texts();
+    workflow_.view().setInstruction(texts[msg::ContinueMeasurementQuestion], QPixmap());
     ContinuePrevious = false;
     presentInstruction(state, texts[msg::YesButton],
                        texts[msg::NoButton]); // left "Yes", right "No"
 }
 
+bool PreparationSteps::showRunningMeasurementInstead() {
+    if (!workflow_.askShowRunningMeasurement())
+        return false;
+    workflow_.showState(states_.runningConfiguration);
+    return true;
+}
+
 void PreparationSteps::takeApplication() {
-    request_.MeasMode = engine_.view().chosenAnswer() == 2 ? 2 : 1;
+    request_.MeasMode = workflow_.view().chosenAnswer() == SecondAnswer ? devicecode::Forearm
+                                                                        : devicecode::Shoulder;
 }
 
 bool PreparationSteps::configure() {
-    const WorkflowContext& context = engine_.context();
-    request_.SchmerzMode = context.view.chosenAnswer() == 2 ? 1 : 0;
+    const WorkflowContext& context = workflow_.context();
+    request_.SchmerzMode = context.view.chosenAnswer() == SecondAnswer
+                               ? devicecode::HigherSensitivity
+                               : devicecode::NormalSensitivity;
     context.device.sendConfiguration(request_);
     const AnswerFlags& answers = context.device.answers();
     if (!answers.ConfigAnswered) {
-        engine_.showState(portChooserState_);
+        workflow_.showState(states_.portChooser);
         return false;
     }
     if (!answers.ConfigAccepted)
@@ -122,40 +140,34 @@ bool PreparationSteps::configure() {
     return true;
 }
 
-void PreparationSteps::calibrate(quint8 checkState) {
-    DeviceLink& device = engine_.context().device;
+void PreparationSteps::calibrate() {
+    DeviceLink& device = workflow_.context().device;
     device.startCalibration(ContinuePrevious);
     const AnswerFlags& answers = device.answers();
     if (!answers.CalibrationStarted || !answers.CalibrationEnded)
-        engine_.showState(portChooserState_);
+        workflow_.showState(states_.portChooser);
     else if (answers.CalibrationValid)
-        engine_.showState(checkState);
+        workflow_.showState(states_.calibrationCheck);
     // Without a valid signal the posture stays, so the user can calibrate again.
 }
 
-void PreparationSteps::answerContinuation(bool yes, quint8 placementState, quint8 declinedState) {
-    if (!yes) {
-        ContinuePrevious = false;
-        engine_.showState(declinedState);
-        return;
-    }
-    DeviceLink& device = engine_.context().device;
+void PreparationSteps::continueMeasurement() {
+    DeviceLink& device = workflow_.context().device;
     device.continueMeasurement();
     ContinuePrevious = device.answers().ContinueConfirmed;
-    engine_.showState(ContinuePrevious ? placementState : portChooserState_);
 }
 
 void PreparationSteps::startLiveDisplay() {
-    LiveDisplayControl& live = *engine_.context().liveDisplay;
+    LiveDisplayControl& live = *workflow_.context().liveDisplay;
     live.selectStaticOutput();
     clearDiagrams(live);
-    engine_.showState(state::live::LiveDiagrams);
+    workflow_.showState(state::live::LiveDiagrams);
 }
 
 void PreparationSteps::showDataOfRunningMeasurement() {
-    clearDiagrams(*engine_.context().liveDisplay);
-    engine_.enterTask(LiveTaskBase);
-    engine_.showState(state::live::LiveDiagrams);
+    clearDiagrams(*workflow_.context().liveDisplay);
+    workflow_.enterTask(LiveTaskBase);
+    workflow_.showState(state::live::LiveDiagrams);
 }
 
 } // namespace myovera

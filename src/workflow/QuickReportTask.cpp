@@ -3,8 +3,6 @@
 #include "EngineState.h"
 #include "Reports.h"
 #include "StateIds.h"
-#include "WorkflowEngine.h"
-#include "i18n/MessageCatalogue.h"
 
 namespace myovera {
 
@@ -14,19 +12,24 @@ quint8 QuickReportTask::base() const {
     return QuickReportTaskBase;
 }
 
-bool QuickReportTask::showState(quint8 state) {
-    if (state != Report)
-        return false;
-    const WorkingTexts& texts = engine_.texts();
-    engine_.showChoiceState(
-        Report, texts[msg::ChooseLiveDiagramsPrompt],
-        {texts[msg::ActivationDiagramCheckBox], texts[msg::RiskDiagramCheckBox]}, false);
-    return true;
+const std::vector<StateRow<QuickReportTask>>& QuickReportTask::table() {
+    using Q = QuickReportTask;
+    using T = TableOf<Q>;
+    static const std::vector<T::Row> rows{
+        // state, shows, Next, Back
+        {Report, &Q::showDiagramChoice, T::run(&Q::openQuickReport), T::stay()},
+    };
+    return rows;
 }
 
-void QuickReportTask::advance(bool forward) {
+void QuickReportTask::showDiagramChoice(quint8 state) {
+    engine_.showLiveDiagramChoice(state, false);
+}
+
+// The report editor takes the window; the task has no further state.
+void QuickReportTask::openQuickReport() {
     Reports* reports = engine_.context().reports;
-    if (!forward || engine_.state().CurrentState != Report || !reports)
+    if (!reports)
         return;
     const QList<bool> boxes = engine_.view().checkedBoxes();
     reports->startQuickReport(boxes.value(0), boxes.value(1));

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "Task.h"
+#include "TableTask.h"
 
 namespace myovera {
 
 // The compact edition's quick report (state 61): the user ticks the live
 // diagrams to copy, and a new report of them opens in the report editor.
-class QuickReportTask final : public Task {
+class QuickReportTask final : public TableTask<QuickReportTask> {
 public:
-    explicit QuickReportTask(WorkflowEngine& engine) : Task(engine) {}
+    using TableTask::TableTask;
 
     quint8 base() const override;
-    bool showState(quint8 state) override;
-    void advance(bool forward) override;
+    static const std::vector<StateRow<QuickReportTask>>& table();
+
+private:
+    void showDiagramChoice(quint8 state);
+    void openQuickReport();
 };
 
 } // namespace myovera

@@ -17,62 +17,31 @@ constexpr int ReadOutRuns = 3;
 
 } // namespace
 
-void StoredDataSteps::showPatientQuestion() {
-    const WorkflowContext& context = engine_.context();
-    const WorkingTexts& texts = engine_.texts();
+void StoredDataSteps::showPatientQuestion(quint8 state) {
+    const WorkflowContext& context = workflow_.context();
+    const WorkingTexts& texts = workflow_.texts();
     const std::optional<QString> patient =
         context.patients ? context.patients->findPatient(context.configuration.PatientCheck)
                          : std::nullopt;
     const QString question = patient ? texts[msg::StoredDataPatientQuestion] + *patient
                                      : texts[msg::StoredDataPatientMissingQuestion];
-    engine_.showQuestionState(
-        states_.patientQuestion, question,
+    workflow_.showQuestionState(
+        state, question,
         {texts[msg::AssignToShownPatientAnswer], texts[msg::AssignPatientManuallyAnswer]}, true);
     if (patient) {
-        context.view.setAnswerState(1, true, true);
+        context.view.setAnswerState(FirstAnswer, true, true);
         context.view.setRightButtonEnabled(true);
     } else {
-        context.view.setAnswerState(1, false, false);
+        context.view.setAnswerState(FirstAnswer, false, false);
     }
 }
 
-void StoredDataSteps::answerPatientQuestion() {
-    switch (engine_.view().chosenAnswer()) {
-    case 1:
-        engine_.showState(states_.assignment);
-        break;
-    case 2:
-        engine_.showState(states_.patientChoice);
-        break;
-    default:
-        break;
-    }
+void StoredDataSteps::showPatientChoice(quint8 state) {
+    workflow_.showPatientChoiceState(state, msg::AssignPatientPrompt, true);
 }
 
-void StoredDataSteps::showPatientChoice() {
-    engine_.showPatientChoiceState(states_.patientChoice, msg::AssignPatientPrompt, true);
-}
-
-bool StoredDataSteps::advance(quint8 state, bool forward) {
-    if (state == states_.patientQuestion && forward)
-        answerPatientQuestion();
-    else if (state == states_.patientQuestion)
-        engine_.showState(states_.portChooser);
-    else if (state == states_.patientChoice)
-        engine_.showState(forward ? states_.assignment : states_.patientQuestion);
-    else if (state == states_.assignment && forward)
-        storeAssigned();
-    else if (state == states_.assignment)
-        engine_.showState(states_.patientQuestion);
-    else if (state == states_.stored)
-        engine_.showState(states_.afterStored);
-    else
-        return false;
-    return true;
-}
-
-void StoredDataSteps::showAssignment() {
-    const WorkflowContext& context = engine_.context();
+void StoredDataSteps::showAssignment(quint8 state) {
+    const WorkflowContext& context = workflow_.context();
     if (!context.assignment)
         return;
     const WorkingTexts& texts = context.texts;
@@ -85,26 +54,26 @@ void StoredDataSteps::showAssignment() {
     if (!confirmed) {
         context.dialogs.showMessage(texts[msg::StoredDataReadErrorAlarm], 10, false,
                                     MessageKind::Alarm, true);
-        engine_.showState(states_.portChooser);
+        workflow_.showState(states_.portChooser);
         return;
     }
     context.dialogs.closeMessage();
     context.assignment->showStoredMeasurements(device.storedImage(), context.clock.now().date());
-    engine_.showContainerState(states_.assignment, DialogueContainer::MeasurementAssignment);
-    engine_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
-                             false);
+    workflow_.showContainerState(state, DialogueContainer::MeasurementAssignment);
+    workflow_.setBottomButtons(texts[msg::BackButton], true, true, texts[msg::NextButton], true,
+                               false);
 }
 
 void StoredDataSteps::storeAssigned() {
-    const WorkflowContext& context = engine_.context();
+    const WorkflowContext& context = workflow_.context();
     if (context.assignment &&
         context.assignment->storeCheckedMeasurements(context.configuration, context.identity))
-        engine_.showState(states_.stored);
+        workflow_.showState(states_.stored);
 }
 
-void StoredDataSteps::showStored() {
-    engine_.showInstructionState(states_.stored, engine_.texts()[msg::MeasurementsStoredMessage],
-                                 QPixmap(), false);
+void StoredDataSteps::showStored(quint8 state) {
+    workflow_.showInstructionState(state, workflow_.texts()[msg::MeasurementsStoredMessage],
+                                   QPixmap(), false);
 }
 
 } // namespace myovera

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "StateTable.h"
+
 #include <QtGlobal>
+#include <vector>
 
 namespace myovera {
 
@@ -20,32 +23,49 @@ struct ReadOutStates {
 // assigns to a patient: the measurement task shows these states as 30, 36,
 // 37 and 38, the analysis task as 104, 107, 106 and 108.
 class StoredDataSteps {
-public:
+protected:
     StoredDataSteps(WorkflowEngine& engine, const ReadOutStates& states)
-        : engine_(engine), states_(states) {}
+        : workflow_(engine), states_(states) {}
+
+    // The read-out's rows of a task's state table. showPatientQuestion lays
+    // out the patient question; a task that asks something first names its
+    // own step.
+    template <class T>
+    static void appendRows(std::vector<StateRow<T>>& rows, const ReadOutStates& states,
+                           void (T::*showPatientQuestion)(quint8) = &T::showPatientQuestion) {
+        using Table = TableOf<T>;
+        rows.insert(
+            rows.end(),
+            {
+                {states.patientQuestion, showPatientQuestion,
+                 Table::byAnswer(Table::go(states.assignment), Table::go(states.patientChoice)),
+                 Table::go(states.portChooser)},
+                {states.patientChoice, &T::showPatientChoice, Table::go(states.assignment),
+                 Table::go(states.patientQuestion)},
+                {states.assignment, &T::showAssignment,
+                 Table::run(&T::storeAssigned, {states.stored}), Table::go(states.patientQuestion)},
+                {states.stored, &T::showStored, Table::go(states.afterStored),
+                 Table::go(states.afterStored)},
+            });
+    }
 
     // Whose data these are: the patient whose code the device holds, made
     // current and offered as the first answer, or the notice that no patient
     // has it (the first answer disabled).
-    void showPatientQuestion();
-    void showPatientChoice();
+    void showPatientQuestion(quint8 state);
+    void showPatientChoice(quint8 state);
     // Reads the stored data (up to three exchanges) and lists their
     // measurements; Back and Next, Next waiting for a checked measurement.
     // Stored data that do not arrive show message 238 and the port chooser.
-    void showAssignment();
+    void showAssignment(quint8 state);
     // The confirmation that they are stored, with Next only.
-    void showStored();
-
-    // Next and Back in the read-out's states; false for any other state.
-    bool advance(quint8 state, bool forward);
-
-private:
-    void answerPatientQuestion();
+    void showStored(quint8 state);
     // The checked measurements are stored, then the confirmation shows. A
     // database error keeps the assignment on display.
     void storeAssigned();
 
-    WorkflowEngine& engine_;
+private:
+    WorkflowEngine& workflow_;
     ReadOutStates states_;
 };
 

@@ -6,13 +6,17 @@
 
 namespace myovera {
 
+// The answers of askQuestion: its left and its right button.
+inline constexpr int LeftAnswer = 1;
+inline constexpr int RightAnswer = 2;
+
 // The message and question windows as the workflow uses them: always owned
 // by the main window.
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
 
-    // 1 for the left answer, 2 for the right one.
+    // LeftAnswer or RightAnswer.
     virtual int askQuestion(const QString& question, const QString& leftCaption,
                             const QString& rightCaption) = 0;
     virtual void showMessage(const QString& text, int durationSeconds, bool greyOut,

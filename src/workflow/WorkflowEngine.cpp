@@ -62,7 +62,7 @@ bool WorkflowEngine::startTask(quint8 taskBase) {
         const QString& question = taskBase == engine.CurrentTask ? texts[msg::RestartTaskQuestion]
                                                                  : texts[msg::ChangeTaskQuestion];
         if (context_.dialogs.askQuestion(question, texts[msg::YesButton], texts[msg::NoButton]) !=
-            1)
+            LeftAnswer)
             return false;
     }
 
@@ -177,7 +177,7 @@ bool WorkflowEngine::askShowRunningMeasurement() {
     const WorkingTexts& texts = context_.texts;
     return context_.dialogs.askQuestion(texts[msg::AlreadyMeasuringQuestion],
                                         texts[msg::StartMeasurementAnswer],
-                                        texts[msg::ShowDataAnswer]) == 2;
+                                        texts[msg::ShowDataAnswer]) == RightAnswer;
 }
 
 void WorkflowEngine::showContainerState(quint8 stateNumber, DialogueContainer container) {
@@ -186,6 +186,20 @@ void WorkflowEngine::showContainerState(quint8 stateNumber, DialogueContainer co
     view.hideDialoguePanels();
     view.showContainer(container);
     view.repaintWindow();
+}
+
+void WorkflowEngine::showConnectedDeviceQuestion(quint8 stateNumber, bool withBack) {
+    const WorkingTexts& texts = context_.texts;
+    showQuestionState(stateNumber, texts[msg::DeviceAlreadyConnectedQuestion],
+                      {texts[msg::UseConnectedDeviceAnswer], texts[msg::ConnectOtherDeviceAnswer]},
+                      withBack);
+}
+
+void WorkflowEngine::showLiveDiagramChoice(quint8 stateNumber, bool withBack) {
+    const WorkingTexts& texts = context_.texts;
+    showChoiceState(stateNumber, texts[msg::ChooseLiveDiagramsPrompt],
+                    {texts[msg::ActivationDiagramCheckBox], texts[msg::RiskDiagramCheckBox]},
+                    withBack);
 }
 
 void WorkflowEngine::showPatientChoiceState(quint8 stateNumber, msg::Id leadMessage,

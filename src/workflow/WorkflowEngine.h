@@ -95,6 +95,10 @@ public:
     void showInstructionState(quint8 state, const QString& text, const QPixmap& picture,
                               bool withBack);
     void showContainerState(quint8 state, DialogueContainer container);
+    // Whether to use the connected device or connect another one.
+    void showConnectedDeviceQuestion(quint8 state, bool withBack);
+    // Which of the live diagrams go into a report.
+    void showLiveDiagramChoice(quint8 state, bool withBack);
     // The patient grid under a lead text, with Back; Next while it has rows.
     void showPatientChoiceState(quint8 state, msg::Id leadMessage, bool newPatientAllowed);
     // After a connection: a device that is measuring already offers to show

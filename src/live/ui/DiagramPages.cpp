@@ -57,13 +57,14 @@ DiagramPages::DiagramPages(Clock& clock, QWidget* parent)
 
 void DiagramPages::setApplication(const WorkingTexts& texts, int application) {
     dynamicChart->setThreshold(dynamicThresholdLine(quint8(application)));
-    if (application != 1 && application != 2)
+    if (application != devicecode::Shoulder && application != devicecode::Forearm)
         return;
     application_ = application;
+    const bool shoulder = application == devicecode::Shoulder;
     setTabText(indexOf(staticTab),
-               texts[application == 1 ? msg::ShoulderRiskTabCaption : msg::ForearmRiskTabCaption]);
+               texts[shoulder ? msg::ShoulderRiskTabCaption : msg::ForearmRiskTabCaption]);
     staticChart->setTitle(
-        texts[application == 1 ? msg::ShoulderRiskChartTitle : msg::ForearmRiskChartTitle]);
+        texts[shoulder ? msg::ShoulderRiskChartTitle : msg::ForearmRiskChartTitle]);
 }
 
 void DiagramPages::retranslate(const WorkingTexts& texts) {

@@ -150,7 +150,7 @@ void LiveDisplay::resetLiveChart(Chart chart) {
 
 void LiveDisplay::selectStaticOutput() {
     pages_.setDynamicDisplayChecked(false);
-    c_.device.selectLiveOutput(1);
+    c_.device.selectLiveOutput(devicecode::StaticOutput);
     pages_.selectStaticPage();
 }
 

@@ -15,8 +15,8 @@ namespace myovera {
 
 namespace {
 
-constexpr int StaticOutput = 1;
-constexpr int DynamicOutput = 2;
+using devicecode::DynamicOutput;
+using devicecode::StaticOutput;
 constexpr int SwitchTries = 3;
 constexpr int SwitchWaitMs = 100;
 

@@ -59,7 +59,7 @@ void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
     }
     if (update.staticChartValue) {
         pages_.staticChart->addStaticSample(timeOfDay(), *update.staticChartValue);
-        if (c_.device.liveOutputMode() == 1) {
+        if (c_.device.liveOutputMode() == devicecode::StaticOutput) {
             pages_.selectStaticPage();
             bottom_.trendBox->hide();
             bottom_.spectrumChart->hide();

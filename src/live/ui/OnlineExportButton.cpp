@@ -31,9 +31,10 @@ void LiveDisplay::exportButtonClicked() {
         return;
     }
     const WorkingTexts& texts = c_.texts;
-    const bool reuse = export_.canReuse() &&
-                       c_.dialogs.askQuestion(texts[msg::ExportReuseFileQuestion],
-                                              texts[msg::YesButton], texts[msg::NoButton]) == 1;
+    const bool reuse =
+        export_.canReuse() &&
+        c_.dialogs.askQuestion(texts[msg::ExportReuseFileQuestion], texts[msg::YesButton],
+                               texts[msg::NoButton]) == LeftAnswer;
     bool cancelled = false;
     if (openOnlineExport(reuse, cancelled)) {
         export_.setActive(!recording_.isRecording());

@@ -15,6 +15,7 @@
 #include "settings/SettingsStore.h"
 #include "ui/windows/QuestionWindow.h"
 #include "ui/windows/WarningWindow.h"
+#include "workflow/UserDialogs.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -56,7 +57,7 @@ void LiveDisplay::programMinimised(QWidget* from) {
     }
     figureRaiseTimer->stop();
     pages_.setDynamicDisplayChecked(false);
-    c_.device.selectLiveOutput(1);
+    c_.device.selectLiveOutput(devicecode::StaticOutput);
     hideLiveExtras();
     processor_.clearWarning();
     warningTimer->start();
@@ -125,9 +126,8 @@ bool LiveDisplay::biofeedbackCloseRequested() {
         return true;
     const WorkingTexts& texts = c_.texts;
     // Enter keeps the measurement on display: the focus starts on "No".
-    constexpr int No = 2;
     if (c_.question.askQuestion(texts[msg::CloseProgramQuestion], texts[msg::YesButton],
-                                texts[msg::NoButton], &window_, No) != 1)
+                                texts[msg::NoButton], &window_, RightAnswer) != LeftAnswer)
         return false;
     // The port is released by the main window's close; the program ends
     // with this window, its last one.
