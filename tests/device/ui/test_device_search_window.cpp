@@ -2,81 +2,56 @@
 // window off while it is up, shows where the link searches, gives the main
 // window back however the search ends, and every way of closing it stops the
 // search.
+#include "app/MainWindow.h"
+#include "app/Program.h"
 #include "device/DeviceSimulator.h"
-#include "device/LinkState.h"
-#include "device/SimulatedPortLister.h"
-#include "device/SimulatedSerialPort.h"
 #include "device/link/DeviceLink.h"
 #include "device/ui/DeviceSearchWindow.h"
 #include "i18n/MessageCatalogue.h"
-#include "platform/VirtualClock.h"
-#include "settings/SettingsStore.h"
 #include "support/QuietPlatformWarnings.h"
+#include "support/TestProgram.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 using namespace myovera;
 using namespace myovera::test;
 
 namespace {
 
-// A main window, the search window over it and a link to a simulated device
-// on rfcomm0, on virtual time.
+// The compact program's main window, its search window and its link to a
+// simulated device on rfcomm0, on virtual time.
 struct Rig {
-    Rig()
-        : settings(dir.filePath(QStringLiteral("s.conf")), QSettings::IniFormat), store(settings) {
-        texts.fill(catalogue, LanguageIndex::English);
-        link = std::make_unique<DeviceLink>(clock, store, ports, factory, texts,
-                                            DeviceLink::Records{state, identity, configuration});
-        device = new DeviceSimulator(clock, &owner);
-        ports.addPort(QStringLiteral("rfcomm0"), device);
-        window = std::make_unique<DeviceSearchWindow>(*link, &main);
-        window->retranslate(texts);
-        main.show();
-    }
+    Rig() : device(program.addDevice(QStringLiteral("rfcomm0"))) { program.show(); }
 
     // Calls during on the link's second probe of the device.
     void onSecondProbe(const std::function<void()>& during) {
-        QObject::connect(device, &DeviceSimulator::commandReceived, &owner,
-                         [this, during, probes = 0](quint8 command) mutable {
+        QObject::connect(device, &DeviceSimulator::commandReceived, device,
+                         [during, probes = 0](quint8 command) mutable {
                              if (command == CmdRequestInfo && ++probes == 2)
                                  during();
                          });
     }
 
     bool search() {
-        window->showSearching();
-        link->prepareSearch(true);
-        return link->searchPortAutomatic();
+        window.showSearching();
+        link.prepareSearch(true);
+        return link.searchPortAutomatic();
     }
 
     static bool waitCursor(const QWidget& widget) {
         return widget.testAttribute(Qt::WA_SetCursor) && widget.cursor().shape() == Qt::WaitCursor;
     }
 
-    QTemporaryDir dir;
-    QSettings settings;
-    SettingsStore store;
-    VirtualClock clock;
-    QObject owner;
-    SimulatedPortLister ports;
-    SimulatedPortFactory factory{ports};
-    MessageCatalogue catalogue{MessageCatalogue::Edition::Workstation};
-    WorkingTexts texts;
-    LinkState state;
-    DeviceIdentity identity;
-    DeviceConfiguration configuration;
-    std::unique_ptr<DeviceLink> link;
-    DeviceSimulator* device = nullptr;
-    QWidget main;
-    std::unique_ptr<DeviceSearchWindow> window;
+    TestProgram program{Edition::Compact};
+    DeviceSimulator* device;
+    DeviceLink& link = program->deviceLink();
+    DeviceSearchWindow& window = program->connectionWindow();
+    QWidget& main = program->mainWindow();
+    const WorkingTexts& texts = program->texts();
 };
 
 enum class Stop { CancelButton, EscapeKey, WindowClosed };
@@ -103,9 +78,9 @@ void DeviceSearchWindowTest::searchHoldsTheMainWindowOffUntilTheDeviceIsFound() 
     QString status;
     rig.onSecondProbe([&] {
         mainOff = !rig.main.isEnabled();
-        windowUp = rig.window->isVisible();
-        waiting = Rig::waitCursor(rig.main) && Rig::waitCursor(*rig.window);
-        status = rig.window->PDJLabel_ConnectionStatus->text();
+        windowUp = rig.window.isVisible();
+        waiting = Rig::waitCursor(rig.main) && Rig::waitCursor(rig.window);
+        status = rig.window.PDJLabel_ConnectionStatus->text();
     });
     QVERIFY(rig.search());
     QVERIFY(mainOff);
@@ -113,13 +88,13 @@ void DeviceSearchWindowTest::searchHoldsTheMainWindowOffUntilTheDeviceIsFound() 
     QVERIFY(waiting);
     QCOMPARE(status, rig.texts[msg::SearchingAtStatus] + QStringLiteral("rfcomm0"));
 
-    QVERIFY(!rig.window->isVisible());
+    QVERIFY(!rig.window.isVisible());
     QVERIFY(rig.main.isEnabled());
     QVERIFY(!Rig::waitCursor(rig.main));
-    QVERIFY(!Rig::waitCursor(*rig.window));
+    QVERIFY(!Rig::waitCursor(rig.window));
     // The next search starts without the last one's status.
-    rig.window->showSearching();
-    QCOMPARE(rig.window->PDJLabel_ConnectionStatus->text(), QString());
+    rig.window.showSearching();
+    QCOMPARE(rig.window.PDJLabel_ConnectionStatus->text(), QString());
 }
 
 void DeviceSearchWindowTest::everyWayOfClosingStopsTheSearch_data() {
@@ -136,21 +111,21 @@ void DeviceSearchWindowTest::everyWayOfClosingStopsTheSearch() {
     rig.onSecondProbe([&] {
         switch (stop) {
         case Stop::CancelButton:
-            QTest::mouseClick(rig.window->PDJXPButt_Cancel, Qt::LeftButton);
+            QTest::mouseClick(rig.window.PDJXPButt_Cancel, Qt::LeftButton);
             break;
         case Stop::EscapeKey:
-            QTest::keyClick(rig.window->PDJXPButt_Cancel, Qt::Key_Escape);
+            QTest::keyClick(rig.window.PDJXPButt_Cancel, Qt::Key_Escape);
             break;
         case Stop::WindowClosed:
-            rig.window->close();
+            rig.window.close();
             break;
         }
     });
-    QSignalSpy cancelled(rig.link.get(), &DeviceLink::searchCancelled);
+    QSignalSpy cancelled(&rig.link, &DeviceLink::searchCancelled);
     QVERIFY(!rig.search());
     QCOMPARE(cancelled.count(), 1);
-    QVERIFY(!rig.link->hasPort());
-    QVERIFY(!rig.window->isVisible());
+    QVERIFY(!rig.link.hasPort());
+    QVERIFY(!rig.window.isVisible());
     QVERIFY(rig.main.isEnabled());
     QVERIFY(!Rig::waitCursor(rig.main));
 }

@@ -20,19 +20,12 @@ using namespace myovera::test;
 
 namespace {
 
-// Answers every question with the same button, after whatever happens
-// while it is up.
-class AnsweringDialogs final : public UserDialogs {
-public:
-    int answer = 1;
-    std::function<void()> meanwhile;
-    QStringList asked; // question, left and right caption of each
-
-    int askQuestion(const QString& question, const QString& left, const QString& right) override {
-        asked << question << left << right;
-        if (meanwhile)
-            meanwhile();
-        return answer;
+// The question window as the user answers it: ask says what happens while
+// the question is up and which button is pressed.
+struct QuestionAnswers final : UserDialogs {
+    std::function<int(const QStringList& question)> ask;
+    int askQuestion(const QString& text, const QString& left, const QString& right) override {
+        return ask({text, left, right});
     }
     void showMessage(const QString&, int, bool, MessageKind, bool) override {}
     void closeMessage() override {}
@@ -64,7 +57,7 @@ protected:
 
 struct Rig {
     TempDatabase t;
-    AnsweringDialogs dialogs;
+    QuestionAnswers dialogs;
     DbTable& patients = patientRows(t.db).table;
 };
 
@@ -137,14 +130,18 @@ void SelectionPanelTest::deleteCountsOnlyForTheRowAsked() {
     addPatient(rig.t.db, QStringLiteral("Claus"), QStringLiteral("Carl"));
     QVERIFY(rig.patients.moveTo(1));
     PatientPanel panel(rig.t.db, rig.dialogs);
-    rig.dialogs.answer = answer;
-    if (goneMeanwhile)
-        rig.dialogs.meanwhile = [&] { QVERIFY(rig.patients.deleteCurrent()); };
+    QStringList asked;
+    rig.dialogs.ask = [&](const QStringList& question) {
+        asked = question;
+        if (goneMeanwhile)
+            rig.patients.deleteCurrent();
+        return answer;
+    };
     QCOMPARE(panel.confirmDelete(), confirmed);
     // Asked with No on the left: 2, the right answer, is Yes.
-    QCOMPARE(rig.dialogs.asked,
-             QStringList({englishTexts()[msg::DeleteRecordQuestion], englishTexts()[msg::NoButton],
-                          englishTexts()[msg::YesButton]}));
+    QCOMPARE(asked, QStringList({englishTexts()[msg::DeleteRecordQuestion],
+                                 englishTexts()[msg::NoButton], englishTexts()[msg::YesButton]}));
+    QCOMPARE(rig.patients.rowCount(), goneMeanwhile ? 2 : 3); // the panel itself deletes nothing
 }
 
 QTEST_MAIN(SelectionPanelTest)
