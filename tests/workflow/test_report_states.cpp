@@ -81,9 +81,7 @@ struct ReportRig {
         answer(1); // one patient
         next();
         next(); // the patient
-        clickListItem(
-            program->database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements, 0,
-            true);
+        clickListItem(program->database()->evaluation().choicePanel().measurementChecks, 0, true);
         next();
         QCOMPARE(state(), int(ChartOfMeasurements));
     }
@@ -163,9 +161,7 @@ void ReportStatesTest::secondChartOfOnePatientAddsNoPatientData() {
     rig.next();
     rig.answer(2); // copy, new chart
     rig.next();
-    clickListItem(
-        rig.program->database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements, 1,
-        true);
+    clickListItem(rig.program->database()->evaluation().choicePanel().measurementChecks, 1, true);
     rig.next();
     rig.next();
     rig.answer(1);
@@ -186,8 +182,8 @@ void ReportStatesTest::doneShowsOnceTheReportIsExported() {
     rig.next();
     QCOMPARE(rig.bottom("PDJXPButt_BottomLeft")->text(), rig.texts()[msg::CreateNewDiagramButton]);
     QVERIFY(!rig.bottom("PDJXPButt_BottomRight")->isVisible());
-    QVERIFY(rig.editor().PDJXPButt_SaveToDB->isVisible());
-    rig.editor().PDJXPButton_Save_RTF->click();
+    QVERIFY(rig.editor().saveToDatabaseButton->isVisible());
+    rig.editor().rtfButton->click();
     const QStringList written = QDir(rig.files.path()).entryList(QDir::Files);
     QCOMPARE(written.size(), 1);
     QVERIFY(written[0].startsWith(QStringLiteral("Myovera_")));
@@ -205,7 +201,7 @@ void ReportStatesTest::reportOfOnePatientIsStoredWithItsTitle() {
     rig.next();
     rig.answer(1);
     rig.next();
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().saveToDatabaseButton->click();
     QCOMPARE(rig.state(), int(ReportTitle));
     auto* title = child<QLineEdit>(rig.main(), "PDJXPEdit_BerichtTitel");
     QCOMPARE(title->text(), QString());
@@ -219,8 +215,8 @@ void ReportStatesTest::reportOfOnePatientIsStoredWithItsTitle() {
     QVERIFY(rig.program->engineState().TaskSettled);
 
     // Stored once, the report is updated by every further save.
-    rig.editor().RichViewEdit_Report->append(QStringLiteral("Follow-up in four weeks."));
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().reportEditor->append(QStringLiteral("Follow-up in four weeks."));
+    rig.editor().saveToDatabaseButton->click();
     QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.storedReports(), 1);
 }
@@ -238,7 +234,7 @@ void ReportStatesTest::liveDiagramReportAsksForTitleAndPatient() {
     rig.next();
     QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.bottom("PDJXPButt_BottomLeft")->text(), rig.texts()[msg::BackButton]);
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().saveToDatabaseButton->click();
     QCOMPARE(rig.state(), int(ReportTitle));
     rig.next(); // no title
     QCOMPARE(rig.state(), int(ReportOwner));
@@ -257,7 +253,7 @@ void ReportStatesTest::storedReportIsOpenedAndStoredAgain() {
     rig.next();
     rig.answer(1);
     rig.next();
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().saveToDatabaseButton->click();
     rig.next(); // stored without a title
     const QString stored = rig.reportText();
 
@@ -273,8 +269,8 @@ void ReportStatesTest::storedReportIsOpenedAndStoredAgain() {
     QCOMPARE(rig.state(), int(OpenedReport));
     QCOMPARE(rig.reportText(), stored);
     QVERIFY(!rig.bottom("PDJXPButt_BottomRight")->isVisible());
-    rig.editor().RichViewEdit_Report->append(QStringLiteral("Seen again."));
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().reportEditor->append(QStringLiteral("Seen again."));
+    rig.editor().saveToDatabaseButton->click();
     QCOMPARE(rig.state(), int(OpenedReport));
     QCOMPARE(rig.storedReports(), 1);
     rig.back();
@@ -298,7 +294,7 @@ void ReportStatesTest::comparisonReportOffersNoDatabaseButton() {
     rig.answer(1);
     rig.next();
     QCOMPARE(rig.state(), int(EditReport));
-    QVERIFY(!rig.editor().PDJXPButt_SaveToDB->isVisible());
+    QVERIFY(!rig.editor().saveToDatabaseButton->isVisible());
     QVERIFY(!rig.reportText().contains(QStringLiteral("Ida Berg\n")));
     rig.back();
     QCOMPARE(rig.state(), int(Comparison));
@@ -314,7 +310,7 @@ void ReportStatesTest::quickReportHoldsTheChosenDiagrams() {
     clickIndicator(child<QCheckBox>(rig.main(), "PDJXPCheckBox_3CB_Antw2"));
     rig.next();
     QVERIFY(rig.editor().isVisible());
-    QVERIFY(!rig.editor().PDJXPButt_SaveToDB->isVisible());
+    QVERIFY(!rig.editor().saveToDatabaseButton->isVisible());
     QVERIFY(!rig.bottom("PDJXPButt_BottomRight")->isVisible());
     QVERIFY(rig.reportText().startsWith(rig.texts()[msg::BrandTagline]));
 }

@@ -80,7 +80,7 @@ void DeviceSearchWindowTest::searchHoldsTheMainWindowOffUntilTheDeviceIsFound() 
         mainOff = !rig.main.isEnabled();
         windowUp = rig.window.isVisible();
         waiting = Rig::waitCursor(rig.main) && Rig::waitCursor(rig.window);
-        status = rig.window.PDJLabel_ConnectionStatus->text();
+        status = rig.window.statusLabel->text();
     });
     QVERIFY(rig.search());
     QVERIFY(mainOff);
@@ -94,7 +94,7 @@ void DeviceSearchWindowTest::searchHoldsTheMainWindowOffUntilTheDeviceIsFound() 
     QVERIFY(!Rig::waitCursor(rig.window));
     // The next search starts without the last one's status.
     rig.window.showSearching();
-    QCOMPARE(rig.window.PDJLabel_ConnectionStatus->text(), QString());
+    QCOMPARE(rig.window.statusLabel->text(), QString());
 }
 
 void DeviceSearchWindowTest::everyWayOfClosingStopsTheSearch_data() {
@@ -111,10 +111,10 @@ void DeviceSearchWindowTest::everyWayOfClosingStopsTheSearch() {
     rig.onSecondProbe([&] {
         switch (stop) {
         case Stop::CancelButton:
-            QTest::mouseClick(rig.window.PDJXPButt_Cancel, Qt::LeftButton);
+            QTest::mouseClick(rig.window.cancelButton, Qt::LeftButton);
             break;
         case Stop::EscapeKey:
-            QTest::keyClick(rig.window.PDJXPButt_Cancel, Qt::Key_Escape);
+            QTest::keyClick(rig.window.cancelButton, Qt::Key_Escape);
             break;
         case Stop::WindowClosed:
             rig.window.close();

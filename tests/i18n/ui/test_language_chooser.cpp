@@ -41,10 +41,10 @@ void LanguageChooserTest::tickAppliesTheChosenLanguage() {
     QList<int> applied;
     LanguageChooser chooser([&applied](int index) { applied.append(index); });
     chooser.show();
-    QCOMPARE(chooser.PDJXPComboBox_Language->currentIndex(), -1); // nobody's choice made for him
-    chooser.PDJXPComboBox_Language->setCurrentIndex(entry);
-    QCOMPARE(chooser.PDJXPComboBox_Language->currentText(), shown);
-    QTest::mouseClick(chooser.SpeedButton_Apply, Qt::LeftButton);
+    QCOMPARE(chooser.languageBox->currentIndex(), -1); // nobody's choice made for him
+    chooser.languageBox->setCurrentIndex(entry);
+    QCOMPARE(chooser.languageBox->currentText(), shown);
+    QTest::mouseClick(chooser.applyButton, Qt::LeftButton);
     QCOMPARE(applied, QList<int>{int(language)});
     QCOMPARE(chooser.result(), int(QDialog::Accepted));
     QVERIFY(!chooser.isVisible());
@@ -54,8 +54,8 @@ void LanguageChooserTest::crossAppliesNothing() {
     QList<int> applied;
     LanguageChooser chooser([&applied](int index) { applied.append(index); });
     chooser.show();
-    chooser.PDJXPComboBox_Language->setCurrentIndex(1);
-    QTest::mouseClick(chooser.SpeedButton_Cancel, Qt::LeftButton);
+    chooser.languageBox->setCurrentIndex(1);
+    QTest::mouseClick(chooser.cancelButton, Qt::LeftButton);
     QCOMPARE(applied, QList<int>());
     QCOMPARE(chooser.result(), int(QDialog::Rejected));
     QVERIFY(!chooser.isVisible());
