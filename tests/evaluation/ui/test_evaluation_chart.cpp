@@ -1,7 +1,7 @@
 // The evaluation chart on its own: the time axis by the series plotted last,
 // the ten series' lines, the legend, and the title by application and
 // language.
-#include "EvaluationFixtures.h"
+#include "evaluation/EvaluationFixtures.h"
 #include "evaluation/ui/EvaluationChart.h"
 #include "support/QuietPlatformWarnings.h"
 

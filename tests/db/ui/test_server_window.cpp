@@ -1,4 +1,4 @@
-#include "DbTestSupport.h"
+#include "db/DbTestSupport.h"
 
 #include "db/DatabaseServerChoice.h"
 #include "db/TableDefinitions.h"

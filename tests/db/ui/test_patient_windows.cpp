@@ -1,4 +1,4 @@
-#include "DbTestSupport.h"
+#include "db/DbTestSupport.h"
 
 #include "db/ui/BirthdayEdit.h"
 #include "db/ui/DatabaseDialogs.h"

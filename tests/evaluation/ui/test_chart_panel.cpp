@@ -1,7 +1,8 @@
 // The evaluation chart panel showing stored measurements as the analysis
 // task loads them: labels and notes from the rows, the patient row for a
 // single patient, and the risk summaries under the chart.
-#include "EvaluationFixtures.h"
+#include "evaluation/EvaluationFixtures.h"
+
 #include "db/MeasurementRows.h"
 #include "evaluation/EntryLoading.h"
 #include "evaluation/ui/EvaluationChartPanel.h"

@@ -1,7 +1,7 @@
 // What leaves the evaluation chart: the plotted samples as a CSV file,
 // written whole or not at all, through the chart's context menu, and the
 // chart as an SVG picture for reports.
-#include "EvaluationFixtures.h"
+#include "evaluation/EvaluationFixtures.h"
 #include "evaluation/MeasurementCsv.h"
 #include "evaluation/SeriesStyle.h"
 #include "evaluation/ui/EvaluationChart.h"

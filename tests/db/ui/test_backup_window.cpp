@@ -1,7 +1,7 @@
 // The restore window of the options panel: the list of backups with what
 // each holds, Restore only for a whole copy, and the keyboard road to a
 // restore that ends the program.
-#include "DbTestSupport.h"
+#include "db/DbTestSupport.h"
 
 #include "db/AutomaticBackup.h"
 #include "db/BackupRestore.h"
