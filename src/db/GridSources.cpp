@@ -10,4 +10,15 @@ GridSource patientRows(Database& db) {
              QStringLiteral("Geschlecht")}};
 }
 
+GridSource measurementRows(Database& db) {
+    return {
+        *db.ADOTable_Messung,
+        {QStringLiteral("DatumString"), QStringLiteral("MeasMode"), QStringLiteral("SchmerzMode")}};
+}
+
+GridSource reportRows(Database& db) {
+    return {*db.ADOTable_Berichte,
+            {QStringLiteral("Titel"), QStringLiteral("Erstellt"), QStringLiteral("Geaendert")}};
+}
+
 } // namespace myovera

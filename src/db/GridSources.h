@@ -17,4 +17,13 @@ struct GridSource {
 // birthday, gender, the grid following the current patient.
 GridSource patientRows(Database& db);
 
+// The current patient's measurements as the comparison lists them: the start
+// as stored, application and sensitivity, the grid following the current
+// measurement.
+GridSource measurementRows(Database& db);
+
+// The current patient's reports: title, created, last changed, the grid
+// following the current report.
+GridSource reportRows(Database& db);
+
 } // namespace myovera
