@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     window.show();
 
     Figures fill, chart, add;
-    QListWidget* list = evaluation.choicePanel().PDJXPCheckListBox_ChooseMeasurements;
+    QListWidget* list = evaluation.choicePanel().measurementChecks;
     ComparisonPanel& comparison = evaluation.comparisonPanel();
     DbTable& patientGrid = patientRows(db).table;
     for (int run = 0; run < Runs; ++run) {
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         comparison.show();
         patientGrid.moveTo(run * 4999 % patientGrid.rowCount());
         timer.restart();
-        comparison.PDJXPButt_MultPatMeas_Hinzu->click();
+        comparison.addButton->click();
         comparison.grab();
         add.add(msSince(timer));
         comparison.hide();

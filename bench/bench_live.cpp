@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
     staticSample.status = 0x01 | 0x08;
     std::array<quint8, devicepackets::SpectrumBinCount> bins{};
 
-    PaintWatch chartPaints(clock, pages.Chart_Dyn->findChild<QGraphicsView*>()->viewport());
+    PaintWatch chartPaints(clock, pages.dynamicChart->findChild<QGraphicsView*>()->viewport());
     PaintWatch facePaints(clock, &program.biofeedbackWindow());
     Waiting chartWaiting;
     Waiting faceWaiting;
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
         Q_EMIT port->bytesReceived(devicepackets::live(dynamicSample));
     clock.advance(100);
     const long startKb = residentKb();
-    const int startStaticPoints = pages.Chart_Stat->pointCount();
+    const int startStaticPoints = pages.staticChart->pointCount();
 
     const qint64 begin = clock.tickMs();
     const std::clock_t cpuBegin = std::clock();
@@ -254,7 +254,7 @@ int main(int argc, char** argv) {
     clock.advance(100);
     const double cpuSeconds = double(std::clock() - cpuBegin) / CLOCKS_PER_SEC;
     const long endKb = residentKb();
-    const int endStaticPoints = pages.Chart_Stat->pointCount();
+    const int endStaticPoints = pages.staticChart->pointCount();
     const double dataSeconds = minutes * 60.0;
 
     std::printf("%d minutes of data, %lld packets, %.1f s on the wall clock\n", minutes,

@@ -76,84 +76,84 @@ void setAnswers(const QList<Control*>& controls, const QStringList& captions) {
 } // namespace
 
 DialoguePanels::DialoguePanels(QWidget* mainWindow) {
-    Panel_3RBContainer = makeContainer(mainWindow, "Panel_3RBContainer");
-    PDJLabel_3RB_Frage = makeLeadLabel(Panel_3RBContainer, "PDJLabel_3RB_Frage");
-    PDJXPRadioButt_3RB_Antw1 =
-        makeAnswer<QRadioButton>(Panel_3RBContainer, QStringLiteral("PDJXPRadioButt_3RB_Antw1"));
-    PDJXPRadioButt_3RB_Antw2 =
-        makeAnswer<QRadioButton>(Panel_3RBContainer, QStringLiteral("PDJXPRadioButt_3RB_Antw2"));
-    PDJXPRadioButt_3RB_Antw3 =
-        makeAnswer<QRadioButton>(Panel_3RBContainer, QStringLiteral("PDJXPRadioButt_3RB_Antw3"));
+    radioQuestionPanel = makeContainer(mainWindow, "Panel_3RBContainer");
+    radioQuestionLabel = makeLeadLabel(radioQuestionPanel, "PDJLabel_3RB_Frage");
+    radioAnswer1 =
+        makeAnswer<QRadioButton>(radioQuestionPanel, QStringLiteral("PDJXPRadioButt_3RB_Antw1"));
+    radioAnswer2 =
+        makeAnswer<QRadioButton>(radioQuestionPanel, QStringLiteral("PDJXPRadioButt_3RB_Antw2"));
+    radioAnswer3 =
+        makeAnswer<QRadioButton>(radioQuestionPanel, QStringLiteral("PDJXPRadioButt_3RB_Antw3"));
 
-    Panel_3CBContainer = makeContainer(mainWindow, "Panel_3CBContainer");
-    PDJLabel_3CB_Frage = makeLeadLabel(Panel_3CBContainer, "PDJLabel_3CB_Frage");
-    PDJXPCheckBox_3CB_Antw1 =
-        makeAnswer<QCheckBox>(Panel_3CBContainer, QStringLiteral("PDJXPCheckBox_3CB_Antw1"));
-    PDJXPCheckBox_3CB_Antw2 =
-        makeAnswer<QCheckBox>(Panel_3CBContainer, QStringLiteral("PDJXPCheckBox_3CB_Antw2"));
-    PDJXPCheckBox_3CB_Antw3 =
-        makeAnswer<QCheckBox>(Panel_3CBContainer, QStringLiteral("PDJXPCheckBox_3CB_Antw3"));
+    checkQuestionPanel = makeContainer(mainWindow, "Panel_3CBContainer");
+    checkQuestionLabel = makeLeadLabel(checkQuestionPanel, "PDJLabel_3CB_Frage");
+    checkAnswer1 =
+        makeAnswer<QCheckBox>(checkQuestionPanel, QStringLiteral("PDJXPCheckBox_3CB_Antw1"));
+    checkAnswer2 =
+        makeAnswer<QCheckBox>(checkQuestionPanel, QStringLiteral("PDJXPCheckBox_3CB_Antw2"));
+    checkAnswer3 =
+        makeAnswer<QCheckBox>(checkQuestionPanel, QStringLiteral("PDJXPCheckBox_3CB_Antw3"));
 
-    Panel_ContainerPCProgStart = makeContainer(mainWindow, "Panel_ContainerPCProgStart");
-    PDJLabel_PCProgStart = makeLeadLabel(Panel_ContainerPCProgStart, "PDJLabel_PCProgStart");
-    Image_PCProgStart = new QLabel(Panel_ContainerPCProgStart);
-    Image_PCProgStart->setObjectName(QStringLiteral("Image_PCProgStart"));
-    Image_PCProgStart->setAlignment(Qt::AlignCenter);
-    Panel_ContainerPCProgStart->layout()->addWidget(Image_PCProgStart);
+    pictureStepPanel = makeContainer(mainWindow, "Panel_ContainerPCProgStart");
+    pictureStepLabel = makeLeadLabel(pictureStepPanel, "PDJLabel_PCProgStart");
+    pictureStepImage = new QLabel(pictureStepPanel);
+    pictureStepImage->setObjectName(QStringLiteral("Image_PCProgStart"));
+    pictureStepImage->setAlignment(Qt::AlignCenter);
+    pictureStepPanel->layout()->addWidget(pictureStepImage);
 
-    Panel_BTComChooseType = makeContainer(mainWindow, "Panel_BTComChooseType");
-    PDJLabel_BTComChooseType = makeLeadLabel(Panel_BTComChooseType, "PDJLabel_BTComChooseType");
-    PDJXPRadioButt_BTComAuto =
-        makeAnswer<QRadioButton>(Panel_BTComChooseType, QStringLiteral("PDJXPRadioButt_BTComAuto"));
-    PDJXPRadioButt_BTComMan =
-        makeAnswer<QRadioButton>(Panel_BTComChooseType, QStringLiteral("PDJXPRadioButt_BTComMan"));
-    PDJXPComboBox_BTComPort = new QComboBox(Panel_BTComChooseType);
-    PDJXPComboBox_BTComPort->setObjectName(QStringLiteral("PDJXPComboBox_BTComPort"));
-    PDJXPComboBox_BTComPort->setEditable(false);
-    PDJXPComboBox_BTComPort->setMinimumContentsLength(32);
-    Panel_BTComChooseType->layout()->addWidget(PDJXPComboBox_BTComPort);
+    portChoicePanel = makeContainer(mainWindow, "Panel_BTComChooseType");
+    portChoiceLabel = makeLeadLabel(portChoicePanel, "PDJLabel_BTComChooseType");
+    automaticSearchButton =
+        makeAnswer<QRadioButton>(portChoicePanel, QStringLiteral("PDJXPRadioButt_BTComAuto"));
+    chosenPortButton =
+        makeAnswer<QRadioButton>(portChoicePanel, QStringLiteral("PDJXPRadioButt_BTComMan"));
+    portList = new QComboBox(portChoicePanel);
+    portList->setObjectName(QStringLiteral("PDJXPComboBox_BTComPort"));
+    portList->setEditable(false);
+    portList->setMinimumContentsLength(32);
+    portChoicePanel->layout()->addWidget(portList);
 
-    Panel_Container_MVInfo = makeContainer(mainWindow, "Panel_Container_MVInfo");
-    Memo_MVInfo = new QPlainTextEdit(Panel_Container_MVInfo);
-    Memo_MVInfo->setObjectName(QStringLiteral("Memo_MVInfo"));
-    Memo_MVInfo->setReadOnly(true);
-    Memo_MVInfo->setFixedHeight(150);
-    Memo_MVInfo->setStyleSheet(QStringLiteral("font-size: 14px;"));
-    Panel_Container_MVInfo->layout()->addWidget(Memo_MVInfo);
+    deviceInfoPanel = makeContainer(mainWindow, "Panel_Container_MVInfo");
+    deviceInfoText = new QPlainTextEdit(deviceInfoPanel);
+    deviceInfoText->setObjectName(QStringLiteral("Memo_MVInfo"));
+    deviceInfoText->setReadOnly(true);
+    deviceInfoText->setFixedHeight(150);
+    deviceInfoText->setStyleSheet(QStringLiteral("font-size: 14px;"));
+    deviceInfoPanel->layout()->addWidget(deviceInfoText);
 
-    Panel_ContainerKalibTest = makeContainer(mainWindow, "Panel_ContainerKalibTest");
-    PDJLabel_KalibTest = makeLeadLabel(Panel_ContainerKalibTest, "PDJLabel_KalibTest");
-    GradProgressBar_KalibRetest = new GradientProgressBar(Panel_ContainerKalibTest);
-    GradProgressBar_KalibRetest->setObjectName(QStringLiteral("GradProgressBar_KalibRetest"));
-    GradProgressBar_KalibRetest->setMaximum(180); // the mean of EA(rel) is limited to 180
-    GradProgressBar_KalibRetest->setFixedHeight(26);
-    Panel_ContainerKalibTest->layout()->addWidget(GradProgressBar_KalibRetest);
+    calibrationCheckPanel = makeContainer(mainWindow, "Panel_ContainerKalibTest");
+    calibrationCheckLabel = makeLeadLabel(calibrationCheckPanel, "PDJLabel_KalibTest");
+    calibrationBar = new GradientProgressBar(calibrationCheckPanel);
+    calibrationBar->setObjectName(QStringLiteral("GradProgressBar_KalibRetest"));
+    calibrationBar->setMaximum(180); // the mean of EA(rel) is limited to 180
+    calibrationBar->setFixedHeight(26);
+    calibrationCheckPanel->layout()->addWidget(calibrationBar);
 }
 
 QList<QRadioButton*> DialoguePanels::answers() const {
-    return {PDJXPRadioButt_3RB_Antw1, PDJXPRadioButt_3RB_Antw2, PDJXPRadioButt_3RB_Antw3};
+    return {radioAnswer1, radioAnswer2, radioAnswer3};
 }
 
 QList<QCheckBox*> DialoguePanels::boxes() const {
-    return {PDJXPCheckBox_3CB_Antw1, PDJXPCheckBox_3CB_Antw2, PDJXPCheckBox_3CB_Antw3};
+    return {checkAnswer1, checkAnswer2, checkAnswer3};
 }
 
 void DialoguePanels::setQuestion(const QString& question, const QStringList& captions) {
-    PDJLabel_3RB_Frage->setText(question);
+    radioQuestionLabel->setText(question);
     setAnswers(answers(), captions);
 }
 
 void DialoguePanels::setChoice(const QString& question, const QStringList& captions) {
-    PDJLabel_3CB_Frage->setText(question);
+    checkQuestionLabel->setText(question);
     setAnswers(boxes(), captions);
 }
 
 void DialoguePanels::setInstruction(const QString& text, const QPixmap& picture) {
-    PDJLabel_PCProgStart->setText(text);
-    Image_PCProgStart->setPixmap(picture);
-    Image_PCProgStart->setVisible(!picture.isNull());
+    pictureStepLabel->setText(text);
+    pictureStepImage->setPixmap(picture);
+    pictureStepImage->setVisible(!picture.isNull());
     // The picture shows what the instruction says.
-    Image_PCProgStart->setAccessibleName(text.simplified());
+    pictureStepImage->setAccessibleName(text.simplified());
 }
 
 int DialoguePanels::chosenAnswer() const {

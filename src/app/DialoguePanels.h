@@ -33,34 +33,34 @@ public:
     QList<bool> checkedBoxes() const;
 
     // QuestionPanel
-    QFrame* Panel_3RBContainer;
-    QLabel* PDJLabel_3RB_Frage;
-    QRadioButton* PDJXPRadioButt_3RB_Antw1;
-    QRadioButton* PDJXPRadioButt_3RB_Antw2;
-    QRadioButton* PDJXPRadioButt_3RB_Antw3;
+    QFrame* radioQuestionPanel;
+    QLabel* radioQuestionLabel;
+    QRadioButton* radioAnswer1;
+    QRadioButton* radioAnswer2;
+    QRadioButton* radioAnswer3;
     // ChoicePanel
-    QFrame* Panel_3CBContainer;
-    QLabel* PDJLabel_3CB_Frage;
-    QCheckBox* PDJXPCheckBox_3CB_Antw1;
-    QCheckBox* PDJXPCheckBox_3CB_Antw2;
-    QCheckBox* PDJXPCheckBox_3CB_Antw3;
+    QFrame* checkQuestionPanel;
+    QLabel* checkQuestionLabel;
+    QCheckBox* checkAnswer1;
+    QCheckBox* checkAnswer2;
+    QCheckBox* checkAnswer3;
     // InstructionPanel
-    QFrame* Panel_ContainerPCProgStart;
-    QLabel* PDJLabel_PCProgStart;
-    QLabel* Image_PCProgStart;
+    QFrame* pictureStepPanel;
+    QLabel* pictureStepLabel;
+    QLabel* pictureStepImage;
     // PortChooser
-    QFrame* Panel_BTComChooseType;
-    QLabel* PDJLabel_BTComChooseType;
-    QRadioButton* PDJXPRadioButt_BTComAuto;
-    QRadioButton* PDJXPRadioButt_BTComMan;
-    QComboBox* PDJXPComboBox_BTComPort;
+    QFrame* portChoicePanel;
+    QLabel* portChoiceLabel;
+    QRadioButton* automaticSearchButton;
+    QRadioButton* chosenPortButton;
+    QComboBox* portList;
     // device information
-    QFrame* Panel_Container_MVInfo;
-    QPlainTextEdit* Memo_MVInfo;
+    QFrame* deviceInfoPanel;
+    QPlainTextEdit* deviceInfoText;
     // calibration check: the bar follows the live samples
-    QFrame* Panel_ContainerKalibTest;
-    QLabel* PDJLabel_KalibTest;
-    GradientProgressBar* GradProgressBar_KalibRetest;
+    QFrame* calibrationCheckPanel;
+    QLabel* calibrationCheckLabel;
+    GradientProgressBar* calibrationBar;
 
     // The caption beside a radio answer or check box.
     static AnswerControl* answerOf(QAbstractButton* control);

@@ -58,49 +58,46 @@ MainWindow::MainWindow(Clock& clock, bool compactEdition, const LinkState& link,
 
     buildHeader();
     buildHintArea();
-    Panel_ContainerButt = new TaskBar(this);
-    Panel_ContainerButt->installEventFilter(this);
-    connect(Panel_ContainerButt, &TaskBar::taskButtonClicked, this, &MainWindow::taskButtonClicked);
-    connect(Panel_ContainerButt, &TaskBar::taskButtonPointed, this, &MainWindow::showHint);
+    taskBar = new TaskBar(this);
+    taskBar->installEventFilter(this);
+    connect(taskBar, &TaskBar::taskButtonClicked, this, &MainWindow::taskButtonClicked);
+    connect(taskBar, &TaskBar::taskButtonPointed, this, &MainWindow::showHint);
 
-    Panel_Options = new OptionsPanel(this);
-    Panel_Options->setDatabaseButtonsVisible(!compactEdition);
-    PDJXPPageControl_Diag = new DiagramPages(clock, this);
+    optionsPanel_ = new OptionsPanel(this);
+    optionsPanel_->setDatabaseButtonsVisible(!compactEdition);
+    diagramPages_ = new DiagramPages(clock, this);
     for (QWidget* container :
-         {static_cast<QWidget*>(panels.Panel_3RBContainer),
-          static_cast<QWidget*>(panels.Panel_3CBContainer),
-          static_cast<QWidget*>(panels.Panel_ContainerPCProgStart),
-          static_cast<QWidget*>(panels.Panel_BTComChooseType),
-          static_cast<QWidget*>(panels.Panel_Container_MVInfo),
-          static_cast<QWidget*>(panels.Panel_ContainerKalibTest),
-          static_cast<QWidget*>(Panel_Options), static_cast<QWidget*>(PDJXPPageControl_Diag)})
+         {static_cast<QWidget*>(panels.radioQuestionPanel),
+          static_cast<QWidget*>(panels.checkQuestionPanel),
+          static_cast<QWidget*>(panels.pictureStepPanel),
+          static_cast<QWidget*>(panels.portChoicePanel),
+          static_cast<QWidget*>(panels.deviceInfoPanel),
+          static_cast<QWidget*>(panels.calibrationCheckPanel), static_cast<QWidget*>(optionsPanel_),
+          static_cast<QWidget*>(diagramPages_)})
         container->move(DialogueOrigin);
     for (QRadioButton* answer : panels.answers())
         connect(answer, &QRadioButton::clicked, this, &MainWindow::answerClicked);
     for (QCheckBox* box : panels.boxes())
         connect(box, &QCheckBox::clicked, this, &MainWindow::answerClicked);
 
-    connect(panels.PDJXPRadioButt_BTComAuto, &QRadioButton::clicked, this,
+    connect(panels.automaticSearchButton, &QRadioButton::clicked, this,
             &MainWindow::portAutoClicked);
-    connect(panels.PDJXPRadioButt_BTComMan, &QRadioButton::clicked, this,
-            &MainWindow::portManualClicked);
-    connect(panels.PDJXPComboBox_BTComPort, &QComboBox::activated, this, [this](int index) {
-        Q_EMIT portEntrySelected(panels.PDJXPComboBox_BTComPort->itemText(index));
-    });
-    for (QWidget* header :
-         {static_cast<QWidget*>(Panel_Kopf), static_cast<QWidget*>(Image_Logo_Velmo),
-          static_cast<QWidget*>(Image_Logo_Korvant), static_cast<QWidget*>(PDJLabel_Version),
-          static_cast<QWidget*>(PDJLabel_VerbMV)})
+    connect(panels.chosenPortButton, &QRadioButton::clicked, this, &MainWindow::portManualClicked);
+    connect(panels.portList, &QComboBox::activated, this,
+            [this](int index) { Q_EMIT portEntrySelected(panels.portList->itemText(index)); });
+    for (QWidget* header : {static_cast<QWidget*>(headPanel), static_cast<QWidget*>(velmoLogo),
+                            static_cast<QWidget*>(korvantLogo), static_cast<QWidget*>(versionLabel),
+                            static_cast<QWidget*>(connectionLabel)})
         header->installEventFilter(this);
 
     buildBottomBar();
-    liveBottomBar_ = new LiveBottomBar(clock, Panel_BottomButtons);
-    static_cast<QHBoxLayout*>(Panel_BottomButtons->layout())->insertWidget(1, liveBottomBar_, 1);
+    liveBottomBar_ = new LiveBottomBar(clock, bottomButtons);
+    static_cast<QHBoxLayout*>(bottomButtons->layout())->insertWidget(1, liveBottomBar_, 1);
 
-    Timer_MousePos = clock.createTimer(this, 500);
-    Timer_MousePos->setObjectName(QStringLiteral("Timer_MousePos"));
-    connect(Timer_MousePos, &ProgramTimer::timeout, this, &MainWindow::checkPointerLeftTaskBar);
-    Timer_MousePos->start();
+    mousePositionTimer = clock.createTimer(this, 500);
+    mousePositionTimer->setObjectName(QStringLiteral("Timer_MousePos"));
+    connect(mousePositionTimer, &ProgramTimer::timeout, this, &MainWindow::checkPointerLeftTaskBar);
+    mousePositionTimer->start();
 
     fitToVisibleContent();
 }
@@ -108,82 +105,80 @@ MainWindow::MainWindow(Clock& clock, bool compactEdition, const LinkState& link,
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildHeader() {
-    Shape_HintergrundKopf = new QFrame(this);
-    Shape_HintergrundKopf->setObjectName(QStringLiteral("Shape_HintergrundKopf"));
-    Shape_HintergrundKopf->setGeometry(0, 0, HeaderWidth, HeaderHeight);
-    Shape_HintergrundKopf->setStyleSheet(
-        QStringLiteral("background: #000080; border-radius: 12px;"));
+    headBackground = new QFrame(this);
+    headBackground->setObjectName(QStringLiteral("Shape_HintergrundKopf"));
+    headBackground->setGeometry(0, 0, HeaderWidth, HeaderHeight);
+    headBackground->setStyleSheet(QStringLiteral("background: #000080; border-radius: 12px;"));
 
-    Panel_Kopf = new QFrame(this);
-    Panel_Kopf->setObjectName(QStringLiteral("Panel_Kopf"));
-    Panel_Kopf->setGeometry(4, 4, HeaderPanelWidth, 65);
-    Panel_Kopf->setStyleSheet(QStringLiteral("QFrame#Panel_Kopf { background: #000080; }"
-                                             "QLabel { color: white; background: transparent; }"));
-    Image_Logo_Velmo = new QLabel(Panel_Kopf);
-    Image_Logo_Velmo->setObjectName(QStringLiteral("Image_Logo_Velmo"));
-    Image_Logo_Velmo->setPixmap(style::sharpPicture(QStringLiteral(":/pictures/logo_velmo.svg")));
-    Image_Logo_Velmo->setAccessibleName(QStringLiteral("Velmo"));
-    Image_Logo_Korvant = new QLabel(Panel_Kopf);
-    Image_Logo_Korvant->setObjectName(QStringLiteral("Image_Logo_Korvant"));
-    Image_Logo_Korvant->setPixmap(
-        style::sharpPicture(QStringLiteral(":/pictures/logo_korvant.svg")));
-    Image_Logo_Korvant->hide();
-    PDJLabel_Version = new QLabel(Panel_Kopf);
-    PDJLabel_Version->setObjectName(QStringLiteral("PDJLabel_Version"));
-    PDJLabel_Version->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
-    PDJLabel_VerbMV = new QLabel(Panel_Kopf);
-    PDJLabel_VerbMV->setObjectName(QStringLiteral("PDJLabel_VerbMV"));
+    headPanel = new QFrame(this);
+    headPanel->setObjectName(QStringLiteral("Panel_Kopf"));
+    headPanel->setGeometry(4, 4, HeaderPanelWidth, 65);
+    headPanel->setStyleSheet(QStringLiteral("QFrame#Panel_Kopf { background: #000080; }"
+                                            "QLabel { color: white; background: transparent; }"));
+    velmoLogo = new QLabel(headPanel);
+    velmoLogo->setObjectName(QStringLiteral("Image_Logo_Velmo"));
+    velmoLogo->setPixmap(style::sharpPicture(QStringLiteral(":/pictures/logo_velmo.svg")));
+    velmoLogo->setAccessibleName(QStringLiteral("Velmo"));
+    korvantLogo = new QLabel(headPanel);
+    korvantLogo->setObjectName(QStringLiteral("Image_Logo_Korvant"));
+    korvantLogo->setPixmap(style::sharpPicture(QStringLiteral(":/pictures/logo_korvant.svg")));
+    korvantLogo->hide();
+    versionLabel = new QLabel(headPanel);
+    versionLabel->setObjectName(QStringLiteral("PDJLabel_Version"));
+    versionLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
+    connectionLabel = new QLabel(headPanel);
+    connectionLabel->setObjectName(QStringLiteral("PDJLabel_VerbMV"));
 
     auto* texts = new QVBoxLayout;
-    texts->addWidget(PDJLabel_Version);
-    texts->addWidget(PDJLabel_VerbMV);
-    auto* layout = new QHBoxLayout(Panel_Kopf);
+    texts->addWidget(versionLabel);
+    texts->addWidget(connectionLabel);
+    auto* layout = new QHBoxLayout(headPanel);
     layout->setContentsMargins(10, 4, 10, 4);
-    layout->addWidget(Image_Logo_Velmo);
+    layout->addWidget(velmoLogo);
     layout->addSpacing(16);
     layout->addLayout(texts, 1);
-    layout->addWidget(Image_Logo_Korvant);
+    layout->addWidget(korvantLogo);
 }
 
 void MainWindow::buildHintArea() {
-    Panel_ContainerHinweis = new QFrame(this);
-    Panel_ContainerHinweis->setObjectName(QStringLiteral("Panel_ContainerHinweis"));
-    Panel_ContainerHinweis->setGeometry(0, 0, HeaderWidth, HeaderHeight);
-    Panel_ContainerHinweis->setStyleSheet(QStringLiteral(
+    hintPanel = new QFrame(this);
+    hintPanel->setObjectName(QStringLiteral("Panel_ContainerHinweis"));
+    hintPanel->setGeometry(0, 0, HeaderWidth, HeaderHeight);
+    hintPanel->setStyleSheet(QStringLiteral(
         "QFrame#Panel_ContainerHinweis { background: #fff8dc; border: 2px solid #000080;"
         " border-radius: 12px; }"));
-    Panel_ContainerHinweis->setMouseTracking(true);
-    Panel_ContainerHinweis->installEventFilter(this);
-    PDJLabel_AufgabenHinweis = new QLabel(Panel_ContainerHinweis);
-    PDJLabel_AufgabenHinweis->setObjectName(QStringLiteral("PDJLabel_AufgabenHinweis"));
-    PDJLabel_AufgabenHinweis->setWordWrap(true);
-    PDJLabel_AufgabenHinweis->setStyleSheet(QStringLiteral("font-size: 12px; color: #10204a;"));
-    PDJLabel_AufgabenHinweis->setGeometry(12, 6, HeaderWidth - 24, HeaderHeight - 12);
-    PDJLabel_AufgabenHinweis->setMouseTracking(true);
-    PDJLabel_AufgabenHinweis->installEventFilter(this);
-    Panel_ContainerHinweis->hide();
+    hintPanel->setMouseTracking(true);
+    hintPanel->installEventFilter(this);
+    hintLabel = new QLabel(hintPanel);
+    hintLabel->setObjectName(QStringLiteral("PDJLabel_AufgabenHinweis"));
+    hintLabel->setWordWrap(true);
+    hintLabel->setStyleSheet(QStringLiteral("font-size: 12px; color: #10204a;"));
+    hintLabel->setGeometry(12, 6, HeaderWidth - 24, HeaderHeight - 12);
+    hintLabel->setMouseTracking(true);
+    hintLabel->installEventFilter(this);
+    hintPanel->hide();
 }
 
 void MainWindow::buildBottomBar() {
-    Panel_BottomButtons = new QFrame(this);
-    Panel_BottomButtons->setObjectName(QStringLiteral("Panel_BottomButtons"));
-    Panel_BottomButtons->setFixedHeight(BottomBarHeight);
-    PDJXPButt_BottomLeft = new QPushButton(Panel_BottomButtons);
-    PDJXPButt_BottomLeft->setObjectName(QStringLiteral("PDJXPButt_BottomLeft"));
-    PDJXPButt_BottomRight = new QPushButton(Panel_BottomButtons);
-    PDJXPButt_BottomRight->setObjectName(QStringLiteral("PDJXPButt_BottomRight"));
-    auto* layout = new QHBoxLayout(Panel_BottomButtons);
+    bottomButtons = new QFrame(this);
+    bottomButtons->setObjectName(QStringLiteral("Panel_BottomButtons"));
+    bottomButtons->setFixedHeight(BottomBarHeight);
+    leftButton = new QPushButton(bottomButtons);
+    leftButton->setObjectName(QStringLiteral("PDJXPButt_BottomLeft"));
+    rightButton = new QPushButton(bottomButtons);
+    rightButton->setObjectName(QStringLiteral("PDJXPButt_BottomRight"));
+    auto* layout = new QHBoxLayout(bottomButtons);
     layout->setContentsMargins(8, 6, 8, 0);
-    for (QPushButton* button : {PDJXPButt_BottomLeft, PDJXPButt_BottomRight}) {
+    for (QPushButton* button : {leftButton, rightButton}) {
         button->setMinimumSize(150, 34);
         button->setStyleSheet(style::buttonSheet(false));
     }
-    layout->addWidget(PDJXPButt_BottomLeft);
+    layout->addWidget(leftButton);
     layout->addStretch();
-    layout->addWidget(PDJXPButt_BottomRight);
-    connect(PDJXPButt_BottomLeft, &QPushButton::clicked, this, &MainWindow::bottomLeftClicked);
-    connect(PDJXPButt_BottomRight, &QPushButton::clicked, this, &MainWindow::bottomRightClicked);
-    Panel_BottomButtons->hide();
+    layout->addWidget(rightButton);
+    connect(leftButton, &QPushButton::clicked, this, &MainWindow::bottomLeftClicked);
+    connect(rightButton, &QPushButton::clicked, this, &MainWindow::bottomRightClicked);
+    bottomButtons->hide();
 }
 
 void MainWindow::setEditionColour(const QColor& colour) {
@@ -202,12 +197,12 @@ void MainWindow::setPointerSource(std::function<QPoint()> source) {
 
 void MainWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::MainWindowTitle]);
-    PDJLabel_Version->setText(texts[msg::VersionText]);
-    PDJLabel_VerbMV->setText(link_.DeviceConnected
+    versionLabel->setText(texts[msg::VersionText]);
+    connectionLabel->setText(link_.DeviceConnected
                                  ? texts[msg::ConnectedDeviceLabel] + QStringLiteral(" - ") +
                                        serialText(identity_)
                                  : texts[msg::ConnectedDeviceLabel] + texts[msg::NoDeviceLabel]);
-    Panel_ContainerButt->setCaptions(
+    taskBar->setCaptions(
         {texts[msg::TaskButton1Caption], texts[msg::TaskButton2Caption],
          compactEdition_ ? texts[msg::TaskButton3CompactCaption] : texts[msg::TaskButton3Caption],
          texts[msg::TaskButton4Caption]});
@@ -217,42 +212,40 @@ void MainWindow::retranslate(const WorkingTexts& texts) {
                           texts[msg::TaskButton3CompactHint], texts[msg::TaskButton4Hint]}
             : QStringList{texts[msg::TaskButton1Hint], texts[msg::TaskButton2Hint],
                           texts[msg::TaskButton3Hint], texts[msg::TaskButton4Hint]};
-    Panel_Options->retranslate(texts);
-    panels.PDJLabel_BTComChooseType->setText(texts[msg::ConnectionMethodInstruction]);
-    DialoguePanels::answerOf(panels.PDJXPRadioButt_BTComAuto)
+    optionsPanel_->retranslate(texts);
+    panels.portChoiceLabel->setText(texts[msg::ConnectionMethodInstruction]);
+    DialoguePanels::answerOf(panels.automaticSearchButton)
         ->setCaption(texts[msg::AutomaticSearchOption]);
-    DialoguePanels::answerOf(panels.PDJXPRadioButt_BTComMan)
-        ->setCaption(texts[msg::ManualPortOption]);
+    DialoguePanels::answerOf(panels.chosenPortButton)->setCaption(texts[msg::ManualPortOption]);
     // The port list belongs to the manual search.
-    panels.PDJXPComboBox_BTComPort->setAccessibleName(texts[msg::ManualPortOption].simplified());
-    panels.PDJLabel_KalibTest->setText(texts[msg::CalibrationCheckText]);
-    panels.GradProgressBar_KalibRetest->setAccessibleName(
-        texts[msg::CalibrationCheckText].simplified());
+    panels.portList->setAccessibleName(texts[msg::ManualPortOption].simplified());
+    panels.calibrationCheckLabel->setText(texts[msg::CalibrationCheckText]);
+    panels.calibrationBar->setAccessibleName(texts[msg::CalibrationCheckText].simplified());
 }
 
 void MainWindow::setConnectionLabel(const QString& text) {
-    PDJLabel_VerbMV->setText(text);
+    connectionLabel->setText(text);
 }
 
 void MainWindow::setConnectionLabelLost(bool lost) {
     // Every packet says so: only a change restyles the label.
     const QString sheet =
         lost ? QStringLiteral("color: #a0a0a4;") : QStringLiteral("color: white;");
-    if (PDJLabel_VerbMV->styleSheet() != sheet)
-        PDJLabel_VerbMV->setStyleSheet(sheet);
-    PDJLabel_VerbMV->setEnabled(!lost);
+    if (connectionLabel->styleSheet() != sheet)
+        connectionLabel->setStyleSheet(sheet);
+    connectionLabel->setEnabled(!lost);
 }
 
 void MainWindow::showHint(int taskButton) {
     if (taskButton < 1 || taskButton > hints_.size())
         return;
-    PDJLabel_AufgabenHinweis->setText(hints_[taskButton - 1]);
-    Panel_ContainerHinweis->show();
-    Panel_ContainerHinweis->raise();
+    hintLabel->setText(hints_[taskButton - 1]);
+    hintPanel->show();
+    hintPanel->raise();
 }
 
 bool MainWindow::hintVisible() const {
-    return Panel_ContainerHinweis->isVisible();
+    return hintPanel->isVisible();
 }
 
 void MainWindow::checkPointerLeftTaskBar() {
@@ -260,28 +253,27 @@ void MainWindow::checkPointerLeftTaskBar() {
     // always did, so the title bar shifts it upwards.
     const QPoint pointer = pointerSource_();
     const QRect frame = frameGeometry();
-    const QRect bar = Panel_ContainerButt->geometry();
+    const QRect bar = taskBar->geometry();
     const bool inside = pointer.x() >= frame.left() && pointer.x() <= frame.left() + bar.width() &&
                         pointer.y() >= frame.top() &&
                         pointer.y() <= frame.top() + bar.top() + bar.height();
     if (!inside)
-        Panel_ContainerHinweis->hide();
+        hintPanel->hide();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == Panel_Kopf || watched == Image_Logo_Velmo || watched == Image_Logo_Korvant ||
-         watched == PDJLabel_Version || watched == PDJLabel_VerbMV))
+        (watched == headPanel || watched == velmoLogo || watched == korvantLogo ||
+         watched == versionLabel || watched == connectionLabel))
         Q_EMIT headerDoubleClicked();
     if (event->type() == QEvent::MouseMove &&
-        (watched == this || watched == Panel_ContainerHinweis ||
-         watched == PDJLabel_AufgabenHinweis || watched == Panel_ContainerButt))
-        Panel_ContainerHinweis->hide();
+        (watched == this || watched == hintPanel || watched == hintLabel || watched == taskBar))
+        hintPanel->hide();
     return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::highlightTaskButton(int number) {
-    Panel_ContainerButt->highlight(number);
+    taskBar->highlight(number);
 }
 
 void MainWindow::fitToVisibleContent() {
@@ -290,11 +282,10 @@ void MainWindow::fitToVisibleContent() {
     for (QObject* child : children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         // The header follows the window's width, it does not set it.
-        if (!widget || widget->isWindow() || widget->isHidden() ||
-            widget == Shape_HintergrundKopf || widget == Panel_Kopf)
+        if (!widget || widget->isWindow() || widget->isHidden() || widget == headBackground ||
+            widget == headPanel)
             continue;
-        if (widget->layout() && widget != Panel_BottomButtons && widget != Panel_Kopf &&
-            widget != Panel_ContainerButt)
+        if (widget->layout() && widget != bottomButtons && widget != headPanel && widget != taskBar)
             widget->setFixedHeight(widget->heightForWidth(widget->width()) > 0
                                        ? widget->heightForWidth(widget->width())
                                        : widget->sizeHint().height());
@@ -303,8 +294,8 @@ void MainWindow::fitToVisibleContent() {
     }
     const int width = std::max(right, HeaderWidth);
     // A wide container (the report editor) widens the header's band.
-    Shape_HintergrundKopf->resize(width, HeaderHeight);
-    Panel_Kopf->resize(width - HeaderWidth + HeaderPanelWidth, Panel_Kopf->height());
+    headBackground->resize(width, HeaderHeight);
+    headPanel->resize(width - HeaderWidth + HeaderPanelWidth, headPanel->height());
     setFixedSize(width, bottom + BottomMargin);
 }
 
@@ -328,23 +319,23 @@ void MainWindow::addDialoguePanel(DialogueContainer container, QWidget* panel) {
 }
 
 void MainWindow::resetRetestBar() {
-    panels.GradProgressBar_KalibRetest->setPosition(0);
+    panels.calibrationBar->setPosition(0);
 }
 
 QWidget* MainWindow::containerWidget(DialogueContainer container) const {
     switch (container) {
     case DialogueContainer::Question:
-        return panels.Panel_3RBContainer;
+        return panels.radioQuestionPanel;
     case DialogueContainer::Choice:
-        return panels.Panel_3CBContainer;
+        return panels.checkQuestionPanel;
     case DialogueContainer::Instruction:
-        return panels.Panel_ContainerPCProgStart;
+        return panels.pictureStepPanel;
     case DialogueContainer::PortChooser:
-        return panels.Panel_BTComChooseType;
+        return panels.portChoicePanel;
     case DialogueContainer::Options:
-        return Panel_Options;
+        return optionsPanel_;
     case DialogueContainer::DeviceInformation:
-        return panels.Panel_Container_MVInfo;
+        return panels.deviceInfoPanel;
     case DialogueContainer::ExaminerChoice:
     case DialogueContainer::PatientChoice:
     case DialogueContainer::MeasurementAssignment:
@@ -356,9 +347,9 @@ QWidget* MainWindow::containerWidget(DialogueContainer container) const {
     case DialogueContainer::ReportTitle:
         return addedPanels_.value(container);
     case DialogueContainer::CalibrationCheck:
-        return panels.Panel_ContainerKalibTest;
+        return panels.calibrationCheckPanel;
     case DialogueContainer::LiveDiagrams:
-        return PDJXPPageControl_Diag;
+        return diagramPages_;
     }
     return nullptr;
 }
@@ -371,7 +362,7 @@ void MainWindow::hideDialoguePanels() {
         containerWidget(container)->hide();
     for (QWidget* panel : std::as_const(addedPanels_))
         panel->hide();
-    PDJXPPageControl_Diag->setDynamicDisplayChecked(false);
+    diagramPages_->setDynamicDisplayChecked(false);
     liveBottomBar_->hide(); // the live display's spectrum and export button
     fitToVisibleContent();
 }
@@ -390,10 +381,10 @@ void MainWindow::setBottomButtons(const BottomButtons& buttons) {
     // Hidden first, so that the window shrinks to the dialogue container and
     // the bar lands directly under it.
     hideBottomBar();
-    PDJXPButt_BottomLeft->setText(buttons.leftCaption);
-    PDJXPButt_BottomRight->setText(buttons.rightCaption);
-    PDJXPButt_BottomLeft->setEnabled(buttons.leftEnabled);
-    PDJXPButt_BottomRight->setEnabled(buttons.rightEnabled);
+    leftButton->setText(buttons.leftCaption);
+    rightButton->setText(buttons.rightCaption);
+    leftButton->setEnabled(buttons.leftEnabled);
+    rightButton->setEnabled(buttons.rightEnabled);
     // Hidden buttons keep their place, so Next stays on the right.
     auto keepPlace = [](QPushButton* button, bool visible) {
         QSizePolicy policy = button->sizePolicy();
@@ -401,25 +392,24 @@ void MainWindow::setBottomButtons(const BottomButtons& buttons) {
         button->setSizePolicy(policy);
         button->setVisible(visible);
     };
-    keepPlace(PDJXPButt_BottomLeft, buttons.leftVisible);
+    keepPlace(leftButton, buttons.leftVisible);
     // The stretch keeps Next on the right; a hidden Next leaves its room to
     // the live display's controls.
-    PDJXPButt_BottomRight->setVisible(buttons.rightVisible);
+    rightButton->setVisible(buttons.rightVisible);
     fitBottomBarHeight();
-    Panel_BottomButtons->setGeometry(0, height() - BottomMargin, width(),
-                                     Panel_BottomButtons->height());
-    Panel_BottomButtons->show();
+    bottomButtons->setGeometry(0, height() - BottomMargin, width(), bottomButtons->height());
+    bottomButtons->show();
     fitToVisibleContent();
 }
 
 void MainWindow::fitBottomBarHeight() {
-    Panel_BottomButtons->setFixedHeight(
-        std::max(BottomBarHeight, Panel_BottomButtons->layout()->sizeHint().height()));
+    bottomButtons->setFixedHeight(
+        std::max(BottomBarHeight, bottomButtons->layout()->sizeHint().height()));
     fitToVisibleContent();
 }
 
 GradientProgressBar& MainWindow::calibrationCheckBar() {
-    return *panels.GradProgressBar_KalibRetest;
+    return *panels.calibrationBar;
 }
 
 void MainWindow::showLiveDiagrams() {
@@ -434,21 +424,21 @@ void MainWindow::hideDialogue() {
 }
 
 void MainWindow::hideBottomBar() {
-    Panel_BottomButtons->hide();
+    bottomButtons->hide();
     fitToVisibleContent();
     repaint();
 }
 
 void MainWindow::setRightButtonEnabled(bool enabled) {
-    PDJXPButt_BottomRight->setEnabled(enabled);
+    rightButton->setEnabled(enabled);
 }
 
 void MainWindow::setRightButtonVisible(bool visible) {
-    PDJXPButt_BottomRight->setVisible(visible);
+    rightButton->setVisible(visible);
 }
 
 void MainWindow::setTaskBarVisible(bool visible) {
-    Panel_ContainerButt->setVisible(visible);
+    taskBar->setVisible(visible);
     fitToVisibleContent();
 }
 
@@ -457,16 +447,16 @@ void MainWindow::setWindowEnabled(bool enabled) {
 }
 
 void MainWindow::resetPortChoice() {
-    for (QRadioButton* way : {panels.PDJXPRadioButt_BTComAuto, panels.PDJXPRadioButt_BTComMan}) {
+    for (QRadioButton* way : {panels.automaticSearchButton, panels.chosenPortButton}) {
         way->setAutoExclusive(false);
         way->setChecked(false);
         way->setAutoExclusive(true);
     }
-    panels.PDJXPComboBox_BTComPort->setEnabled(false);
+    panels.portList->setEnabled(false);
 }
 
 void MainWindow::setPortEntries(const QStringList& entries) {
-    QComboBox* list = panels.PDJXPComboBox_BTComPort;
+    QComboBox* list = panels.portList;
     const QString selected = list->currentText();
     list->clear();
     list->addItems(entries);
@@ -474,23 +464,23 @@ void MainWindow::setPortEntries(const QStringList& entries) {
 }
 
 void MainWindow::setPortListEnabled(bool enabled) {
-    panels.PDJXPComboBox_BTComPort->setEnabled(enabled);
+    panels.portList->setEnabled(enabled);
 }
 
 PortChoice MainWindow::portChoice() const {
-    if (panels.PDJXPRadioButt_BTComAuto->isChecked())
+    if (panels.automaticSearchButton->isChecked())
         return PortChoice::Automatic;
-    if (panels.PDJXPRadioButt_BTComMan->isChecked())
+    if (panels.chosenPortButton->isChecked())
         return PortChoice::Manual;
     return PortChoice::None;
 }
 
 QString MainWindow::selectedPortEntry() const {
-    return panels.PDJXPComboBox_BTComPort->currentText();
+    return panels.portList->currentText();
 }
 
 void MainWindow::setDeviceInformation(const QStringList& lines) {
-    panels.Memo_MVInfo->setPlainText(lines.join(QLatin1Char('\n')));
+    panels.deviceInfoText->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 int MainWindow::chosenAnswer() const {

@@ -77,7 +77,7 @@ public:
 
     // LiveDisplayHost
     QWidget& hostWindow() override { return *this; }
-    DiagramPages& diagramPages() override { return *PDJXPPageControl_Diag; }
+    DiagramPages& diagramPages() override { return *diagramPages_; }
     LiveBottomBar& liveBottomBar() override { return *liveBottomBar_; }
     GradientProgressBar& calibrationCheckBar() override;
     void showLiveDiagrams() override;
@@ -88,7 +88,7 @@ public:
     void setConnectionLabelLost(bool lost) override;
 
     // The options panel, whose buttons the program wires.
-    OptionsPanel& optionsPanel() { return *Panel_Options; }
+    OptionsPanel& optionsPanel() { return *optionsPanel_; }
 
 Q_SIGNALS:
     void taskButtonClicked(int number);
@@ -110,23 +110,23 @@ private:
     // The controls carry their member's name as object name; tests and the
     // accessibility tree find them by it.
     // header
-    QFrame* Shape_HintergrundKopf;
-    QFrame* Panel_Kopf;
-    QLabel* Image_Logo_Velmo;
-    QLabel* PDJLabel_Version;
-    QLabel* PDJLabel_VerbMV;
-    QLabel* Image_Logo_Korvant;
+    QFrame* headBackground;
+    QFrame* headPanel;
+    QLabel* velmoLogo;
+    QLabel* versionLabel;
+    QLabel* connectionLabel;
+    QLabel* korvantLogo;
     // hint area over the header
-    QFrame* Panel_ContainerHinweis;
-    QLabel* PDJLabel_AufgabenHinweis;
-    TaskBar* Panel_ContainerButt;
+    QFrame* hintPanel;
+    QLabel* hintLabel;
+    TaskBar* taskBar;
     DialoguePanels panels;
-    OptionsPanel* Panel_Options;
-    DiagramPages* PDJXPPageControl_Diag;
-    QFrame* Panel_BottomButtons;
-    QPushButton* PDJXPButt_BottomLeft;
-    QPushButton* PDJXPButt_BottomRight;
-    ProgramTimer* Timer_MousePos;
+    OptionsPanel* optionsPanel_;
+    DiagramPages* diagramPages_;
+    QFrame* bottomButtons;
+    QPushButton* leftButton;
+    QPushButton* rightButton;
+    ProgramTimer* mousePositionTimer;
 
     void buildHeader();
     void buildHintArea();

@@ -29,22 +29,22 @@ public:
     // them anew. Until then the boxes change nothing.
     void useChoices(const AutostartEntry& startAtLogin, SettingsStore& settings);
 
-    QPushButton* PDJXPButt_Handbuch;
-    QPushButton* PDJXPButt_Sprache;
-    QPushButton* PDJXPButt_MV_Info;
-    QPushButton* PDJXPButt_DatabaseDir;
-    QPushButton* PDJXPButt_CopyDataBase;
-    QPushButton* PDJXPButt_RestoreBackup;
-    QPushButton* PDJXPButt_DatabaseServer;
-    QCheckBox* CheckBox_StartAtLogin;
-    QCheckBox* CheckBox_QuietWhenFullScreen;
-    QLabel* Image_Options_Logo_Velmo;
-    QLabel* PDJLabel_Options_Adress_Velmo;
-    QLabel* Image_Options_Logo_Korvant;
-    QLabel* PDJLabel_Options_Adress_Korvant;
+    QPushButton* manualButton;
+    QPushButton* languageButton;
+    QPushButton* deviceInfoButton;
+    QPushButton* databaseFileButton;
+    QPushButton* copyDatabaseButton;
+    QPushButton* restoreBackupButton;
+    QPushButton* databaseServerButton;
+    QCheckBox* startAtLoginBox;
+    QCheckBox* quietWhenFullScreenBox;
+    QLabel* velmoLogo;
+    QLabel* velmoAddressLabel;
+    QLabel* korvantLogo;
+    QLabel* korvantAddressLabel;
     QFrame* PDJShape1;
-    QLabel* PDJLabel_Options_UpdateLink_Text;
-    QLabel* PDJLabel_Options_UpdateLink;
+    QLabel* updateLinkTextLabel;
+    QLabel* updateLinkLabel;
 
 Q_SIGNALS:
     void brandLinkClicked();

@@ -92,11 +92,10 @@ Program::Program(Edition edition, const Platform& platform)
     manual_ = std::make_unique<ManualOpener>(platform.shell, texts_,
                                              ManualOpener::foldersFor(platform.startDirectory));
 
-    connect(main_->optionsPanel().PDJXPButt_Handbuch, &QPushButton::clicked, this,
-            &Program::openManual);
-    connect(main_->optionsPanel().PDJXPButt_Sprache, &QPushButton::clicked, this,
+    connect(main_->optionsPanel().manualButton, &QPushButton::clicked, this, &Program::openManual);
+    connect(main_->optionsPanel().languageButton, &QPushButton::clicked, this,
             &Program::showLanguageChooserDimmed);
-    connect(main_->optionsPanel().PDJXPButt_MV_Info, &QPushButton::clicked, this,
+    connect(main_->optionsPanel().deviceInfoButton, &QPushButton::clicked, this,
             [this] { engine_->showState(state::options::DeviceInformation); });
     connect(&main_->optionsPanel(), &OptionsPanel::brandLinkClicked, this,
             [this] { platform_.shell.openUrl(texts_[msg::WebAddress]); });
@@ -104,14 +103,14 @@ Program::Program(Edition edition, const Platform& platform)
             [this] { platform_.shell.openUrl(QStringLiteral("www.korvant.example")); });
     connect(&main_->optionsPanel(), &OptionsPanel::updateLinkClicked, this, &Program::startUpdater);
     if (database_) {
-        connect(main_->optionsPanel().PDJXPButt_DatabaseDir, &QPushButton::clicked, database_.get(),
+        connect(main_->optionsPanel().databaseFileButton, &QPushButton::clicked, database_.get(),
                 &WorkstationDatabase::changeFile);
-        connect(main_->optionsPanel().PDJXPButt_CopyDataBase, &QPushButton::clicked,
-                database_.get(), &WorkstationDatabase::copy);
-        connect(main_->optionsPanel().PDJXPButt_RestoreBackup, &QPushButton::clicked,
-                database_.get(), &WorkstationDatabase::restoreBackup);
-        connect(main_->optionsPanel().PDJXPButt_DatabaseServer, &QPushButton::clicked,
-                database_.get(), &WorkstationDatabase::chooseServer);
+        connect(main_->optionsPanel().copyDatabaseButton, &QPushButton::clicked, database_.get(),
+                &WorkstationDatabase::copy);
+        connect(main_->optionsPanel().restoreBackupButton, &QPushButton::clicked, database_.get(),
+                &WorkstationDatabase::restoreBackup);
+        connect(main_->optionsPanel().databaseServerButton, &QPushButton::clicked, database_.get(),
+                &WorkstationDatabase::chooseServer);
     }
     // Start at login and quiet time during full-screen programs.
     main_->optionsPanel().useChoices(
@@ -196,8 +195,8 @@ void Program::createDatabase() {
 void Program::createReports() {
     reports_ = std::make_unique<ReportWindows>(ReportWindows::Context{
         texts_, *this, platform_.clock, settings_,
-        [this] { return main_->diagramPages().Chart_Dyn->renderSvg(); },
-        [this] { return main_->diagramPages().Chart_Stat->renderSvg(); }, main_.get()});
+        [this] { return main_->diagramPages().dynamicChart->renderSvg(); },
+        [this] { return main_->diagramPages().staticChart->renderSvg(); }, main_.get()});
     engine_->setReports(reports_.get());
     main_->addDialoguePanel(DialogueContainer::ReportEditor, &reports_->editorPanel());
     main_->addDialoguePanel(DialogueContainer::ReportTitle, &reports_->titlePanel());

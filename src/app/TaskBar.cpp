@@ -20,8 +20,7 @@ TaskBar::TaskBar(QWidget* parent) : QFrame(parent) {
     setGeometry(0, 80, 577, 67);
     setMouseTracking(true);
 
-    QPushButton** members[] = {&PDJXPButt_Aufgabe1, &PDJXPButt_Aufgabe2, &PDJXPButt_Aufgabe3,
-                               &PDJXPButt_Aufgabe4};
+    QPushButton** members[] = {&taskButton1, &taskButton2, &taskButton3, &taskButton4};
     for (int i = 0; i < 4; ++i) {
         auto* taskButton = new QPushButton(this);
         taskButton->setObjectName(QStringLiteral("PDJXPButt_Aufgabe%1").arg(i + 1));
@@ -41,13 +40,13 @@ TaskBar::TaskBar(QWidget* parent) : QFrame(parent) {
 QPushButton* TaskBar::button(int number) const {
     switch (number) {
     case 1:
-        return PDJXPButt_Aufgabe1;
+        return taskButton1;
     case 2:
-        return PDJXPButt_Aufgabe2;
+        return taskButton2;
     case 3:
-        return PDJXPButt_Aufgabe3;
+        return taskButton3;
     case 4:
-        return PDJXPButt_Aufgabe4;
+        return taskButton4;
     default:
         return nullptr;
     }

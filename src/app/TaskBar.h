@@ -22,10 +22,10 @@ public:
     int highlighted() const { return highlighted_; }
     QPushButton* button(int number) const;
 
-    QPushButton* PDJXPButt_Aufgabe1;
-    QPushButton* PDJXPButt_Aufgabe2;
-    QPushButton* PDJXPButt_Aufgabe3;
-    QPushButton* PDJXPButt_Aufgabe4;
+    QPushButton* taskButton1;
+    QPushButton* taskButton2;
+    QPushButton* taskButton3;
+    QPushButton* taskButton4;
 
 Q_SIGNALS:
     void taskButtonClicked(int number);

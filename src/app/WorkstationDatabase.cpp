@@ -130,7 +130,7 @@ bool WorkstationDatabase::hasPatients() const {
 }
 
 void WorkstationDatabase::setNewPatientAllowed(bool allowed) {
-    patientPanel_->PDJXPButt_PatAuswahlNeu->setVisible(allowed);
+    patientPanel_->newButton->setVisible(allowed);
 }
 
 std::optional<PatientChoice::DeviceCode> WorkstationDatabase::currentPatientCode() {

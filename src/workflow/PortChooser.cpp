@@ -17,10 +17,9 @@
 namespace myovera {
 
 PortChooser::PortChooser(WorkflowEngine& engine)
-    : QObject(&engine), engine_(engine),
-      Timer_ComSelection(engine.context().clock.createTimer(this, 500)) {
-    Timer_ComSelection->setObjectName(QStringLiteral("Timer_ComSelection"));
-    QObject::connect(Timer_ComSelection, &ProgramTimer::timeout, this, &PortChooser::refreshList);
+    : QObject(&engine), engine_(engine), listTimer_(engine.context().clock.createTimer(this, 500)) {
+    listTimer_->setObjectName(QStringLiteral("Timer_ComSelection"));
+    QObject::connect(listTimer_, &ProgramTimer::timeout, this, &PortChooser::refreshList);
 }
 
 void PortChooser::show(quint8 state) {
@@ -39,7 +38,7 @@ void PortChooser::reset() {
     engine_.context().device.refreshAndDisconnect();
     engine_.context().clock.waitMs(1000, true);
     refreshList();
-    Timer_ComSelection->start();
+    listTimer_->start();
 }
 
 void PortChooser::refreshList() {
@@ -109,7 +108,7 @@ bool PortChooser::connect(const std::function<void()>& connected) {
 
     bool found = false;
     if (engine_.view().portChoice() == PortChoice::Automatic) {
-        Timer_ComSelection->stop();
+        listTimer_->stop();
         QCoreApplication::processEvents();
         device.prepareSearch(true);
         found = device.searchPortAutomatic();
@@ -121,10 +120,10 @@ bool PortChooser::connect(const std::function<void()>& connected) {
 
     if (!found) {
         if (engine_.state().CurrentTask != LiveTaskBase)
-            Timer_ComSelection->start();
+            listTimer_->start();
         return false;
     }
-    Timer_ComSelection->stop();
+    listTimer_->stop();
     if (connected)
         connected();
     if (!isOwnBrand(context.identity.BrandCode)) {

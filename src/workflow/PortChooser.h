@@ -30,7 +30,7 @@ public:
     void manualClicked();
     void entrySelected(const QString& entry);
 
-    ProgramTimer& listTimer() { return *Timer_ComSelection; }
+    ProgramTimer& listTimer() { return *listTimer_; }
     QString chosenPort() const { return chosenPort_; }
 
 private:
@@ -40,7 +40,7 @@ private:
     void offerToSwitchOnBluetooth();
 
     WorkflowEngine& engine_;
-    ProgramTimer* Timer_ComSelection;
+    ProgramTimer* listTimer_;
     QStringList shownEntries_;
     QString chosenPort_;
 };

@@ -36,8 +36,8 @@ void answerNextQuestion(bool left, QString* asked = nullptr) {
         auto* dialog = qobject_cast<QuestionWindow*>(modal);
         QVERIFY(dialog);
         if (asked)
-            *asked = dialog->PDJLabel_Diag2ButtFrage->text();
-        (left ? dialog->PDJXPButt_Diag2Butt_AWLi : dialog->PDJXPButt_Diag2Butt_AWRe)->click();
+            *asked = dialog->questionLabel->text();
+        (left ? dialog->leftAnswerButton : dialog->rightAnswerButton)->click();
     });
 }
 
@@ -489,8 +489,8 @@ void MainWindowTest::languageButtonDimsTheMainWindowWhileChoosing() {
         auto* chooser = qobject_cast<LanguageChooser*>(modal);
         QVERIFY(chooser);
         dimmedWhileOpen = program->greyOut().overlayVisible() && !main.isEnabled();
-        chooser->PDJXPComboBox_Language->setCurrentText(QStringLiteral("nederlands"));
-        chooser->SpeedButton_Apply->click();
+        chooser->languageBox->setCurrentText(QStringLiteral("nederlands"));
+        chooser->applyButton->click();
     });
     child<QPushButton>(main, "PDJXPButt_Sprache")->click();
     QVERIFY(dimmedWhileOpen);

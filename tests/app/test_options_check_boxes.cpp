@@ -42,8 +42,8 @@ struct OptionsRig {
     }
 
     OptionsPanel& panel() { return program->mainWindow().optionsPanel(); }
-    QCheckBox* startAtLogin() { return panel().CheckBox_StartAtLogin; }
-    QCheckBox* quiet() { return panel().CheckBox_QuietWhenFullScreen; }
+    QCheckBox* startAtLogin() { return panel().startAtLoginBox; }
+    QCheckBox* quiet() { return panel().quietWhenFullScreenBox; }
     // Leaves the panel and comes back, as a user going through another task does.
     void showPanelAgain() {
         panel().hide();
@@ -114,8 +114,8 @@ void OptionsCheckBoxesTest::bothEditionsShowBothBoxes() {
              texts[msg::QuietWhenFullScreenCheckBox]);
     QCOMPARE(unnamedControls(rig.panel()), QStringList());
     // Below the buttons, above the update link.
-    const QWidget* lastButton = edition == Edition::Compact ? rig.panel().PDJXPButt_MV_Info
-                                                            : rig.panel().PDJXPButt_DatabaseServer;
+    const QWidget* lastButton = edition == Edition::Compact ? rig.panel().deviceInfoButton
+                                                            : rig.panel().databaseServerButton;
     QVERIFY(rig.startAtLogin()->y() > lastButton->geometry().bottom());
     QVERIFY(rig.quiet()->y() > rig.startAtLogin()->geometry().bottom());
     QVERIFY(rig.panel().PDJShape1->y() > rig.quiet()->geometry().bottom());
@@ -126,7 +126,7 @@ void OptionsCheckBoxesTest::tabReachesBothBoxes() {
     MainWindow& main = rig.program->mainWindow();
     QApplication::setActiveWindow(&main);
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    rig.panel().PDJXPButt_Handbuch->setFocus();
+    rig.panel().manualButton->setFocus();
     QList<QWidget*> reached;
     for (int tabs = 0; tabs < 40 && !reached.contains(rig.quiet()); ++tabs) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -227,8 +227,8 @@ void OptionsCheckBoxesTest::failureShowsTheReasonAndPutsTheBoxBack() {
     MessageWindow& message = rig.program->messageWindow();
     QVERIFY(message.isVisible());
     QCOMPARE(message.currentKind(), quint8(MessageKind::Alarm));
-    QVERIFY(message.PDJXPButt_Close->isVisible());
-    const QString text = message.Label_Message->text();
+    QVERIFY(message.closeButton->isVisible());
+    const QString text = message.messageLabel->text();
     const QString template_ = rig.program->texts()[msg::StartAtLoginFailedMessage];
     QVERIFY2(text.startsWith(template_.left(template_.indexOf(QStringLiteral("%1")))),
              qPrintable(text));

@@ -40,8 +40,7 @@ const QList<Request> ClosingTones = {{Request::Play, 660, 250},
 void clickQuestionAnswer(QWidget* modal, bool left) {
     auto* dialog = qobject_cast<QuestionWindow*>(modal);
     QVERIFY(dialog);
-    QTest::mouseClick(left ? dialog->PDJXPButt_Diag2Butt_AWLi : dialog->PDJXPButt_Diag2Butt_AWRe,
-                      Qt::LeftButton);
+    QTest::mouseClick(left ? dialog->leftAnswerButton : dialog->rightAnswerButton, Qt::LeftButton);
 }
 
 void clickMessageBoxButton(QWidget* modal, QMessageBox::StandardButton which) {
@@ -137,11 +136,11 @@ void StartupAndClose::languageAtStart() {
             auto* chooser = qobject_cast<LanguageChooser*>(modal);
             QVERIFY(chooser);
             chooserShown = true;
-            QCOMPARE(chooser->PDJXPComboBox_Language->currentIndex(), -1);
+            QCOMPARE(chooser->languageBox->currentIndex(), -1);
             QCOMPARE(test::unnamedControls(*chooser), QStringList()); // the picture buttons too
             if (chooserEntry != QLatin1String("-"))
-                chooser->PDJXPComboBox_Language->setCurrentText(chooserEntry);
-            (apply ? chooser->SpeedButton_Apply : chooser->SpeedButton_Cancel)->click();
+                chooser->languageBox->setCurrentText(chooserEntry);
+            (apply ? chooser->applyButton : chooser->cancelButton)->click();
         });
     }
     TestProgram program(Edition::Workstation, stored);
@@ -172,9 +171,9 @@ void StartupAndClose::closeRequestAsksInWorkstationAndAlwaysBeeps() {
     if (asked) {
         whenModalOpens([&](QWidget* modal) {
             auto* dialog = qobject_cast<QuestionWindow*>(modal);
-            question = dialog->PDJLabel_Diag2ButtFrage->text();
-            QCOMPARE(dialog->PDJXPButt_Diag2Butt_AWLi->text(), program->texts()[msg::YesButton]);
-            QCOMPARE(dialog->PDJXPButt_Diag2Butt_AWRe->text(), program->texts()[msg::NoButton]);
+            question = dialog->questionLabel->text();
+            QCOMPARE(dialog->leftAnswerButton->text(), program->texts()[msg::YesButton]);
+            QCOMPARE(dialog->rightAnswerButton->text(), program->texts()[msg::NoButton]);
             clickQuestionAnswer(modal, answerYes);
         });
     }

@@ -76,7 +76,7 @@ private Q_SLOTS:
 
 void BackupWindowTest::listShowsEachCopyAndOffersRestoreForWholeOnes() {
     Rig rig;
-    QTreeWidget& list = *rig.window.ListView_Backups;
+    QTreeWidget& list = *rig.window.backupList;
     QCOMPARE(list.topLevelItemCount(), 2);
     QCOMPARE(list.headerItem()->text(2), QStringLiteral("Patients"));
     QCOMPARE(list.topLevelItem(0)->text(2), QStringLiteral("1"));
@@ -84,9 +84,9 @@ void BackupWindowTest::listShowsEachCopyAndOffersRestoreForWholeOnes() {
     QVERIFY(list.topLevelItem(1)->text(0).endsWith(englishTexts()[msg::BackupUnusableItem]));
     // The newest is chosen; the cut one cannot be restored.
     QCOMPARE(list.currentItem(), list.topLevelItem(0));
-    QVERIFY(rig.window.PDJXPButt_RestoreChosen->isEnabled());
+    QVERIFY(rig.window.restoreButton->isEnabled());
     list.setCurrentItem(list.topLevelItem(1));
-    QVERIFY(!rig.window.PDJXPButt_RestoreChosen->isEnabled());
+    QVERIFY(!rig.window.restoreButton->isEnabled());
     QCOMPARE(unnamedControls(rig.window), QStringList());
     // Nothing was changed by looking.
     QVERIFY(rig.temp.db.isOpen());
@@ -95,7 +95,7 @@ void BackupWindowTest::listShowsEachCopyAndOffersRestoreForWholeOnes() {
 
 void BackupWindowTest::enterOnACopyRestoresItAndEndsTheProgram() {
     Rig rig;
-    QTreeWidget& list = *rig.window.ListView_Backups;
+    QTreeWidget& list = *rig.window.backupList;
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Return);
     QCOMPARE(rig.ui.ended, 1);

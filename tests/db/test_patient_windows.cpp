@@ -100,18 +100,18 @@ void typeText(QWidget* widget, const QString& text) {
 }
 
 void fill(PatientEditWindow& w, const PatientValues& v) {
-    w.PDJXPDBEdit_Nachname->clear();
-    typeText(w.PDJXPDBEdit_Nachname, v.surname);
-    w.PDJXPDBEdit_Vorname->clear();
-    typeText(w.PDJXPDBEdit_Vorname, v.forename);
-    w.PDJXPDBDateTimePicker_Geburtstag->setBirthday(v.birthday);
+    w.surnameEdit->clear();
+    typeText(w.surnameEdit, v.surname);
+    w.forenameEdit->clear();
+    typeText(w.forenameEdit, v.forename);
+    w.birthdayEdit->setBirthday(v.birthday);
     if (!v.typedBirthday.isEmpty()) {
-        w.PDJXPDBDateTimePicker_Geburtstag->setFocus();
-        typeText(w.PDJXPDBDateTimePicker_Geburtstag->lineEdit(), v.typedBirthday);
+        w.birthdayEdit->setFocus();
+        typeText(w.birthdayEdit->lineEdit(), v.typedBirthday);
     }
-    w.PDJXPDBComboBox_Geschlecht->setCurrentIndex(v.gender);
-    w.PDJXPDBMemo_Betr_Abt_Taet->setPlainText(v.company);
-    w.PDJXPDBMemo_Memo->setPlainText(v.notes);
+    w.genderBox->setCurrentIndex(v.gender);
+    w.companyDeptTaskEdit->setPlainText(v.company);
+    w.notesEdit->setPlainText(v.notes);
 }
 
 // Runs on the patient window once it is up: fills it in, presses a button.
@@ -125,7 +125,7 @@ void whenPatientWindowOpens(const PatientValues& values, const char* button,
         if (stayedOpen)
             *stayedOpen = window->isVisible();
         if (window->isVisible()) // let the test go on, whatever happened
-            QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+            QTest::mouseClick(window->cancelButton, Qt::LeftButton);
     });
 }
 
@@ -190,21 +190,21 @@ void PatientWindowsTest::newPatientIsStored() {
     QFETCH(QString, forename);
     Rig rig;
     QSignalSpy rows(&rig.patients, &SelectionPanel::hasRowsChanged);
-    QVERIFY(!rig.patients.PDJXPButt_PatAuswahlEdit->isEnabled());
+    QVERIFY(!rig.patients.editButton->isEnabled());
     PatientValues values = Anna;
     values.surname = surname;
     values.forename = forename;
 
     whenPatientWindowOpens(values, "PDJXPButt_Post");
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+    QTest::mouseClick(rig.patients.newButton, Qt::LeftButton);
 
     QVERIFY(rig.dialogs.messages.isEmpty());
     QVERIFY(!rig.patientWindow.isVisible());
     QVERIFY(rig.greyOut.noDimHolder());
     QCOMPARE(rows.count(), 1);
     QCOMPARE(rows.first().first().toBool(), true);
-    QVERIFY(rig.patients.PDJXPButt_PatAuswahlEdit->isEnabled());
-    QVERIFY(rig.patients.PDJXPButt_PatAuswahlDelete->isEnabled());
+    QVERIFY(rig.patients.editButton->isEnabled());
+    QVERIFY(rig.patients.deleteButton->isEnabled());
 
     // Stored as typed, and it is the current patient.
     QVERIFY(rig.t.reconnect());
@@ -216,7 +216,7 @@ void PatientWindowsTest::newPatientIsStored() {
     QCOMPARE(patients.text("Geschlecht"), QStringLiteral("female"));
     QCOMPARE(patients.text("Betr_Abt_Taet"), QStringLiteral("Velmo GmbH"));
     QCOMPARE(patients.text("Memo"), QStringLiteral("left-handed"));
-    QCOMPARE(rig.patients.PDJXPDBGrid_PatAuswahl->model()->index(0, 0).data().toString(), surname);
+    QCOMPARE(rig.patients.patientGrid->model()->index(0, 0).data().toString(), surname);
 }
 
 void PatientWindowsTest::missingMandatoryFieldKeepsTheWindowOpen_data() {
@@ -241,7 +241,7 @@ void PatientWindowsTest::missingMandatoryFieldKeepsTheWindowOpen() {
     bool stayedOpen = false;
 
     whenPatientWindowOpens(values, "PDJXPButt_Post", &stayedOpen);
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+    QTest::mouseClick(rig.patients.newButton, Qt::LeftButton);
 
     QVERIFY(stayedOpen);
     QCOMPARE(rig.dialogs.messages.size(), 1);
@@ -275,9 +275,9 @@ void PatientWindowsTest::discardOnNewPatientLeavesTheTableAsItWas() {
         if (escape)
             QTest::keyClick(window, Qt::Key_Escape);
         else
-            QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+            QTest::mouseClick(window->cancelButton, Qt::LeftButton);
     });
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+    QTest::mouseClick(rig.patients.newButton, Qt::LeftButton);
 
     QVERIFY(!rig.patientWindow.isVisible());
     QCOMPARE(rig.patientTable().state(), DbTable::State::Browse);
@@ -292,7 +292,7 @@ void PatientWindowsTest::editChangesTheSelectedPatient() {
     QVERIFY(
         addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert"), QDate(1980, 5, 17)));
     QVERIFY(addPatient(rig.t.db, QStringLiteral("Claus"), QStringLiteral("Carl")));
-    rig.clickGridRow(rig.patients.PDJXPDBGrid_PatAuswahl, 0);
+    rig.clickGridRow(rig.patients.patientGrid, 0);
     QCOMPARE(rig.patientTable().text("Nachname"), QStringLiteral("Berg"));
 
     QString shownForename;
@@ -301,16 +301,16 @@ void PatientWindowsTest::editChangesTheSelectedPatient() {
     whenModalOpens([&](QWidget* modal) {
         auto* window = qobject_cast<PatientEditWindow*>(modal);
         QVERIFY(window);
-        shownForename = window->PDJXPDBEdit_Vorname->text();
-        shownBirthday = window->PDJXPDBDateTimePicker_Geburtstag->birthday();
+        shownForename = window->forenameEdit->text();
+        shownBirthday = window->birthdayEdit->birthday();
         // The window's own focus child: on a loaded machine the window
         // manager may not have activated the window yet.
-        forenameHasFocus = window->focusWidget() == window->PDJXPDBEdit_Vorname;
-        window->PDJXPDBEdit_Vorname->clear();
-        typeText(window->PDJXPDBEdit_Vorname, QStringLiteral("Berta"));
-        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        forenameHasFocus = window->focusWidget() == window->forenameEdit;
+        window->forenameEdit->clear();
+        typeText(window->forenameEdit, QStringLiteral("Berta"));
+        QTest::mouseClick(window->acceptButton, Qt::LeftButton);
     });
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlEdit, Qt::LeftButton);
+    QTest::mouseClick(rig.patients.editButton, Qt::LeftButton);
 
     QCOMPARE(shownForename, QStringLiteral("Bert"));
     QCOMPARE(shownBirthday, QDate(1980, 5, 17));
@@ -328,7 +328,7 @@ void PatientWindowsTest::changedElsewhereWhileEditingKeepsTheEntries() {
     Rig rig;
     const qint64 berg =
         addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert"), QDate(1980, 5, 17));
-    rig.clickGridRow(rig.patients.PDJXPDBGrid_PatAuswahl, 0);
+    rig.clickGridRow(rig.patients.patientGrid, 0);
     Database other;
     QVERIFY(other.connectToServer(
         serverconnection::connectOptions(rig.t.server->connection()).options));
@@ -337,20 +337,20 @@ void PatientWindowsTest::changedElsewhereWhileEditingKeepsTheEntries() {
     whenModalOpens([&](QWidget* modal) {
         auto* window = qobject_cast<PatientEditWindow*>(modal);
         QVERIFY(window);
-        window->PDJXPDBEdit_Vorname->clear();
-        typeText(window->PDJXPDBEdit_Vorname, QStringLiteral("Berta"));
+        window->forenameEdit->clear();
+        typeText(window->forenameEdit, QStringLiteral("Berta"));
         // Meanwhile, at another workstation.
         DbTable& theirs = *other.ADOTable_Pat;
         QVERIFY(theirs.locate(QStringLiteral("PatID"), berg) && theirs.edit() &&
                 theirs.setValue(QStringLiteral("Nachname"), QStringLiteral("Berg-Adler")) &&
                 theirs.post());
-        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        QTest::mouseClick(window->acceptButton, Qt::LeftButton);
         shownAfterRefusal = {window->isVisible() ? QStringLiteral("open") : QStringLiteral("shut"),
-                             window->PDJXPDBEdit_Vorname->text()};
+                             window->forenameEdit->text()};
         // Accepted again: stored, over the other change.
-        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        QTest::mouseClick(window->acceptButton, Qt::LeftButton);
     });
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlEdit, Qt::LeftButton);
+    QTest::mouseClick(rig.patients.editButton, Qt::LeftButton);
 
     QCOMPARE(shownAfterRefusal, QStringList({"open", "Berta"}));
     QCOMPARE(rig.dialogs.messages.size(), 1);
@@ -371,12 +371,12 @@ void PatientWindowsTest::genderOfAnotherLanguageSurvivesAccept() {
     whenModalOpens([&](QWidget* modal) {
         auto* window = qobject_cast<PatientEditWindow*>(modal);
         QVERIFY(window);
-        shownIndex = window->PDJXPDBComboBox_Geschlecht->currentIndex();
-        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        shownIndex = window->genderBox->currentIndex();
+        QTest::mouseClick(window->acceptButton, Qt::LeftButton);
         if (window->isVisible())
-            QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+            QTest::mouseClick(window->cancelButton, Qt::LeftButton);
     });
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlEdit, Qt::LeftButton);
+    QTest::mouseClick(rig.patients.editButton, Qt::LeftButton);
 
     QCOMPARE(shownIndex, -1); // "männlich" is not in the English list
     QVERIFY(rig.dialogs.messages.isEmpty());
@@ -387,8 +387,8 @@ void PatientWindowsTest::genderOfAnotherLanguageSurvivesAccept() {
     QVERIFY(rig.patientTable().edit());
     whenModalOpens([&](QWidget* modal) {
         auto* window = qobject_cast<PatientEditWindow*>(modal);
-        shownIndex = window->PDJXPDBComboBox_Geschlecht->currentIndex();
-        QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+        shownIndex = window->genderBox->currentIndex();
+        QTest::mouseClick(window->cancelButton, Qt::LeftButton);
     });
     rig.patientWindow.openPatientWindow(&rig.mainWindow);
     QCOMPARE(shownIndex, 0);
@@ -408,10 +408,10 @@ void PatientWindowsTest::deleteAsksWithNoOnTheLeft() {
     QVERIFY(addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert")));
     QVERIFY(addMeasurement(rig.t.db, QDateTime(QDate(2010, 1, 1), QTime(8, 0))));
     QVERIFY(addPatient(rig.t.db, QStringLiteral("Claus"), QStringLiteral("Carl")));
-    rig.clickGridRow(rig.patients.PDJXPDBGrid_PatAuswahl, 0);
+    rig.clickGridRow(rig.patients.patientGrid, 0);
     rig.dialogs.answer = answer;
 
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlDelete, Qt::LeftButton);
+    QTest::mouseClick(rig.patients.deleteButton, Qt::LeftButton);
 
     QCOMPARE(rig.dialogs.questions.size(), 1);
     QCOMPARE(rig.dialogs.questions[0].text, englishTexts()[msg::DeleteRecordQuestion]);
@@ -428,15 +428,15 @@ void PatientWindowsTest::deletingTheLastPatientDisablesTheButtons() {
     QVERIFY(addPatient(rig.t.db, QStringLiteral("Berg"), QStringLiteral("Bert")));
     QSignalSpy rows(&rig.patients, &SelectionPanel::hasRowsChanged);
 
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlDelete, Qt::LeftButton);
-    QVERIFY(!rig.patients.PDJXPButt_PatAuswahlDelete->isEnabled());
-    QVERIFY(!rig.patients.PDJXPButt_PatAuswahlEdit->isEnabled());
+    QTest::mouseClick(rig.patients.deleteButton, Qt::LeftButton);
+    QVERIFY(!rig.patients.deleteButton->isEnabled());
+    QVERIFY(!rig.patients.editButton->isEnabled());
     QVERIFY(!rig.patients.hasRows());
 
     whenPatientWindowOpens(Anna, "PDJXPButt_Post");
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
-    QVERIFY(rig.patients.PDJXPButt_PatAuswahlDelete->isEnabled());
-    QVERIFY(rig.patients.PDJXPButt_PatAuswahlEdit->isEnabled());
+    QTest::mouseClick(rig.patients.newButton, Qt::LeftButton);
+    QVERIFY(rig.patients.deleteButton->isEnabled());
+    QVERIFY(rig.patients.editButton->isEnabled());
 
     QCOMPARE(rows.count(), 2);
     QCOMPARE(rows[0].first().toBool(), false);
@@ -451,18 +451,18 @@ void PatientWindowsTest::currentPatientAndGridFollowEachOther() {
     QVERIFY(rig.patientTable().setValue("Betr_Abt_Taet", QStringLiteral("Bau / Statik")));
     QVERIFY(rig.patientTable().post());
     QVERIFY(addPatient(rig.t.db, QStringLiteral("Claus"), QStringLiteral("Carl")));
-    DataGrid* grid = rig.patients.PDJXPDBGrid_PatAuswahl;
+    DataGrid* grid = rig.patients.patientGrid;
     QCOMPARE(grid->currentIndex().row(), 1);
 
     rig.clickGridRow(grid, 0);
     QCOMPARE(rig.patientTable().integer("PatID"), berg);
     QCOMPARE(rig.t.db.ADOTable_Messung->rowCount(), 1);
-    QCOMPARE(rig.patients.PDJXPDBMemo_Betr_Abt_Taet->toPlainText(), QStringLiteral("Bau / Statik"));
+    QCOMPARE(rig.patients.companyDeptTaskEdit->toPlainText(), QStringLiteral("Bau / Statik"));
 
     rig.clickGridRow(grid, 1);
     QCOMPARE(rig.patientTable().text("Nachname"), QStringLiteral("Claus"));
     QCOMPARE(rig.t.db.ADOTable_Messung->rowCount(), 0);
-    QVERIFY(rig.patients.PDJXPDBMemo_Betr_Abt_Taet->toPlainText().isEmpty());
+    QVERIFY(rig.patients.companyDeptTaskEdit->toPlainText().isEmpty());
 
     QVERIFY(rig.patientTable().locate("PatID", berg));
     QCOMPARE(grid->currentIndex().row(), 0);
@@ -477,13 +477,13 @@ void PatientWindowsTest::examinerWindowAcceptsOnlyAfterAChange() {
     whenModalOpens([&](QWidget* modal) {
         auto* window = qobject_cast<ExaminerEditWindow*>(modal);
         QVERIFY(window);
-        enabledAtFirst = window->PDJXPButt_Post->isEnabled();
-        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton); // does nothing yet
-        typeText(window->PDJXPDBEdit_Name, QStringLiteral("Dr. Ärztin O'Neil"));
-        enabledAfterTyping = window->PDJXPButt_Post->isEnabled();
-        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        enabledAtFirst = window->acceptButton->isEnabled();
+        QTest::mouseClick(window->acceptButton, Qt::LeftButton); // does nothing yet
+        typeText(window->nameEdit, QStringLiteral("Dr. Ärztin O'Neil"));
+        enabledAfterTyping = window->acceptButton->isEnabled();
+        QTest::mouseClick(window->acceptButton, Qt::LeftButton);
     });
-    QTest::mouseClick(rig.examiners.PDJXPButt_NewUntersuch, Qt::LeftButton);
+    QTest::mouseClick(rig.examiners.newButton, Qt::LeftButton);
 
     QVERIFY(!enabledAtFirst);
     QVERIFY(enabledAfterTyping);
@@ -502,18 +502,18 @@ void PatientWindowsTest::examinerDiscardAndDelete() {
     whenModalOpens([](QWidget* modal) {
         auto* window = qobject_cast<ExaminerEditWindow*>(modal);
         QVERIFY(window);
-        typeText(window->PDJXPDBEdit_Name, QStringLiteral("Brandt"));
-        QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+        typeText(window->nameEdit, QStringLiteral("Brandt"));
+        QTest::mouseClick(window->cancelButton, Qt::LeftButton);
     });
-    QTest::mouseClick(rig.examiners.PDJXPButt_NewUntersuch, Qt::LeftButton);
+    QTest::mouseClick(rig.examiners.newButton, Qt::LeftButton);
     QCOMPARE(rig.examinerTable().rowCount(), 1);
     QCOMPARE(rig.examinerTable().text("Name"), QStringLiteral("Amann"));
 
     rig.dialogs.answer = 1;
-    QTest::mouseClick(rig.examiners.PDJXPButt_DeleteUntersuch, Qt::LeftButton);
+    QTest::mouseClick(rig.examiners.deleteButton, Qt::LeftButton);
     QCOMPARE(rig.examinerTable().rowCount(), 1);
     rig.dialogs.answer = 2;
-    QTest::mouseClick(rig.examiners.PDJXPButt_DeleteUntersuch, Qt::LeftButton);
+    QTest::mouseClick(rig.examiners.deleteButton, Qt::LeftButton);
     QVERIFY(rig.examinerTable().isEmpty());
     QCOMPARE(rig.dialogs.questions.size(), 2);
     QCOMPARE(rig.dialogs.questions[1].left, englishTexts()[msg::NoButton]);
@@ -530,13 +530,13 @@ void PatientWindowsTest::captionsFollowTheLanguage() {
     rig.examiners.retranslate(german);
 
     QCOMPARE(rig.patientWindow.windowTitle(), german[msg::PatientWindowTitle]);
-    QCOMPARE(rig.patientWindow.PDJLabel_priv_Anschrift->text(), german[msg::PrivateAddressLabel]);
-    QCOMPARE(rig.patientWindow.PDJXPButt_Post->text(), german[msg::AcceptButton]);
-    QCOMPARE(rig.patientWindow.PDJXPDBComboBox_Geschlecht->itemText(1), german[msg::GenderFemale]);
-    QCOMPARE(rig.examinerWindow.PDJLabel_NameUntersuch->text(), german[msg::NewExaminerPrompt]);
-    QCOMPARE(rig.patients.PDJXPButt_PatAuswahlNeu->text(), german[msg::CreateNewButton]);
-    QCOMPARE(rig.patients.PDJLabel_Geburtstag->text(), german[msg::BirthdayLabel]);
-    QCOMPARE(rig.examiners.PDJXPButt_DeleteUntersuch->text(), german[msg::DeleteButton]);
+    QCOMPARE(rig.patientWindow.privateAddressLabel->text(), german[msg::PrivateAddressLabel]);
+    QCOMPARE(rig.patientWindow.acceptButton->text(), german[msg::AcceptButton]);
+    QCOMPARE(rig.patientWindow.genderBox->itemText(1), german[msg::GenderFemale]);
+    QCOMPARE(rig.examinerWindow.nameLabel->text(), german[msg::NewExaminerPrompt]);
+    QCOMPARE(rig.patients.newButton->text(), german[msg::CreateNewButton]);
+    QCOMPARE(rig.patients.birthdayLabel->text(), german[msg::BirthdayLabel]);
+    QCOMPARE(rig.examiners.deleteButton->text(), german[msg::DeleteButton]);
 }
 
 // A screen reader names each field by the caption above it, not by its group.
@@ -549,13 +549,12 @@ void PatientWindowsTest::fieldsAreNamedByTheirOwnCaptions() {
         return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
     };
     PatientEditWindow& window = rig.patientWindow;
-    QCOMPARE(name(window.PDJXPDBEdit_Vorname), german[msg::ForenameLabel]);
-    QCOMPARE(name(window.PDJXPDBEdit_Nachname), german[msg::SurnameLabel]);
-    QCOMPARE(name(window.PDJXPDBComboBox_Geschlecht), german[msg::GenderLabel]);
-    QCOMPARE(name(window.PDJXPDBMemo_priv_Anschrift), german[msg::PrivateAddressLabel]);
-    QCOMPARE(name(window.PDJXPDBMemo_betr_Telefon), window.PDJLabel_betr_Telefon->text());
-    QCOMPARE(name(rig.examinerWindow.PDJXPDBEdit_Name),
-             german[msg::NewExaminerPrompt].simplified());
+    QCOMPARE(name(window.forenameEdit), german[msg::ForenameLabel]);
+    QCOMPARE(name(window.surnameEdit), german[msg::SurnameLabel]);
+    QCOMPARE(name(window.genderBox), german[msg::GenderLabel]);
+    QCOMPARE(name(window.privateAddressEdit), german[msg::PrivateAddressLabel]);
+    QCOMPARE(name(window.companyPhoneEdit), window.companyPhoneLabel->text());
+    QCOMPARE(name(rig.examinerWindow.nameEdit), german[msg::NewExaminerPrompt].simplified());
 }
 
 void PatientWindowsTest::databaseMessageWaitsUntilClosed() {
@@ -569,9 +568,9 @@ void PatientWindowsTest::databaseMessageWaitsUntilClosed() {
     bool shownWhileWaiting = false;
     quint8 kind = 0;
     QTimer::singleShot(0, [&] {
-        shownWhileWaiting = message.isVisible() && message.PDJXPButt_Close->isVisible();
+        shownWhileWaiting = message.isVisible() && message.closeButton->isVisible();
         kind = message.currentKind();
-        QTest::mouseClick(message.PDJXPButt_Close, Qt::LeftButton);
+        QTest::mouseClick(message.closeButton, Qt::LeftButton);
     });
 
     dialogs.showMessageAndWait(englishTexts()[msg::DatabaseOpenFailedAlarm], MessageKind::Alarm,
@@ -613,13 +612,13 @@ void PatientWindowsTest::birthdayTypedIntoTheEmptyField() {
     QFETCH(QString, typed);
     QFETCH(QDate, stored);
     Rig rig;
-    rig.patientWindow.PDJXPDBDateTimePicker_Geburtstag->setLocale(QLocale(locale));
+    rig.patientWindow.birthdayEdit->setLocale(QLocale(locale));
     PatientValues values = Anna;
     values.birthday = QDate();
     values.typedBirthday = typed;
     bool stayedOpen = false;
     whenPatientWindowOpens(values, "PDJXPButt_Post", &stayedOpen);
-    QTest::mouseClick(rig.patients.PDJXPButt_PatAuswahlNeu, Qt::LeftButton);
+    QTest::mouseClick(rig.patients.newButton, Qt::LeftButton);
 
     QCOMPARE(stayedOpen, !stored.isValid());
     QCOMPARE(rig.patientTable().rowCount(), stored.isValid() ? 1 : 0);

@@ -50,16 +50,15 @@ struct Rig {
     }
 
     void type(const QString& connection) {
-        window.PDJXPEdit_ServerConnection->clear();
-        QTest::keyClicks(window.PDJXPEdit_ServerConnection, connection);
+        window.connectionEdit->clear();
+        QTest::keyClicks(window.connectionEdit, connection);
     }
     void test(const QString& connection) {
         type(connection);
-        QTest::mouseClick(window.PDJXPButt_ServerTest, Qt::LeftButton);
+        QTest::mouseClick(window.testButton, Qt::LeftButton);
     }
     QString result() const {
-        return window.Panel_ServerResult->isVisible() ? window.PDJLabel_ServerResult->text()
-                                                      : QString();
+        return window.resultPanel->isVisible() ? window.resultLabel->text() : QString();
     }
 
     const WorkingTexts& texts = englishTexts();
@@ -160,12 +159,12 @@ void ServerWindowTest::refusedTestOffersNoChoice() {
                  qPrintable(rig.result()));
         QVERIFY2(rig.result().contains(detail), qPrintable(rig.result()));
     }
-    QVERIFY(!rig.window.PDJXPButt_ServerUse->isEnabled());
-    QVERIFY(!rig.window.PDJXPButt_ServerCopy->isEnabled());
+    QVERIFY(!rig.window.useButton->isEnabled());
+    QVERIFY(!rig.window.copyButton->isEnabled());
     QVERIFY(rig.ui.messages.isEmpty()); // the window shows the result itself
     // The result reaches a screen reader on the controls that run the test.
-    QCOMPARE(rig.window.PDJXPButt_ServerTest->accessibleDescription(), rig.result());
-    QCOMPARE(rig.window.PDJXPEdit_ServerConnection->accessibleDescription(), rig.result());
+    QCOMPARE(rig.window.testButton->accessibleDescription(), rig.result());
+    QCOMPARE(rig.window.connectionEdit->accessibleDescription(), rig.result());
 }
 
 void ServerWindowTest::passwordIsNeverShown_data() {
@@ -192,8 +191,8 @@ void ServerWindowTest::passwordIsNeverShown() {
     QVERIFY(!rig.result().isEmpty());
     for (const QString& text : shownTexts(rig.window))
         QVERIFY2(!text.contains(QLatin1String("Geheim")), qPrintable(text));
-    QVERIFY(!rig.window.PDJXPButt_ServerUse->isEnabled());
-    QVERIFY(!rig.window.PDJXPButt_ServerCopy->isEnabled());
+    QVERIFY(!rig.window.useButton->isEnabled());
+    QVERIFY(!rig.window.copyButton->isEnabled());
 }
 
 void ServerWindowTest::storedConnectionDecidesBetweenCopyAndFile_data() {
@@ -210,18 +209,18 @@ void ServerWindowTest::storedConnectionDecidesBetweenCopyAndFile() {
     Rig rig(t.db, stored);
     DatabaseServerWindow& w = rig.window;
 
-    QCOMPARE(w.PDJXPEdit_ServerConnection->text(), stored);
-    QCOMPARE(w.PDJXPButt_ServerCopy->isVisible(), !onServer);
-    QCOMPARE(w.PDJXPButt_ServerUseFile->isVisible(), onServer);
-    QVERIFY(w.PDJXPButt_ServerClose->isVisible());
-    QVERIFY(!w.PDJXPButt_ServerUse->isEnabled());
+    QCOMPARE(w.connectionEdit->text(), stored);
+    QCOMPARE(w.copyButton->isVisible(), !onServer);
+    QCOMPARE(w.useFileButton->isVisible(), onServer);
+    QVERIFY(w.closeButton->isVisible());
+    QVERIFY(!w.useButton->isEnabled());
     QVERIFY(rig.result().isEmpty());
 
     // Opening again starts afresh: the stored text, no result.
     rig.test(QStringLiteral("host=/tmp password=x"));
     w.reject();
     w.startFromStoredConnection();
-    QCOMPARE(w.PDJXPEdit_ServerConnection->text(), stored);
+    QCOMPARE(w.connectionEdit->text(), stored);
     QVERIFY(rig.result().isEmpty());
 }
 
@@ -230,11 +229,11 @@ void ServerWindowTest::enterTestsAndEscapeCloses() {
     Rig rig(t.db);
     rig.type(Unreachable);
 
-    QTest::keyClick(rig.window.PDJXPEdit_ServerConnection, Qt::Key_Return);
+    QTest::keyClick(rig.window.connectionEdit, Qt::Key_Return);
     QCOMPARE(rig.result(), rig.texts[msg::ServerUnreachableMessage]);
     QVERIFY(rig.window.isVisible());
 
-    QTest::keyClick(rig.window.PDJXPButt_ServerTest, Qt::Key_Escape);
+    QTest::keyClick(rig.window.testButton, Qt::Key_Escape);
     QVERIFY(!rig.window.isVisible());
     QCOMPARE(rig.store.readDatabaseServer(), QString());
     QCOMPARE(rig.ui.ended, 0);
@@ -260,12 +259,12 @@ void ServerWindowTest::everyControlIsNamedInEveryLanguage() {
     QCOMPARE(unnamedControls(rig.window), QStringList());
 
     rig.test(Unreachable);
-    QVERIFY(rig.window.PDJLabel_ServerResult->isVisible());
+    QVERIFY(rig.window.resultLabel->isVisible());
     QCOMPARE(unnamedControls(rig.window), QStringList());
     QCOMPARE(rig.window.windowTitle(), texts[msg::ServerDialogTitle]);
-    QCOMPARE(rig.window.PDJXPButt_ServerTest->text(), texts[msg::ServerTestButton]);
-    QCOMPARE(rig.window.PDJXPButt_ServerUse->text(), texts[msg::ServerUseButton]);
-    QCOMPARE(rig.window.PDJXPEdit_ServerConnection->accessibleName(),
+    QCOMPARE(rig.window.testButton->text(), texts[msg::ServerTestButton]);
+    QCOMPARE(rig.window.useButton->text(), texts[msg::ServerUseButton]);
+    QCOMPARE(rig.window.connectionEdit->accessibleName(),
              texts[msg::ServerConnectionLabel].simplified());
 }
 
@@ -300,19 +299,19 @@ void ServerWindowTest::messageOfAChoiceCanBeClosedWhileTheWindowIsUp() {
     connect(user, &ProgramTimer::timeout, &message, [&] {
         if (!message.isVisible())
             return;
-        shown = message.Label_Message->text();
+        shown = message.messageLabel->text();
         if (++clicks > 5) {
             message.closeMessageWindow();
             return;
         }
         QTest::mouseClick(message.windowHandle(), Qt::LeftButton, {},
-                          message.PDJXPButt_Close->geometry().center());
+                          message.closeButton->geometry().center());
     });
     user->start();
     bool wasModal = false;
     whenModalOpens([&](QWidget* modal) {
         wasModal = modal == &window;
-        QTest::mouseClick(window.PDJXPButt_ServerUseFile, Qt::LeftButton);
+        QTest::mouseClick(window.useFileButton, Qt::LeftButton);
         if (window.isVisible())
             window.reject();
     });
@@ -343,24 +342,24 @@ void ServerWindowTest::choicesFollowTheServersAnswer() {
     rig.test(ServerTestSchema::emptySchemaConnection(QStringLiteral("t_nothing_here")));
     QVERIFY2(rig.result().startsWith(connected), qPrintable(rig.result()));
     QVERIFY(rig.result().endsWith(rig.texts[msg::ServerEmptyMessage]));
-    QVERIFY(w.PDJXPButt_ServerUse->isEnabled());
-    QVERIFY(w.PDJXPButt_ServerCopy->isEnabled());
+    QVERIFY(w.useButton->isEnabled());
+    QVERIFY(w.copyButton->isEnabled());
 
     // The program's tables: used as they are, never copied over.
     rig.test(ready.connection());
     QVERIFY2(rig.result().startsWith(connected), qPrintable(rig.result()));
-    QVERIFY(w.PDJXPButt_ServerUse->isEnabled());
-    QVERIFY(!w.PDJXPButt_ServerCopy->isEnabled());
+    QVERIFY(w.useButton->isEnabled());
+    QVERIFY(!w.copyButton->isEnabled());
 
     // Another text is another connection, until it is the tested one again.
-    QTest::keyClick(w.PDJXPEdit_ServerConnection, Qt::Key_X);
-    QVERIFY(!w.PDJXPButt_ServerUse->isEnabled());
-    QTest::keyClick(w.PDJXPEdit_ServerConnection, Qt::Key_Backspace);
-    QVERIFY(w.PDJXPButt_ServerUse->isEnabled());
+    QTest::keyClick(w.connectionEdit, Qt::Key_X);
+    QVERIFY(!w.useButton->isEnabled());
+    QTest::keyClick(w.connectionEdit, Qt::Key_Backspace);
+    QVERIFY(w.useButton->isEnabled());
 
     // Changed behind the window's back: Use is refused, the window stays.
     setServerVersion(ready.connection(), 9);
-    QTest::mouseClick(w.PDJXPButt_ServerUse, Qt::LeftButton);
+    QTest::mouseClick(w.useButton, Qt::LeftButton);
     QCOMPARE(rig.ui.shownMessages(), QList<int>{msg::ServerOtherVersionMessage});
     QVERIFY(w.isVisible());
     QVERIFY(w.isEnabled());
@@ -368,11 +367,11 @@ void ServerWindowTest::choicesFollowTheServersAnswer() {
     QCOMPARE(rig.ui.ended, 0);
     rig.test(ready.connection());
     QVERIFY(rig.result().endsWith(rig.texts[msg::ServerOtherVersionMessage]));
-    QVERIFY(!w.PDJXPButt_ServerUse->isEnabled());
+    QVERIFY(!w.useButton->isEnabled());
 
     setServerVersion(ready.connection(), DatabaseVersion);
     rig.test(ready.connection());
-    QTest::mouseClick(w.PDJXPButt_ServerUse, Qt::LeftButton);
+    QTest::mouseClick(w.useButton, Qt::LeftButton);
     QCOMPARE(rig.store.readDatabaseServer(), ready.connection());
     QCOMPARE(rig.ui.ended, 1);
     QVERIFY(!w.isVisible());

@@ -118,18 +118,18 @@ void ChartPanelTest::patientRowShowsForASinglePatientOnly() {
     EvaluationChartPanel panel(stored.temp.db, englishTexts());
     QCOMPARE(panel.objectName(), QStringLiteral("Panel_ContainerDataAuswertChart"));
     QCOMPARE(panel.width(), 561);
-    panel.PDJLabel_DataAuswertChart->setText(QStringLiteral("left from before"));
+    panel.chartLeadLabel->setText(QStringLiteral("left from before"));
     panel.show();
     panel.showEntries({stored.store({30}, knownStart(), QString())}, singlePatient);
 
-    DataGrid* grid = panel.PDJXPDBGrid_AuswertChart_Pat;
+    DataGrid* grid = panel.patientGrid;
     QCOMPARE(grid->objectName(), QStringLiteral("PDJXPDBGrid_AuswertChart_Pat"));
     QCOMPARE(grid->isVisible(), singlePatient);
     const QModelIndex current = grid->currentIndex();
     QCOMPARE(current.row(), stored.temp.db.ADOTable_Pat->currentRow());
     QCOMPARE(current.siblingAtColumn(0).data().toString(), QStringLiteral("Mustermann"));
     QCOMPARE(current.siblingAtColumn(1).data().toString(), QStringLiteral("Erika"));
-    QVERIFY(panel.PDJLabel_DataAuswertChart->text().isEmpty());
+    QVERIFY(panel.chartLeadLabel->text().isEmpty());
     QCOMPARE(panel.chart().objectName(), QStringLiteral("Chart_DataAuswertChart"));
 }
 

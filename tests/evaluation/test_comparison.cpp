@@ -133,9 +133,9 @@ struct PanelRig {
 
     // For rows the program would never write.
     DbTable& measurementTable() { return *t.db.ADOTable_Messung; }
-    DropDownGrid* patientGrid() { return panel.PDJXPDBGrid_MultPatMeas_ChoosePat; }
-    DropDownGrid* measurementGrid() { return panel.PDJXPDBGrid_MultPatMeas_Mess; }
-    QListWidget* list() { return panel.PDJXPListBox_MultPatMeas_ChosenMeas; }
+    DropDownGrid* patientGrid() { return panel.patientDropDown; }
+    DropDownGrid* measurementGrid() { return panel.measurementDropDown; }
+    QListWidget* list() { return panel.chosenList; }
 
     // The list's lines, as the user reads them.
     QStringList items() {
@@ -161,7 +161,7 @@ struct PanelRig {
     void addMeasurement(int patientRow, int measurementRow) {
         pick(patientGrid(), patientRow);
         pick(measurementGrid(), measurementRow);
-        QTest::mouseClick(panel.PDJXPButt_MultPatMeas_Hinzu, Qt::LeftButton);
+        QTest::mouseClick(panel.addButton, Qt::LeftButton);
     }
 };
 
@@ -290,7 +290,7 @@ void ComparisonTest::measurementsOfTwoPatientsAreAdded() {
                                             QStringLiteral("right side")}));
     QCOMPARE(int(entries[1].record.Risk[0]), 40);
 
-    QVERIFY(rig.panel.PDJXPButt_MultPatMeas_Entf->isEnabled());
+    QVERIFY(rig.panel.removeButton->isEnabled());
     QCOMPARE(rig.entriesSignal.size(), 1);
     QCOMPARE(rig.entriesSignal[0][0].toBool(), true);
     QVERIFY(rig.dialogs.messages.isEmpty());
@@ -300,9 +300,8 @@ void ComparisonTest::anotherPatientStartsAtHisFirstMeasurement() {
     PanelRig rig;
     rig.pick(rig.measurementGrid(), WithComplaints);
     rig.pick(rig.patientGrid(), 1); // Paul has fewer measurements than that
-    QCOMPARE(rig.panel.PDJXPDBMemo_MultPatMeas_MeasBemerk->toPlainText(),
-             QStringLiteral("right side"));
-    QTest::mouseClick(rig.panel.PDJXPButt_MultPatMeas_Hinzu, Qt::LeftButton);
+    QCOMPARE(rig.panel.measurementNotes->toPlainText(), QStringLiteral("right side"));
+    QTest::mouseClick(rig.panel.addButton, Qt::LeftButton);
     QCOMPARE(rig.items(),
              QStringList{QStringLiteral("Paul Zander 03.03.2010 08:15:00 Hard. w/o Compl.")});
 }
@@ -360,7 +359,7 @@ void ComparisonTest::refusedMeasurementsAreNotAdded() {
     PanelRig rig;
     rig.pick(rig.measurementGrid(), firstRow);
     for (int i = 0; i < times; ++i)
-        QTest::mouseClick(rig.panel.PDJXPButt_MultPatMeas_Hinzu, Qt::LeftButton);
+        QTest::mouseClick(rig.panel.addButton, Qt::LeftButton);
     const QStringList items = rig.items();
     QCOMPARE(items.size(), times);
 
@@ -402,7 +401,7 @@ void ComparisonTest::removeTakesTheSelectedItem() {
         rig.list()->item(selected)->setSelected(true);
     else
         rig.list()->clearSelection();
-    QTest::mouseClick(rig.panel.PDJXPButt_MultPatMeas_Entf, Qt::LeftButton);
+    QTest::mouseClick(rig.panel.removeButton, Qt::LeftButton);
 
     QStringList leftItems;
     QStringList leftLabels;
@@ -412,7 +411,7 @@ void ComparisonTest::removeTakesTheSelectedItem() {
     }
     QCOMPARE(rig.items(), leftItems);
     QCOMPARE(rig.labels(), leftLabels);
-    QCOMPARE(rig.panel.PDJXPButt_MultPatMeas_Entf->isEnabled(), !left.isEmpty());
+    QCOMPARE(rig.panel.removeButton->isEnabled(), !left.isEmpty());
     QList<bool> signals;
     for (const QList<QVariant>& emitted : rig.entriesSignal)
         signals.append(emitted[0].toBool());
@@ -428,7 +427,7 @@ void ComparisonTest::startingAgainEmptiesTheComparison() {
     rig.panel.startComparison();
     QCOMPARE(rig.list()->count(), 0);
     QCOMPARE(rig.panel.comparison().count(), 0);
-    QVERIFY(!rig.panel.PDJXPButt_MultPatMeas_Entf->isEnabled());
+    QVERIFY(!rig.panel.removeButton->isEnabled());
     QVERIFY(!rig.patientGrid()->isExpanded());
     QCOMPARE(rig.patientGrid()->height(), DropDownGrid::CollapsedHeight);
     QCOMPARE(rig.entriesSignal.size(), 2);
@@ -464,7 +463,7 @@ void ComparisonTest::shortOrMissingBlobsLoadAsZeros() {
     QVERIFY(table.post());
 
     rig.pick(rig.patientGrid(), 0); // Adler comes first
-    QTest::mouseClick(rig.panel.PDJXPButt_MultPatMeas_Hinzu, Qt::LeftButton);
+    QTest::mouseClick(rig.panel.addButton, Qt::LeftButton);
     QVERIFY(rig.dialogs.messages.isEmpty());
     QCOMPARE(rig.items(), QStringList{QStringLiteral("Udo Adler xx.xx.xxxx xx:xx  ")});
     const EvaluationEntry& entry = rig.panel.comparison().entries().value(0);
@@ -495,16 +494,15 @@ void ComparisonTest::withoutMeasurementsAddDoesNothing() {
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     panel.startComparison();
 
-    for (DropDownGrid* grid :
-         {panel.PDJXPDBGrid_MultPatMeas_ChoosePat, panel.PDJXPDBGrid_MultPatMeas_Mess}) {
+    for (DropDownGrid* grid : {panel.patientDropDown, panel.measurementDropDown}) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(!grid->isExpanded());
     }
-    QTest::mouseClick(panel.PDJXPButt_MultPatMeas_Hinzu, Qt::LeftButton);
-    QCOMPARE(panel.PDJXPListBox_MultPatMeas_ChosenMeas->count(), 0);
+    QTest::mouseClick(panel.addButton, Qt::LeftButton);
+    QCOMPARE(panel.chosenList->count(), 0);
     QVERIFY(dialogs.messages.isEmpty());
-    QVERIFY(panel.PDJXPDBMemo_MultPatMeas_MeasBemerk->toPlainText().isEmpty());
+    QVERIFY(panel.measurementNotes->toPlainText().isEmpty());
 }
 
 void ComparisonTest::gridsDropDownOverTheControlsBelow() {
@@ -524,13 +522,12 @@ void ComparisonTest::gridsDropDownOverTheControlsBelow() {
     QCOMPARE(patients->height(), DropDownGrid::CollapsedHeight);
     QCOMPARE(rig.currentForename(), QStringLiteral("Paul"));
     QCOMPARE(measurements->model()->rowCount(), 1);
-    QCOMPARE(rig.panel.PDJXPDBMemo_MultPatMeas_MeasBemerk->toPlainText(),
-             QStringLiteral("right side"));
+    QCOMPARE(rig.panel.measurementNotes->toPlainText(), QStringLiteral("right side"));
 
     // Back to Eva: the measurement grid drops down over the buttons.
     rig.pick(patients, 0);
     QCOMPARE(measurements->model()->rowCount(), int(EvaRows));
-    const QPoint add = rig.panel.PDJXPButt_MultPatMeas_Hinzu->geometry().center();
+    const QPoint add = rig.panel.addButton->geometry().center();
     QTest::mouseClick(measurements->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(measurements->height(), 188);
     QVERIFY(measurements->isAncestorOf(rig.panel.childAt(add)));

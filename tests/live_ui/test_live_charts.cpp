@@ -42,13 +42,13 @@ struct LiveDiagrams {
     // Static samples every ten seconds from 09:00.
     void addStatic(const QList<int>& values) {
         for (int value : values) {
-            pages.Chart_Stat->addStaticSample(time, value);
+            pages.staticChart->addStaticSample(time, value);
             time = time.addSecs(10);
         }
     }
     void addDynamic(const QList<int>& values) {
         for (int value : values)
-            pages.Chart_Dyn->addDynamicSample(quint16(value));
+            pages.dynamicChart->addDynamicSample(quint16(value));
         clock.advance(RedrawThrottle::FrameMs);
     }
 
@@ -206,7 +206,7 @@ void LiveChartsTest::referenceLinesRunUnderTheTraceWhileItFills() {
     VirtualClock clock;
     DiagramPages pages(clock);
     pages.setApplication(WorkingTexts(), application);
-    DynamicChart& chart = *pages.Chart_Dyn;
+    DynamicChart& chart = *pages.dynamicChart;
     for (int i = 0; i < SweepTrace::Length + 300; ++i)
         chart.addDynamicSample(quint16(20 + i % 100));
     clock.advance(RedrawThrottle::FrameMs);
@@ -312,12 +312,12 @@ void LiveChartsTest::picturesKeepEveryTextWhole() {
     LiveDiagrams diagrams(texts);
     diagrams.addDynamic(ramp(10, 190, 300));
     diagrams.addStatic(ramp(5, 75, 60));
-    const QByteArray lowScale = diagrams.pages.Chart_Stat->renderSvg();
+    const QByteArray lowScale = diagrams.pages.staticChart->renderSvg();
     diagrams.addStatic(ramp(76, 100, 30));
-    const QByteArray highScale = diagrams.pages.Chart_Stat->renderSvg();
+    const QByteArray highScale = diagrams.pages.staticChart->renderSvg();
 
     const QList<std::pair<QByteArray, QStringList>> pictures{
-        {diagrams.pages.Chart_Dyn->renderSvg(),
+        {diagrams.pages.dynamicChart->renderSvg(),
          {texts[msg::ActivationChartTitle], texts[msg::ActivationAxisTitle]}},
         {lowScale,
          {texts[msg::ShoulderRiskChartTitle], QStringLiteral("[%]"), QStringLiteral("[min]"),
@@ -357,8 +357,8 @@ void LiveChartsTest::picturesDrawTracesOnlyInsideThePlot() {
         diagrams.addDynamic(values);
     else
         diagrams.addStatic(values);
-    const QImage picture = paintedPicture(dynamic ? diagrams.pages.Chart_Dyn->renderSvg()
-                                                  : diagrams.pages.Chart_Stat->renderSvg());
+    const QImage picture = paintedPicture(dynamic ? diagrams.pages.dynamicChart->renderSvg()
+                                                  : diagrams.pages.staticChart->renderSvg());
     const QRect plot = plotFrame(picture);
     const QRect drawn =
         extentWhere(picture, [&trace](const QColor& colour) { return colour == trace; });

@@ -69,17 +69,17 @@ void LiveCompactTest::onlyTheGuidedTaskFadesOutTheMainWindow() {
     QCOMPARE(rig.main().windowOpacity(), 1.0);
     QVERIFY(!(rig.main().windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(rig.window().isVisible());
-    QVERIFY(rig.window().PDJXPButt_ShowMain->isVisibleTo(&rig.window()));
-    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(),
+    QVERIFY(rig.window().showMainButton->isVisibleTo(&rig.window()));
+    QCOMPARE(rig.window().showMainButton->text(),
              rig.texts()[guided ? msg::ShowControlWindowButton : msg::HideControlWindowButton]);
 
     rig.run(20'000);
-    QVERIFY(!rig.bottom().Chart_Spectrum->isVisible());
-    QVERIFY(rig.pages().Panel_Datenempfang->receiving());
+    QVERIFY(!rig.bottom().spectrumChart->isVisible());
+    QVERIFY(rig.pages().receptionIndicator->receiving());
 
-    rig.window().PDJXPButt_ShowMain->click();
+    rig.window().showMainButton->click();
     QCOMPARE(rig.main().isVisible(), guided);
-    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(),
+    QCOMPARE(rig.window().showMainButton->text(),
              rig.texts()[guided ? msg::HideControlWindowButton : msg::ShowControlWindowButton]);
 }
 
@@ -96,7 +96,7 @@ void LiveCompactTest::closingTheBiofeedbackWindowAsksFirst() {
     const int closingTones = rig.program.tone.count(660);
     {
         const Answering answering(yes);
-        rig.window().PDJXPButton_CloseProg->click();
+        rig.window().closeProgramButton->click();
         QCOMPARE(answering.asked, QStringList{rig.texts()[msg::CloseProgramQuestion]});
     }
     QCOMPARE(rig.window().isVisible(), !yes);
@@ -114,7 +114,7 @@ void LiveCompactTest::enterOnTheClosingQuestionKeepsTheProgramRunning() {
         focused = focus ? focus->objectName() : QString();
         QTest::keyClick(focus ? focus : modal, Qt::Key_Return);
     });
-    rig.window().PDJXPButton_CloseProg->click();
+    rig.window().closeProgramButton->click();
     QCOMPARE(focused, QStringLiteral("PDJXPButt_Diag2Butt_AWRe"));
     QVERIFY(rig.window().isVisible());
     QVERIFY(rig.link().hasPort());
@@ -130,7 +130,7 @@ void LiveCompactTest::liveDataAfterTheGuidedRoadNeedNoNewMeasurement() {
     QCOMPARE(rig.state(), 43);
     rig.run(5000);
 
-    rig.window().PDJXPButt_ShowMain->click();
+    rig.window().showMainButton->click();
     const Answering answering(true);
     rig.liveTaskButton();
     QCOMPARE(rig.state(), 41);

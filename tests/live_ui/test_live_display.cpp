@@ -100,8 +100,8 @@ void LiveDisplayTest::taskButtonTwoWithAMeasuringDeviceReachesTheLiveDisplay() {
     QVERIFY(rig.pages().isVisible());
     QVERIFY(!rig.pages().dynamicPageActive());
     QCOMPARE(rig.pages().tabText(0), rig.texts()[msg::ShoulderRiskTabCaption]);
-    QVERIFY(rig.pages().PDJXPCheckBox_DynAnzeige->isChecked()); // state 44 checks it
-    QVERIFY(rig.pages().Panel_Datenempfang->isVisible());
+    QVERIFY(rig.pages().dynamicDisplayBox->isChecked()); // state 44 checks it
+    QVERIFY(rig.pages().receptionIndicator->isVisible());
     QCOMPARE(child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->text(),
              rig.texts()[msg::ClearDiagramButton]);
     QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isVisible());
@@ -109,16 +109,16 @@ void LiveDisplayTest::taskButtonTwoWithAMeasuringDeviceReachesTheLiveDisplay() {
     QVERIFY(rig.window().isVisible());
     QVERIFY(rig.window().isEnabled());
     QVERIFY(!rig.window().hasBorder());
-    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[msg::HideControlWindowButton]);
+    QCOMPARE(rig.window().showMainButton->text(), rig.texts()[msg::HideControlWindowButton]);
     QVERIFY(rig.link().timer1Sec().isActive());
 
     rig.run(30'000);
-    QVERIFY(rig.pages().Chart_Stat->pointCount() >= 2);
+    QVERIFY(rig.pages().staticChart->pointCount() >= 2);
     QCOMPARE(rig.window().figure().staticValue(), 30);
-    QVERIFY(rig.pages().Panel_Datenempfang->receiving());
-    QVERIFY(rig.window().Panel_Datenempfang->receiving());
+    QVERIFY(rig.pages().receptionIndicator->receiving());
+    QVERIFY(rig.window().receptionIndicator->receiving());
     QVERIFY(!rig.window().coverShown());
-    QCOMPARE(rig.window().PDJLabel_VerbMV->text(), QStringLiteral("0Ax1B2C"));
+    QCOMPARE(rig.window().connectionLabel->text(), QStringLiteral("0Ax1B2C"));
 
     // Connected already: the question of state 41 leads straight there.
     rig.liveTaskButton();
@@ -180,7 +180,7 @@ void LiveDisplayTest::pageChangesSwitchTheDeviceOutput() {
     QCOMPARE(commands.size(), sends);
     QCOMPARE(rig.pages().dynamicPageActive(), dynamicPage);
     QCOMPARE(rig.pages().dynamicDisplayChecked(), dynamicPage);
-    QCOMPARE(rig.bottom().ThSpeedButt_OnlineDatSave->isVisible(), dynamicPage);
+    QCOMPARE(rig.bottom().onlineExportButton->isVisible(), dynamicPage);
 }
 
 void LiveDisplayTest::displaySwitchOffKeepsTheDynamicPage() {
@@ -188,21 +188,21 @@ void LiveDisplayTest::displaySwitchOffKeepsTheDynamicPage() {
     rig.reachLiveDisplay();
     rig.choosePage(true);
     rig.run(2000);
-    QVERIFY(rig.bottom().Chart_Spectrum->isVisible());
-    const int staticPoints = rig.pages().Chart_Stat->pointCount();
+    QVERIFY(rig.bottom().spectrumChart->isVisible());
+    const int staticPoints = rig.pages().staticChart->pointCount();
     QSignalSpy commands(rig.device, &DeviceSimulator::commandReceived);
 
-    clickIndicator(rig.pages().PDJXPCheckBox_DynAnzeige);
+    clickIndicator(rig.pages().dynamicDisplayBox);
     QCOMPARE(countCommand(commands, CmdLiveStatic), 1);
     QCOMPARE(commands.size(), 1);
-    QCOMPARE(rig.bottom().ThSpeedButt_OnlineDatSave->colours().clLedColON, QColor(Qt::yellow));
+    QCOMPARE(rig.bottom().onlineExportButton->colours().clLedColON, QColor(Qt::yellow));
     rig.run(25'000);
-    QVERIFY(rig.pages().Chart_Stat->pointCount() > staticPoints);
+    QVERIFY(rig.pages().staticChart->pointCount() > staticPoints);
     QVERIFY(rig.pages().dynamicPageActive());
 
-    clickIndicator(rig.pages().PDJXPCheckBox_DynAnzeige);
+    clickIndicator(rig.pages().dynamicDisplayBox);
     QCOMPARE(countCommand(commands, CmdLiveDynamic), 1);
-    QCOMPARE(rig.bottom().ThSpeedButt_OnlineDatSave->colours().clLedColON, QColor(Qt::green));
+    QCOMPARE(rig.bottom().onlineExportButton->colours().clLedColON, QColor(Qt::green));
 }
 
 // The link comes back by itself while the dynamic page was on display: the
@@ -213,7 +213,7 @@ void LiveDisplayTest::afterAReconnectionPageOutputAndExportButtonAgree() {
     rig.reachLiveDisplay();
     rig.choosePage(true);
     rig.run(1000);
-    QVERIFY(rig.bottom().ThSpeedButt_OnlineDatSave->isVisible());
+    QVERIFY(rig.bottom().onlineExportButton->isVisible());
     QCOMPARE(rig.device->liveOutput(), DeviceSimulator::LiveOutput::Dynamic);
     QSignalSpy back(&rig.link(), &DeviceLink::reconnected);
 
@@ -228,11 +228,11 @@ void LiveDisplayTest::afterAReconnectionPageOutputAndExportButtonAgree() {
 
     QVERIFY(!rig.pages().dynamicPageActive());
     QVERIFY(!rig.pages().dynamicDisplayChecked());
-    QVERIFY(!rig.bottom().ThSpeedButt_OnlineDatSave->isVisible());
+    QVERIFY(!rig.bottom().onlineExportButton->isVisible());
     QCOMPARE(rig.device->liveOutput(), DeviceSimulator::LiveOutput::Static);
-    const int points = rig.pages().Chart_Stat->pointCount();
+    const int points = rig.pages().staticChart->pointCount();
     rig.run(30'000);
-    QVERIFY(rig.pages().Chart_Stat->pointCount() > points);
+    QVERIFY(rig.pages().staticChart->pointCount() > points);
 }
 
 void LiveDisplayTest::sample1201OverwritesTheStartOfTheTrace() {
@@ -249,7 +249,7 @@ void LiveDisplayTest::sample1201OverwritesTheStartOfTheTrace() {
     while (samples < 1201)
         rig.run(100);
 
-    const DynamicChart& chart = *rig.pages().Chart_Dyn;
+    const DynamicChart& chart = *rig.pages().dynamicChart;
     QVERIFY(chart.trace().full());
     QCOMPARE(chart.cursorPosition(), 0);
     QCOMPARE(chart.trace().points().at(0).y(), double(std::min<quint16>(sample1201, 198)));
@@ -279,15 +279,15 @@ void LiveDisplayTest::risingTrendWarnsUntilTheWarningWindowClearsIt() {
     WarningWindow& warning = rig.program->warningWindow();
     QTest::mouseClick(&rig.window(), Qt::LeftButton, {}, QPoint(45, 65));
     QVERIFY(warning.isVisible());
-    QCOMPARE(warning.PDJLabel_Warnung->text(), rig.texts()[msg::ShoulderRelaxHints]);
+    QCOMPARE(warning.warningLabel->text(), rig.texts()[msg::ShoulderRelaxHints]);
 
-    (suppress ? warning.PDJXPButton_noWarnings : warning.PDJXPButt_Close)->click();
+    (suppress ? warning.noWarningsButton : warning.closeButton)->click();
     QVERIFY(!warnings.WarningActive);
     QVERIFY(!warnings.WarningCheckDue);
     QCOMPARE(warnings.WarningsSuppressed, suppress);
     QVERIFY(!warning.isVisible());
     QVERIFY(!rig.window().coverShown());
-    QVERIFY(rig.live().Timer_Warnung->isActive());
+    QVERIFY(rig.live().warningTimer->isActive());
 
     // The cleared warning no longer blinks the figure.
     rig.run(5000);
@@ -304,7 +304,7 @@ void LiveDisplayTest::powerSavingOpensThePortOnlyEveryTenMinutes() {
     QObject::connect(port, &SerialPort::bytesReceived,
                      [&] { received << rig.program.clock.tickMs(); });
 
-    clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    clickIndicator(rig.window().powerSavingBox);
     QVERIFY(rig.live().powerSaveOn());
     rig.run(10'000);
     QVERIFY(!port->isOpen());
@@ -331,7 +331,7 @@ void LiveDisplayTest::powerSavingOpensThePortOnlyEveryTenMinutes() {
     QVERIFY(!rig.window().coverShown());       // every cycle brought its sample
     QVERIFY(rig.link().silenceSeconds() < 10); // no supervision while saving
 
-    clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    clickIndicator(rig.window().powerSavingBox);
     rig.run(12'000); // ten seconds, then the next second reconnects
     QVERIFY(port->isOpen());
     QVERIFY(rig.program->link().DeviceConnected);
@@ -342,7 +342,7 @@ void LiveDisplayTest::powerSavingSwitchedOffDuringACycleEndsAtOnce() {
     LiveRig rig;
     rig.reachLiveDisplay();
     auto* port = rig.link().findChild<SerialPort*>();
-    clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    clickIndicator(rig.window().powerSavingBox);
     rig.run(10'000);
     QVERIFY(!port->isOpen());
 
@@ -354,7 +354,7 @@ void LiveDisplayTest::powerSavingSwitchedOffDuringACycleEndsAtOnce() {
     QObject::connect(user, &ProgramTimer::timeout, [&] {
         waiting = port->isOpen();
         rig.device->setSilent(false);
-        clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+        clickIndicator(rig.window().powerSavingBox);
     });
     user->start();
     rig.run(590'000);
@@ -369,18 +369,18 @@ void LiveDisplayTest::powerSavingSwitchedOffDuringACycleEndsAtOnce() {
 void LiveDisplayTest::startingATaskEndsPowerSaving() {
     LiveRig rig;
     rig.reachLiveDisplay();
-    clickIndicator(rig.window().PDJXPCheckBox_StromSpar);
+    clickIndicator(rig.window().powerSavingBox);
     rig.run(10'000);
     QVERIFY(rig.link().supervisionHeld());
 
     rig.reachLiveDisplay(); // the port was closed: through the port chooser
     QCOMPARE(rig.state(), 43);
-    QVERIFY(!rig.window().PDJXPCheckBox_StromSpar->isChecked());
+    QVERIFY(!rig.window().powerSavingBox->isChecked());
     QVERIFY(!rig.live().powerSaveOn());
     // A device that falls silent is noticed again.
     rig.device->setSilent(true);
     rig.run(12'000);
-    QVERIFY(!rig.pages().Panel_Datenempfang->receiving());
+    QVERIFY(!rig.pages().receptionIndicator->receiving());
     QVERIFY(rig.window().coverShown());
 }
 
@@ -397,7 +397,7 @@ void LiveDisplayTest::looseElectrodesAlarmOnceInsteadOfPerPacket() {
         Q_EMIT rig.link().livePacket(devicepackets::live(loose));
     MessageWindow& message = rig.program->messageWindow();
     QVERIFY(message.isVisible());
-    QCOMPARE(message.Label_Message->text(), rig.texts()[msg::SignalOverloadAlarm]);
+    QCOMPARE(message.messageLabel->text(), rig.texts()[msg::SignalOverloadAlarm]);
     QCOMPARE(alarmBeeps(), before + 1);
 }
 
@@ -419,7 +419,7 @@ void LiveDisplayTest::identityPacketDecidesWhetherTheLiveDisplayStays() {
     rig.run(100);
     QCOMPARE(rig.window().isVisible(), measuring);
     QCOMPARE(rig.pages().isVisible(), measuring);
-    QCOMPARE(rig.pages().Panel_Datenempfang->isVisible(), measuring);
+    QCOMPARE(rig.pages().receptionIndicator->isVisible(), measuring);
     QCOMPARE(child<QFrame>(rig.main(), "Panel_BottomButtons")->isVisible(), measuring);
     QCOMPARE(rig.live().processor().trendRing().position() == 0, !measuring);
     QVERIFY(rig.main().isVisible());
@@ -440,8 +440,8 @@ void LiveDisplayTest::clearDiagramClearsOnlyThePageOnDisplay() {
     rig.run(5'000);
     if (!dynamicPage)
         rig.choosePage(false);
-    const StaticChart& staticChart = *rig.pages().Chart_Stat;
-    const SweepTrace& trace = rig.pages().Chart_Dyn->trace();
+    const StaticChart& staticChart = *rig.pages().staticChart;
+    const SweepTrace& trace = rig.pages().dynamicChart->trace();
     const int staticPoints = staticChart.pointCount();
     const int dynamicPoints = int(trace.points().size());
     QVERIFY(staticPoints > 0 && dynamicPoints > 0);
@@ -455,7 +455,7 @@ void LiveDisplayTest::onlineExportWritesDynamicSamplesWhileTheButtonIsDown() {
     LiveRig rig;
     rig.reachLiveDisplay();
     rig.choosePage(true);
-    LedSpeedButton& button = *rig.bottom().ThSpeedButt_OnlineDatSave;
+    LedSpeedButton& button = *rig.bottom().onlineExportButton;
     QVERIFY(button.isVisible());
     const QString file = rig.program.directory.filePath(QStringLiteral("online.txt"));
     int chosen = 0;
@@ -502,14 +502,14 @@ void LiveDisplayTest::minimisingTheProgramStopsTheDynamicOutput() {
     QVERIFY(rig.window().isMinimized());
     QCOMPARE(countCommand(commands, CmdLiveStatic), 1);
     QVERIFY(!rig.pages().dynamicDisplayChecked());
-    QVERIFY(!rig.bottom().Chart_Spectrum->isVisible());
-    QVERIFY(!rig.live().Timer_MaennelVorhol->isActive());
-    QVERIFY(rig.live().Timer_Warnung->isActive());
+    QVERIFY(!rig.bottom().spectrumChart->isVisible());
+    QVERIFY(!rig.live().figureRaiseTimer->isActive());
+    QVERIFY(rig.live().warningTimer->isActive());
 
     rig.window().showNormal();
     QVERIFY(!rig.live().programMinimised());
     QVERIFY(!rig.main().isMinimized());
-    QVERIFY(rig.live().Timer_MaennelVorhol->isActive());
+    QVERIFY(rig.live().figureRaiseTimer->isActive());
     QVERIFY(!rig.window().hasBorder());
 }
 
@@ -536,7 +536,7 @@ void LiveDisplayTest::biofeedbackWindowKeepsItsPlaceOnTheScreen() {
     rig.window().close();
     QCOMPARE(rig.program->settings().readMiniWindowPos(), (MiniWindowPos{80, 120}));
     QVERIFY(rig.main().isVisible());
-    QVERIFY(!rig.live().Timer_MaennelVorhol->isActive());
+    QVERIFY(!rig.live().figureRaiseTimer->isActive());
 }
 
 QTEST_MAIN(LiveDisplayTest)
@@ -568,6 +568,6 @@ void LiveDisplayTest::screenReaderHearsTheFaceTheBarsAndTheCharts() {
                              rig.texts()[msg::TrendRisingName]};
     QCOMPARE(heard->text(QAccessible::Description), trends.at(int(rig.window().figure().trend())));
 
-    clickIndicator(rig.window().PDJXPCheckBox_StromSpar); // no arrow while saving power
+    clickIndicator(rig.window().powerSavingBox); // no arrow while saving power
     QVERIFY(heard->text(QAccessible::Description).isEmpty());
 }

@@ -87,12 +87,12 @@ void playSession(LiveRig& rig, const QString& exportFile) {
     rig.reachLiveDisplay();
     rig.choosePage(true);
     rig.live().setExportFileChooser([exportFile] { return exportFile; });
-    QTest::mouseClick(rig.bottom().ThSpeedButt_OnlineDatSave, Qt::LeftButton);
+    QTest::mouseClick(rig.bottom().onlineExportButton, Qt::LeftButton);
     QVERIFY(rig.live().onlineExport().isActive());
     rig.run(4000);
-    clickIndicator(rig.pages().PDJXPCheckBox_DynAnzeige);
+    clickIndicator(rig.pages().dynamicDisplayBox);
     rig.run(3000);
-    clickIndicator(rig.pages().PDJXPCheckBox_DynAnzeige);
+    clickIndicator(rig.pages().dynamicDisplayBox);
     rig.run(4000);
 }
 

@@ -191,7 +191,7 @@ void QuietTimeAndTrayTest::trayMenuShowsAndHidesTheWindows() {
     rig.main().hide();
     tray.openMainWindowAction->trigger();
     QVERIFY(rig.main().isVisible());
-    QCOMPARE(rig.window().PDJXPButt_ShowMain->text(), rig.texts()[msg::HideControlWindowButton]);
+    QCOMPARE(rig.window().showMainButton->text(), rig.texts()[msg::HideControlWindowButton]);
 }
 
 void QuietTimeAndTrayTest::trayMenuClosesThroughTheClosingQuestion_data() {

@@ -66,7 +66,7 @@ void SessionRecordingTest::exportButtonRecordsTheSessionAsEdf() {
                      });
     const QString file = rig.program.directory.filePath(QStringLiteral("session.edf"));
     rig.live().setExportFileChooser([&] { return file; });
-    LedSpeedButton& button = *rig.bottom().ThSpeedButt_OnlineDatSave;
+    LedSpeedButton& button = *rig.bottom().onlineExportButton;
     recording = true;
     QTest::mouseClick(&button, Qt::LeftButton);
     QVERIFY(rig.live().recording().isRecording());
@@ -104,11 +104,11 @@ void SessionRecordingTest::unwritableRecordingIsToldAndEnds() {
     rig.reachLiveDisplay();
     rig.choosePage(true);
     rig.live().setExportFileChooser([] { return QStringLiteral("/nonexistent/session.edf"); });
-    LedSpeedButton& button = *rig.bottom().ThSpeedButt_OnlineDatSave;
+    LedSpeedButton& button = *rig.bottom().onlineExportButton;
     QTest::mouseClick(&button, Qt::LeftButton);
     QVERIFY(!button.isDown());
     QVERIFY(!rig.live().recording().isRecording());
-    QCOMPARE(rig.program->messageWindow().Label_Message->text(),
+    QCOMPARE(rig.program->messageWindow().messageLabel->text(),
              rig.texts()[msg::ExportCreateErrorAlarm]);
 }
 

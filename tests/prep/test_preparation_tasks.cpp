@@ -121,7 +121,7 @@ public:
     }
     QString instruction() { return child<QLabel>(main(), "PDJLabel_PCProgStart")->text(); }
     QImage picture() { return child<QLabel>(main(), "Image_PCProgStart")->pixmap().toImage(); }
-    QString message() { return program->messageWindow().Label_Message->text(); }
+    QString message() { return program->messageWindow().messageLabel->text(); }
 
     TestProgram program;
     DeviceSimulator* device;
@@ -359,7 +359,7 @@ void PreparationTasksTest::roadWorksWithTheKeyboardAlone() {
             choose("PDJXPRadioButt_3RB_Antw1");
             // "Start measuring now?": the right answer, from the keyboard too.
             whenModalOpens([&](QWidget* question) {
-                press(static_cast<QuestionWindow*>(question)->PDJXPButt_Diag2Butt_AWRe);
+                press(static_cast<QuestionWindow*>(question)->rightAnswerButton);
             });
             break;
         default:

@@ -69,12 +69,12 @@ struct Rig {
         panel.showReports();
     }
     QString cell(int row, int column) const {
-        const QAbstractItemModel* model = panel.PDJXPDBGrid_Berichte->model();
+        const QAbstractItemModel* model = panel.reportGrid->model();
         return model->index(row, column).data().toString();
     }
     QStringList titles() const {
         QStringList shown;
-        for (int row = 0; row < panel.PDJXPDBGrid_Berichte->model()->rowCount(); ++row)
+        for (int row = 0; row < panel.reportGrid->model()->rowCount(); ++row)
             shown << cell(row, 0);
         return shown;
     }
@@ -92,14 +92,13 @@ private Q_SLOTS:
         QCOMPARE(rig.titles(), QStringList({QStringLiteral("Knie"), QString()}));
         QCOMPARE(rig.cell(0, 1), fieldvalues::displayText(FieldKind::DateTime, KneeSaved));
         QCOMPARE(rig.cell(1, 2), fieldvalues::displayText(FieldKind::DateTime, UntitledSaved));
-        const QModelIndexList selected =
-            rig.panel.PDJXPDBGrid_Berichte->selectionModel()->selectedRows();
+        const QModelIndexList selected = rig.panel.reportGrid->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected[0].row(), 0);
         QCOMPARE(rig.t.db.ADOTable_Berichte->currentRow(), 0);
 
         // The one-row grid shows her, though Paul comes first.
-        const DataGrid* patient = rig.panel.PDJXPDBGrid_PatBericht;
+        const DataGrid* patient = rig.panel.patientGrid;
         QCOMPARE(patient->indexAt(QPoint(5, 5)).data().toString(), QStringLiteral("Berg"));
 
         rig.choosePatient(QStringLiteral("Adam"));
@@ -120,15 +119,15 @@ private Q_SLOTS:
         Rig rig;
         QSignalSpy rowsChanged(&rig.panel, &SelectionPanel::hasRowsChanged);
         rig.dialogs.answer = answer;
-        rig.panel.PDJXPDBGrid_Berichte->selectRow(1);
+        rig.panel.reportGrid->selectRow(1);
 
-        QTest::mouseClick(rig.panel.PDJXPButt_DeleteBerichte, Qt::LeftButton);
+        QTest::mouseClick(rig.panel.deleteButton, Qt::LeftButton);
 
         const WorkingTexts& texts = englishTexts();
         QCOMPARE(rig.dialogs.asked, QStringList({texts[msg::DeleteRecordQuestion],
                                                  texts[msg::NoButton], texts[msg::YesButton]}));
         QCOMPARE(rig.titles(), left);
-        QVERIFY(rig.panel.PDJXPButt_DeleteBerichte->isEnabled());
+        QVERIFY(rig.panel.deleteButton->isEnabled());
         QCOMPARE(rowsChanged.count(), 0);
     }
 
@@ -138,18 +137,18 @@ private Q_SLOTS:
         QSignalSpy rowsChanged(&rig.panel, &SelectionPanel::hasRowsChanged);
         rig.dialogs.answer = 2;
 
-        QTest::mouseClick(rig.panel.PDJXPButt_DeleteBerichte, Qt::LeftButton);
+        QTest::mouseClick(rig.panel.deleteButton, Qt::LeftButton);
 
         QVERIFY(rig.titles().isEmpty());
         QVERIFY(!rig.panel.hasRows());
-        QVERIFY(!rig.panel.PDJXPButt_DeleteBerichte->isEnabled());
+        QVERIFY(!rig.panel.deleteButton->isEnabled());
         QCOMPARE(rowsChanged.count(), 1);
         QCOMPARE(rowsChanged[0][0].toBool(), false);
 
         // Eva's reports are still there.
         rig.choosePatient(QStringLiteral("Berg"));
         QCOMPARE(rig.titles().size(), 2);
-        QVERIFY(rig.panel.PDJXPButt_DeleteBerichte->isEnabled());
+        QVERIFY(rig.panel.deleteButton->isEnabled());
         QCOMPARE(rowsChanged.count(), 2);
         QCOMPARE(rowsChanged[1][0].toBool(), true);
     }
@@ -158,21 +157,20 @@ private Q_SLOTS:
         Rig rig;
         QApplication::setActiveWindow(&rig.panel);
         QVERIFY(QTest::qWaitForWindowActive(&rig.panel));
-        DataGrid* reports = rig.panel.PDJXPDBGrid_Berichte;
+        DataGrid* reports = rig.panel.reportGrid;
         QCOMPARE(QApplication::focusWidget(), reports);
 
         QTest::keyClick(reports, Qt::Key_Down);
         QCOMPARE(rig.t.db.ADOTable_Berichte->currentRow(), 1);
         QTest::keyClick(reports, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), rig.panel.PDJXPButt_DeleteBerichte);
+        QCOMPARE(QApplication::focusWidget(), rig.panel.deleteButton);
 
         const WorkingTexts& texts = englishTexts();
         QCOMPARE(reports->accessibleName(), texts[msg::ChooseReportPrompt]);
-        QCOMPARE(rig.panel.PDJXPDBGrid_PatBericht->accessibleName(),
-                 texts[msg::ShowReportsPatientPrompt]);
-        QCOMPARE(QAccessible::queryAccessibleInterface(rig.panel.PDJXPButt_DeleteBerichte)
-                     ->text(QAccessible::Name),
-                 texts[msg::DeleteReportButton]);
+        QCOMPARE(rig.panel.patientGrid->accessibleName(), texts[msg::ShowReportsPatientPrompt]);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(rig.panel.deleteButton)->text(QAccessible::Name),
+            texts[msg::DeleteReportButton]);
     }
 
     void titlesAndDatesFitTheirColumns_data() {
@@ -195,9 +193,9 @@ private Q_SLOTS:
         rig.panel.retranslate(texts);
         QApplication::processEvents();
 
-        const DataGrid* grid = rig.panel.PDJXPDBGrid_Berichte;
-        const QList<QLabel*> titles{rig.panel.PDJLabel_Titel, rig.panel.PDJLabel_Erstellt,
-                                    rig.panel.PDJLabel_Geaendert};
+        const DataGrid* grid = rig.panel.reportGrid;
+        const QList<QLabel*> titles{rig.panel.titleLabel, rig.panel.createdLabel,
+                                    rig.panel.changedLabel};
         for (int column = 0; column < titles.size(); ++column) {
             const QLabel* title = titles[column];
             QCOMPARE(title->x(),

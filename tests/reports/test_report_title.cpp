@@ -43,7 +43,7 @@ void ReportTitleTest::longTitleIsCutAndSaysSo() {
     texts.fill(catalogue, LanguageIndex::English);
     ReportTitlePanel panel(texts);
     panel.show();
-    QLineEdit* title = panel.PDJXPEdit_BerichtTitel;
+    QLineEdit* title = panel.titleEdit;
 
     QTest::keyClicks(title, QString(typed, QLatin1Char('a')));
     if (pasted > 0) {

@@ -18,9 +18,9 @@ inline void closeNextAlarm(Program& program, QString* shown) {
         MessageWindow& message = program.messageWindow();
         if (!message.isVisible() || message.currentKind() != quint8(MessageKind::Alarm))
             return;
-        *shown = message.Label_Message->text();
+        *shown = message.messageLabel->text();
         poll->deleteLater();
-        message.PDJXPButt_Close->click();
+        message.closeButton->click();
     });
     poll->start(1);
 }

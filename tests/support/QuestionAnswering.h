@@ -22,9 +22,8 @@ public:
             if (!question)
                 return;
             const bool left = lefts.value(asked.size(), lefts.last());
-            asked << question->PDJLabel_Diag2ButtFrage->text();
-            (left ? question->PDJXPButt_Diag2Butt_AWLi : question->PDJXPButt_Diag2Butt_AWRe)
-                ->click();
+            asked << question->questionLabel->text();
+            (left ? question->leftAnswerButton : question->rightAnswerButton)->click();
         });
         poll_.start(5);
     }

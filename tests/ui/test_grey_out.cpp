@@ -139,7 +139,7 @@ void GreyOutTest::alarmDuringFadeInIsNotOverwrittenByWaitMessage() {
 
     rig.showWaitMessage();
 
-    QCOMPARE(rig.message.Label_Message->text(), QStringLiteral("link lost"));
+    QCOMPARE(rig.message.messageLabel->text(), QStringLiteral("link lost"));
     QCOMPARE(rig.message.currentKind(), quint8(2));
     QVERIFY(rig.message.isVisible());
     QVERIFY(!rig.greyOut.holds(DimHolder::Message));

@@ -26,7 +26,7 @@ QColor colourOf(MessageKind kind) {
 
 // The colour the text label is painted in, away from the centred text.
 QColor labelColour(const MessageWindow& message) {
-    return message.Label_Message->grab().toImage().pixelColor(2, 2);
+    return message.messageLabel->grab().toImage().pixelColor(2, 2);
 }
 
 bool onlyMessageTones(const RecordingTone& tone) {
@@ -85,7 +85,7 @@ void MessageWindowTest::lowerKindIsDroppedEqualOrHigherReplaces() {
 
     const MessageKind survivor = replaces ? next : shown;
     QVERIFY(rig.message.isVisible());
-    QCOMPARE(rig.message.Label_Message->text(), replaces ? "second" : "first");
+    QCOMPARE(rig.message.messageLabel->text(), replaces ? "second" : "first");
     QCOMPARE(rig.message.currentKind(), static_cast<quint8>(survivor));
     QCOMPARE(labelColour(rig.message), colourOf(survivor));
     QCOMPARE(rig.tone.count(1500), replaces ? 2 : 1); // a dropped message stays silent
@@ -105,7 +105,7 @@ void MessageWindowTest::anyKindShowsAfterClose() {
     WindowsRig rig;
     rig.message.showMessageWindow(QStringLiteral("device failure"), 10, false, MessageKind::Alarm,
                                   &rig.mainWindow, true);
-    QVERIFY(rig.message.PDJXPButt_Close->isVisible());
+    QVERIFY(rig.message.closeButton->isVisible());
 
     switch (way) {
     case CloseWay::CloseButton:
@@ -124,7 +124,7 @@ void MessageWindowTest::anyKindShowsAfterClose() {
 
     QVERIFY(!rig.message.isVisible());
     QCOMPARE(rig.message.currentKind(), quint8(0));
-    QCOMPARE(rig.message.Label_Message->text(), NoMessage);
+    QCOMPARE(rig.message.messageLabel->text(), NoMessage);
 
     // The closed message neither beeps on nor closes the next one early.
     const int tones = rig.tone.count(1500);
@@ -134,7 +134,7 @@ void MessageWindowTest::anyKindShowsAfterClose() {
     rig.message.showMessageWindow(QStringLiteral("stored"), 0, false, MessageKind::Info,
                                   &rig.mainWindow, true);
     QVERIFY(rig.message.isVisible());
-    QCOMPARE(rig.message.Label_Message->text(), QStringLiteral("stored"));
+    QCOMPARE(rig.message.messageLabel->text(), QStringLiteral("stored"));
     QCOMPARE(labelColour(rig.message), colourOf(MessageKind::Info));
 }
 
@@ -243,7 +243,7 @@ void MessageWindowTest::longTextIsNeverCutOff() {
         text += QStringLiteral("\nMore words that wrap onto further lines of the message.");
     rig.message.showMessageWindow(text, 0, false, MessageKind::Alarm, &rig.mainWindow, true);
 
-    QLabel* label = rig.message.Label_Message;
+    QLabel* label = rig.message.messageLabel;
     QCOMPARE(label->text(), text);
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(dump) > label->width());
 

@@ -43,17 +43,16 @@ void QuestionWindowTest::answerIsTheButtonPressed() {
     QFETCH(QByteArray, secondButton);
     QFETCH(int, secondAnswer);
     WindowsRig rig;
-    QVERIFY(rig.question.Panel_Diag_2Butt->isHidden());
+    QVERIFY(rig.question.questionPanel->isHidden());
 
     const auto ask = [&rig](const QByteArray& button) {
         bool shownAsAsked = false;
         bool dimmed = false;
         whenModalOpens([&](QWidget* window) {
-            shownAsAsked =
-                window == &rig.question && rig.question.Panel_Diag_2Butt->isVisible() &&
-                rig.question.PDJLabel_Diag2ButtFrage->text() == "Store the measurement?" &&
-                rig.question.PDJXPButt_Diag2Butt_AWLi->text() == "Yes" &&
-                rig.question.PDJXPButt_Diag2Butt_AWRe->text() == "No";
+            shownAsAsked = window == &rig.question && rig.question.questionPanel->isVisible() &&
+                           rig.question.questionLabel->text() == "Store the measurement?" &&
+                           rig.question.leftAnswerButton->text() == "Yes" &&
+                           rig.question.rightAnswerButton->text() == "No";
             dimmed = rig.dimmed() && rig.greyOut.holds(DimHolder::Question);
             answerWith(window, button.constData());
         });

@@ -44,7 +44,7 @@ void WarningWindowTest::buttonsDismissTheWarning() {
 
     warning.showWarning();
     QVERIFY(warning.isVisible());
-    QCOMPARE(warning.focusWidget(), warning.PDJXPButt_Close);
+    QCOMPARE(warning.focusWidget(), warning.closeButton);
 
     clickButton(&warning, button.constData());
 
@@ -75,7 +75,7 @@ void WarningWindowTest::suppressionLastsThirtyMinutesFromTheLastPress() {
 
     clock.advance(2 * ThirtyMinutes); // once only
     QVERIFY(!flags.WarningsSuppressed);
-    QVERIFY(!warning.Timer_NoWarning->isActive());
+    QVERIFY(!warning.noWarningTimer->isActive());
 }
 
 void WarningWindowTest::hintsFollowTheMeasurementMode_data() {
@@ -101,10 +101,10 @@ void WarningWindowTest::hintsFollowTheMeasurementMode() {
     warning.retranslate(texts, 1);
     warning.retranslate(texts, measMode);
 
-    QCOMPARE(warning.PDJLabel_Warnung->text(), texts[msg::Id(hintRow)]);
+    QCOMPARE(warning.warningLabel->text(), texts[msg::Id(hintRow)]);
     QCOMPARE(warning.windowTitle(), QStringLiteral("Hints to improve the strain-situation"));
-    QCOMPARE(warning.PDJXPButton_noWarnings->text(), QStringLiteral("no warning the next 30min"));
-    QCOMPARE(warning.PDJXPButt_Close->text(), QStringLiteral("Close"));
+    QCOMPARE(warning.noWarningsButton->text(), QStringLiteral("no warning the next 30min"));
+    QCOMPARE(warning.closeButton->text(), QStringLiteral("Close"));
 }
 
 QTEST_MAIN(WarningWindowTest)

@@ -107,7 +107,7 @@ struct AnalysisRig {
     Database& tables() { return program->database()->tables(); }
     EvaluationPanels& evaluation() { return program->database()->evaluation(); }
     MeasurementChoicePanel& choice() { return evaluation().choicePanel(); }
-    QListWidget* choiceList() { return choice().PDJXPCheckListBox_ChooseMeasurements; }
+    QListWidget* choiceList() { return choice().measurementChecks; }
     const WorkingTexts& texts() { return program->texts(); }
     int state() { return program->engineState().CurrentState; }
     void next() { MainWindowDriver(main()).next(); }
@@ -131,7 +131,7 @@ struct AnalysisRig {
     }
     QString messageText() {
         MessageWindow& message = program->messageWindow();
-        return message.isVisible() ? message.Label_Message->text() : QString();
+        return message.isVisible() ? message.messageLabel->text() : QString();
     }
     QStringList chartNoteLines() {
         return evaluation().chartPanel().chartNotes().split(QLatin1Char('\n'));
@@ -369,9 +369,9 @@ void AnalysisStatesTest::patientWithoutMeasurementsHasNothingToChoose() {
     QCOMPARE(rig.choiceList()->count(), 0);
     QVERIFY(!rig.nextEnabled());
     QVERIFY(rig.backVisible());
-    QVERIFY(!rig.choice().PDJXPButt_BearbMessBemerk->isEnabled());
-    QVERIFY(!rig.choice().PDJXPButt_DeleteMess->isEnabled());
-    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(), QString());
+    QVERIFY(!rig.choice().editNotesButton->isEnabled());
+    QVERIFY(!rig.choice().deleteButton->isEnabled());
+    QCOMPARE(rig.choice().notesView->toPlainText(), QString());
 }
 
 void AnalysisStatesTest::choiceKeepsWhatOneChartCanShow() {
@@ -454,23 +454,22 @@ void AnalysisStatesTest::notesChangeOnlyWhenAccepted() {
     rig.storeMeasurement(Monday, 20, {}, QStringLiteral("first\r\nsecond"));
     rig.storeMeasurement(Tuesday, 20, {}, QStringLiteral("other"));
     rig.toMeasurementChoice();
-    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(),
-             QStringLiteral("first\nsecond"));
+    QCOMPARE(rig.choice().notesView->toPlainText(), QStringLiteral("first\nsecond"));
     clickListItem(rig.choiceList(), 1, false);
-    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(), QStringLiteral("other"));
+    QCOMPARE(rig.choice().notesView->toPlainText(), QStringLiteral("other"));
 
     NoteEditWindow& window = rig.evaluation().noteWindow();
     QString shown;
     whenModalOpens([&](QWidget* modal) {
         QCOMPARE(modal, &window);
-        shown = window.PDJXPDBMemo_EditMemo->toPlainText();
-        window.PDJXPDBMemo_EditMemo->setPlainText(QStringLiteral("changed"));
-        (accept ? window.PDJXPButt_Post : window.PDJXPButt_Cancel)->click();
+        shown = window.noteEdit->toPlainText();
+        window.noteEdit->setPlainText(QStringLiteral("changed"));
+        (accept ? window.acceptButton : window.cancelButton)->click();
     });
-    rig.choice().PDJXPButt_BearbMessBemerk->click();
+    rig.choice().editNotesButton->click();
     QCOMPARE(shown, QStringLiteral("other"));
     const QString expected = accept ? QStringLiteral("changed") : QStringLiteral("other");
-    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(), expected);
+    QCOMPARE(rig.choice().notesView->toPlainText(), expected);
     DbTable& rows = *rig.tables().ADOTable_Messung;
     QCOMPARE(rows.state(), DbTable::State::Browse);
     QVERIFY(rows.moveTo(1));
@@ -497,7 +496,7 @@ void AnalysisStatesTest::deletingAMeasurementRebuildsTheList() {
     QVERIFY(rig.nextEnabled());
     {
         Answering answer(!yes); // "No" is the left button
-        rig.choice().PDJXPButt_DeleteMess->click();
+        rig.choice().deleteButton->click();
         QCOMPARE(answer.asked, QStringList{rig.texts()[msg::DeleteRecordQuestion]});
     }
     QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), yes ? 1 : 2);
@@ -543,14 +542,14 @@ void AnalysisStatesTest::comparisonOfTwoPatientsIsCharted() {
     ComparisonPanel& panel = rig.evaluation().comparisonPanel();
     DbTable& patients = *rig.tables().ADOTable_Pat;
     QVERIFY(patients.locate(QStringLiteral("Nachname"), QStringLiteral("Dubois")));
-    panel.PDJXPButt_MultPatMeas_Hinzu->click();
+    panel.addButton->click();
     QVERIFY(rig.nextEnabled());
-    panel.PDJXPListBox_MultPatMeas_ChosenMeas->setCurrentRow(0);
-    panel.PDJXPButt_MultPatMeas_Entf->click();
+    panel.chosenList->setCurrentRow(0);
+    panel.removeButton->click();
     QVERIFY(!rig.nextEnabled());
-    panel.PDJXPButt_MultPatMeas_Hinzu->click();
+    panel.addButton->click();
     QVERIFY(patients.locate(QStringLiteral("Nachname"), QStringLiteral("Berg")));
-    panel.PDJXPButt_MultPatMeas_Hinzu->click();
+    panel.addButton->click();
     rig.next();
 
     QCOMPARE(rig.state(), int(ChartOfMeasurements));
@@ -562,7 +561,7 @@ void AnalysisStatesTest::comparisonOfTwoPatientsIsCharted() {
                      QStringLiteral("desk"), QString(), QString()}));
     rig.back();
     QCOMPARE(rig.state(), int(Comparison));
-    QCOMPARE(panel.PDJXPListBox_MultPatMeas_ChosenMeas->count(), 0); // a new comparison
+    QCOMPARE(panel.chosenList->count(), 0); // a new comparison
 }
 
 void AnalysisStatesTest::checkedMeasurementsAreExported_data() {

@@ -45,10 +45,10 @@ struct Rig {
         QApplication::processEvents();
         QObject::connect(&closer, &QTimer::timeout, [this] {
             MessageWindow& message = program->messageWindow();
-            if (!message.isVisible() || !message.PDJXPButt_Close->isVisible())
+            if (!message.isVisible() || !message.closeButton->isVisible())
                 return;
-            messages << message.Label_Message->text();
-            message.PDJXPButt_Close->click();
+            messages << message.messageLabel->text();
+            message.closeButton->click();
         });
         closer.start(5);
     }

@@ -145,7 +145,7 @@ void OptionsTaskTest::manualChoiceNeedsAPort() {
     list->setCurrentIndex(1);
     Q_EMIT list->activated(1); // as a user's choice does
     QCOMPARE(rig.program.tone.requests.at(beeps).kind, RecordingTone::Request::Beep);
-    QCOMPARE(rig.program->messageWindow().Label_Message->text(),
+    QCOMPARE(rig.program->messageWindow().messageLabel->text(),
              rig.program->texts()[msg::InvalidPortNotice]);
     rig.program->closeMessage(); // the notice greyed the main window
     QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
@@ -159,8 +159,8 @@ void OptionsTaskTest::manualChoiceNeedsAPort() {
 void OptionsTaskTest::linksOpenTheBrandsPages() {
     OptionsRig rig;
     OptionsPanel& options = *child<OptionsPanel>(rig.main(), "Panel_Options");
-    QTest::mouseClick(options.PDJLabel_Options_Adress_Velmo, Qt::LeftButton);
-    QTest::mouseClick(options.PDJLabel_Options_UpdateLink, Qt::LeftButton); // no updater here
+    QTest::mouseClick(options.velmoAddressLabel, Qt::LeftButton);
+    QTest::mouseClick(options.updateLinkLabel, Qt::LeftButton); // no updater here
     QCOMPARE(rig.program.shell.openedUrls, QStringList({rig.program->texts()[msg::WebAddress],
                                                         rig.program->texts()[msg::WebAddress]}));
 

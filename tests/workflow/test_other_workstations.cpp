@@ -98,14 +98,14 @@ struct Rig {
     Database& tables() { return program->database()->tables(); }
     PatientSelectionPanel& patients() { return program->database()->patientPanel(); }
     MeasurementChoicePanel& choice() { return program->database()->evaluation().choicePanel(); }
-    QListWidget* choiceList() { return choice().PDJXPCheckListBox_ChooseMeasurements; }
+    QListWidget* choiceList() { return choice().measurementChecks; }
     int state() { return program->engineState().CurrentState; }
     void next() { MainWindowDriver(main()).next(); }
     void answer(int number) { MainWindowDriver(main()).answer(number); }
     bool nextEnabled() { return MainWindowDriver(main()).nextButton()->isEnabled(); }
     QString messageText() {
         MessageWindow& message = program->messageWindow();
-        return message.isVisible() ? message.Label_Message->text() : QString();
+        return message.isVisible() ? message.messageLabel->text() : QString();
     }
 
     // The grid's rows as shown, one text per row, and its selected row.
@@ -181,7 +181,7 @@ void OtherWorkstationsTest::examinerGridShowsOthersExaminers() {
     QFETCH(QStringList, shown);
     QFETCH(int, selected);
     Rig rig(withExaminer);
-    const DataGrid* grid = rig.program->database()->examinerPanel().PDJXPDBGrid_Untersucher;
+    const DataGrid* grid = rig.program->database()->examinerPanel().examinerGrid;
     QVERIFY(grid->isVisible());
     QCOMPARE(rig.nextEnabled(), withExaminer);
 
@@ -225,7 +225,7 @@ void OtherWorkstationsTest::patientGridFollowsOthersKeepingTheChoice() {
     }
     rig.next(); // examiner chosen
     rig.toPatientGrid();
-    DataGrid* grid = rig.patients().PDJXPDBGrid_PatAuswahl;
+    DataGrid* grid = rig.patients().patientGrid;
     rig.clickGridRow(grid, 1);
     QCOMPARE(patients.text(QStringLiteral("Nachname")), QStringLiteral("Claus"));
 
@@ -240,8 +240,7 @@ void OtherWorkstationsTest::patientGridFollowsOthersKeepingTheChoice() {
     if (change == 2)
         QVERIFY(theirs.deletePatient(QStringLiteral("Claus")));
     QVERIFY(rig.waitFor([&] {
-        return Rig::shownRows(grid) == shown &&
-               rig.patients().PDJXPDBMemo_Memo->toPlainText() == notes;
+        return Rig::shownRows(grid) == shown && rig.patients().notesEdit->toPlainText() == notes;
     }));
     QCOMPARE(Rig::selectedRow(grid), selected);
     QCOMPARE(patients.currentRow(), selected);
@@ -255,7 +254,7 @@ void OtherWorkstationsTest::editOfAPatientDeletedElsewhereKeepsTheEntries() {
     addPatient(rig.tables(), QStringLiteral("Claus"), QStringLiteral("Carl"));
     rig.next();
     rig.toPatientGrid();
-    DataGrid* grid = rig.patients().PDJXPDBGrid_PatAuswahl;
+    DataGrid* grid = rig.patients().patientGrid;
     rig.clickGridRow(grid, 1);
     OtherWorkstation& theirs = rig.theirs();
 
@@ -263,19 +262,19 @@ void OtherWorkstationsTest::editOfAPatientDeletedElsewhereKeepsTheEntries() {
     whenModalOpens([&](QWidget* modal) {
         auto* window = qobject_cast<PatientEditWindow*>(modal);
         QVERIFY(window);
-        window->PDJXPDBEdit_Vorname->setText(QStringLiteral("Carla"));
+        window->forenameEdit->setText(QStringLiteral("Carla"));
         QVERIFY(theirs.deletePatient(QStringLiteral("Claus")));
         QVERIFY(rig.waitFor([&] { return Rig::shownRows(grid) == QStringList{"Berg Bert"}; }));
-        seen << QString::number(Rig::selectedRow(grid)) << window->PDJXPDBEdit_Vorname->text();
-        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        seen << QString::number(Rig::selectedRow(grid)) << window->forenameEdit->text();
+        QTest::mouseClick(window->acceptButton, Qt::LeftButton);
         seen << (window->isVisible() ? QStringLiteral("open") : QStringLiteral("shut"))
              << rig.messageText();
         // Accepted again: stored as a new patient.
-        QTest::mouseClick(window->PDJXPButt_Post, Qt::LeftButton);
+        QTest::mouseClick(window->acceptButton, Qt::LeftButton);
         if (window->isVisible())
-            QTest::mouseClick(window->PDJXPButt_Cancel, Qt::LeftButton);
+            QTest::mouseClick(window->cancelButton, Qt::LeftButton);
     });
-    QTest::mouseClick(rig.patients().PDJXPButt_PatAuswahlEdit, Qt::LeftButton);
+    QTest::mouseClick(rig.patients().editButton, Qt::LeftButton);
 
     QCOMPARE(seen, QStringList({"0", "Carla", "open",
                                 rig.program->texts()[msg::PatientDeletedElsewhereMessage]}));
@@ -291,7 +290,7 @@ void OtherWorkstationsTest::deleteQuestionForAPatientDeletedElsewhereDeletesNoOt
     addPatient(rig.tables(), QStringLiteral("Dorn"), QStringLiteral("Dora"));
     rig.next();
     rig.toPatientGrid();
-    DataGrid* grid = rig.patients().PDJXPDBGrid_PatAuswahl;
+    DataGrid* grid = rig.patients().patientGrid;
     rig.clickGridRow(grid, 1);
     OtherWorkstation& theirs = rig.theirs();
 
@@ -300,9 +299,9 @@ void OtherWorkstationsTest::deleteQuestionForAPatientDeletedElsewhereDeletesNoOt
         QVERIFY(question);
         QVERIFY(theirs.deletePatient(QStringLiteral("Claus")));
         QVERIFY(rig.waitFor([&] { return patients.rowCount() == 2; }));
-        question->PDJXPButt_Diag2Butt_AWRe->click(); // "Yes", to delete Claus
+        question->rightAnswerButton->click(); // "Yes", to delete Claus
     });
-    QTest::mouseClick(rig.patients().PDJXPButt_PatAuswahlDelete, Qt::LeftButton);
+    QTest::mouseClick(rig.patients().deleteButton, Qt::LeftButton);
 
     QCOMPARE(Rig::shownRows(grid), QStringList({"Berg Bert", "Dorn Dora"}));
     QVERIFY(patients.refresh());
@@ -354,7 +353,7 @@ void OtherWorkstationsTest::measurementChoiceFollowsOthersKeepingTheChecks() {
     QCOMPARE(listedDays(rig.choiceList(), true), checked);
     QCOMPARE(rig.choiceList()->currentRow(), selected);
     // The note shown is the selected measurement's.
-    QCOMPARE(rig.choice().PDJXPDBMemo_ChooseMeasurements->toPlainText(),
+    QCOMPARE(rig.choice().notesView->toPlainText(),
              QStringLiteral("note of %1").arg(listed[selected]));
     QVERIFY(rig.nextEnabled());
 }
@@ -385,14 +384,13 @@ void OtherWorkstationsTest::stepOnAMeasurementDeletedElsewhereTouchesNoOther() {
         QVERIFY(measurements.deleteCurrent());
         QVERIFY(rig.waitFor([&] { return rig.choiceList()->count() == 2; }));
         if (auto* notes = qobject_cast<NoteEditWindow*>(modal)) {
-            notes->PDJXPDBMemo_EditMemo->setPlainText(QStringLiteral("changed"));
-            notes->PDJXPButt_Post->click();
+            notes->noteEdit->setPlainText(QStringLiteral("changed"));
+            notes->acceptButton->click();
         } else {
-            qobject_cast<QuestionWindow*>(modal)->PDJXPButt_Diag2Butt_AWRe->click(); // "Yes"
+            qobject_cast<QuestionWindow*>(modal)->rightAnswerButton->click(); // "Yes"
         }
     });
-    (editNotes ? rig.choice().PDJXPButt_BearbMessBemerk : rig.choice().PDJXPButt_DeleteMess)
-        ->click();
+    (editNotes ? rig.choice().editNotesButton : rig.choice().deleteButton)->click();
 
     QCOMPARE(rig.messageText(), message < 0 ? QString() : rig.program->texts()[msg::Id(message)]);
     DbTable& measurements = *rig.tables().ADOTable_Messung;
@@ -429,7 +427,7 @@ void OtherWorkstationsTest::reportListShowsOthersReports() {
     rig.next();
     QCOMPARE(rig.state(), int(ReportList));
     QCOMPARE(rig.nextEnabled(), ownReport);
-    const DataGrid* grid = rig.program->reports().listPanel()->PDJXPDBGrid_Berichte;
+    const DataGrid* grid = rig.program->reports().listPanel()->reportGrid;
 
     QVERIFY(saveNewReport(rig.theirs().db, QStringLiteral("Schulter"), "shoulder", Monday));
     auto titles = [&] {

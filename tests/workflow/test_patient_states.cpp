@@ -81,8 +81,7 @@ void PatientStatesTest::dataStorageCarriesThePatientToTheDevice() {
     rig.choose(1); // shoulder
     QCOMPARE(rig.state(), 33);
     whenModalOpens([](QWidget* modal) {
-        qobject_cast<QuestionWindow*>(modal)
-            ->PDJXPButt_Diag2Butt_AWLi->click(); // end configuration
+        qobject_cast<QuestionWindow*>(modal)->leftAnswerButton->click(); // end configuration
     });
     rig.choose(1);
     QCOMPARE(rig.state(), 34);

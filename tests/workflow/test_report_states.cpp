@@ -78,9 +78,7 @@ struct ReportRig {
         answer(1); // one patient
         next();
         next(); // the patient
-        clickListItem(
-            program->database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements, 0,
-            true);
+        clickListItem(program->database()->evaluation().choicePanel().measurementChecks, 0, true);
         next();
         QCOMPARE(state(), int(ChartOfMeasurements));
     }
@@ -160,9 +158,7 @@ void ReportStatesTest::secondChartOfOnePatientAddsNoPatientData() {
     rig.next();
     rig.answer(2); // copy, new chart
     rig.next();
-    clickListItem(
-        rig.program->database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements, 1,
-        true);
+    clickListItem(rig.program->database()->evaluation().choicePanel().measurementChecks, 1, true);
     rig.next();
     rig.next();
     rig.answer(1);
@@ -183,8 +179,8 @@ void ReportStatesTest::doneShowsOnceTheReportIsExported() {
     rig.next();
     QCOMPARE(rig.bottom("PDJXPButt_BottomLeft")->text(), rig.texts()[msg::CreateNewDiagramButton]);
     QVERIFY(!rig.bottom("PDJXPButt_BottomRight")->isVisible());
-    QVERIFY(rig.editor().PDJXPButt_SaveToDB->isVisible());
-    rig.editor().PDJXPButton_Save_RTF->click();
+    QVERIFY(rig.editor().saveToDatabaseButton->isVisible());
+    rig.editor().rtfButton->click();
     const QStringList written = QDir(rig.files.path()).entryList(QDir::Files);
     QCOMPARE(written.size(), 1);
     QVERIFY(written[0].startsWith(QStringLiteral("Myovera_")));
@@ -202,7 +198,7 @@ void ReportStatesTest::reportOfOnePatientIsStoredWithItsTitle() {
     rig.next();
     rig.answer(1);
     rig.next();
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().saveToDatabaseButton->click();
     QCOMPARE(rig.state(), int(ReportTitle));
     auto* title = child<QLineEdit>(rig.main(), "PDJXPEdit_BerichtTitel");
     QCOMPARE(title->text(), QString());
@@ -216,8 +212,8 @@ void ReportStatesTest::reportOfOnePatientIsStoredWithItsTitle() {
     QVERIFY(rig.program->engineState().TaskSettled);
 
     // Stored once, the report is updated by every further save.
-    rig.editor().RichViewEdit_Report->append(QStringLiteral("Follow-up in four weeks."));
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().reportEditor->append(QStringLiteral("Follow-up in four weeks."));
+    rig.editor().saveToDatabaseButton->click();
     QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.storedReports(), 1);
 }
@@ -235,7 +231,7 @@ void ReportStatesTest::liveDiagramReportAsksForTitleAndPatient() {
     rig.next();
     QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.bottom("PDJXPButt_BottomLeft")->text(), rig.texts()[msg::BackButton]);
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().saveToDatabaseButton->click();
     QCOMPARE(rig.state(), int(ReportTitle));
     rig.next(); // no title
     QCOMPARE(rig.state(), int(ReportOwner));
@@ -254,7 +250,7 @@ void ReportStatesTest::storedReportIsOpenedAndStoredAgain() {
     rig.next();
     rig.answer(1);
     rig.next();
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().saveToDatabaseButton->click();
     rig.next(); // stored without a title
     const QString stored = rig.reportText();
 
@@ -270,8 +266,8 @@ void ReportStatesTest::storedReportIsOpenedAndStoredAgain() {
     QCOMPARE(rig.state(), int(OpenedReport));
     QCOMPARE(rig.reportText(), stored);
     QVERIFY(!rig.bottom("PDJXPButt_BottomRight")->isVisible());
-    rig.editor().RichViewEdit_Report->append(QStringLiteral("Seen again."));
-    rig.editor().PDJXPButt_SaveToDB->click();
+    rig.editor().reportEditor->append(QStringLiteral("Seen again."));
+    rig.editor().saveToDatabaseButton->click();
     QCOMPARE(rig.state(), int(OpenedReport));
     QCOMPARE(rig.storedReports(), 1);
     rig.back();
@@ -295,7 +291,7 @@ void ReportStatesTest::comparisonReportOffersNoDatabaseButton() {
     rig.answer(1);
     rig.next();
     QCOMPARE(rig.state(), int(EditReport));
-    QVERIFY(!rig.editor().PDJXPButt_SaveToDB->isVisible());
+    QVERIFY(!rig.editor().saveToDatabaseButton->isVisible());
     QVERIFY(!rig.reportText().contains(QStringLiteral("Ida Berg\n")));
     rig.back();
     QCOMPARE(rig.state(), int(Comparison));
@@ -311,7 +307,7 @@ void ReportStatesTest::quickReportHoldsTheChosenDiagrams() {
     clickIndicator(child<QCheckBox>(rig.main(), "PDJXPCheckBox_3CB_Antw2"));
     rig.next();
     QVERIFY(rig.editor().isVisible());
-    QVERIFY(!rig.editor().PDJXPButt_SaveToDB->isVisible());
+    QVERIFY(!rig.editor().saveToDatabaseButton->isVisible());
     QVERIFY(!rig.bottom("PDJXPButt_BottomRight")->isVisible());
     QVERIFY(rig.reportText().startsWith(rig.texts()[msg::BrandTagline]));
 }

@@ -96,7 +96,7 @@ struct ReadOutRig {
     MainWindow& main() { return program->mainWindow(); }
     Database& tables() { return program->database()->tables(); }
     MeasurementAssignmentPanel& panel() { return program->database()->assignmentPanel(); }
-    QListWidget* list() { return panel().PDJXPCheckListBox_MessungZuord; }
+    QListWidget* list() { return panel().measurementChecks; }
     const WorkingTexts& texts() { return program->texts(); }
     int state() { return program->engineState().CurrentState; }
     void next() { MainWindowDriver(main()).next(); }
@@ -115,7 +115,7 @@ struct ReadOutRig {
 
     QString messageText() {
         MessageWindow& message = program->messageWindow();
-        return message.isVisible() ? message.Label_Message->text() : QString();
+        return message.isVisible() ? message.messageLabel->text() : QString();
     }
 
     QString measurementItem(int number, const QString& start) {
@@ -162,27 +162,26 @@ void StoredDataStatesTest::readOutStoresTheCheckedMeasurementsForTheFoundPatient
     QVERIFY(rig.panel().isVisible());
     QCOMPARE(rig.messageText(), QString());
     QCOMPARE(rig.device->configuration().ReadOut, 1); // the receipt was confirmed
-    QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(),
-             rig.texts()[msg::ChooseReadOutMeasurementsPrompt]);
+    QCOMPARE(rig.panel().leadLabel->text(), rig.texts()[msg::ChooseReadOutMeasurementsPrompt]);
     QCOMPARE(rig.itemTexts(), QStringList({rig.measurementItem(1, listedStart(FirstStart)),
                                            rig.measurementItem(2, " xx.xx.xxxx xx:xx"),
                                            rig.measurementItem(3, listedStart(ThirdStart))}));
     QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->isEnabled());
     QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
-    QVERIFY(!rig.panel().PDJXPEditDate_MessungZuord->isEnabled());
-    QVERIFY(!rig.panel().PDJXPMemo_MessungZuord->isEnabled());
-    QCOMPARE(rig.panel().PDJXPMaskEdit_MessungZuord->displayText(), QStringLiteral("  :  "));
+    QVERIFY(!rig.panel().startDateEdit->isEnabled());
+    QVERIFY(!rig.panel().notesEdit->isEnabled());
+    QCOMPARE(rig.panel().startTimeEdit->displayText(), QStringLiteral("  :  "));
 
     rig.clickItem(0, true);
     QVERIFY(rig.checked(0));
     QVERIFY(child<QPushButton>(rig.main(), "PDJXPButt_BottomRight")->isEnabled());
-    QVERIFY(rig.panel().PDJXPMemo_MessungZuord->isEnabled());
-    QVERIFY(!rig.panel().PDJXPEditDate_MessungZuord->isEnabled()); // its start is known
-    rig.panel().PDJXPMemo_MessungZuord->setPlainText(QStringLiteral("after work"));
+    QVERIFY(rig.panel().notesEdit->isEnabled());
+    QVERIFY(!rig.panel().startDateEdit->isEnabled()); // its start is known
+    rig.panel().notesEdit->setPlainText(QStringLiteral("after work"));
     rig.clickItem(2, true);
-    QCOMPARE(rig.panel().PDJXPMemo_MessungZuord->toPlainText(), QString());
+    QCOMPARE(rig.panel().notesEdit->toPlainText(), QString());
     rig.clickItem(0, false);
-    QCOMPARE(rig.panel().PDJXPMemo_MessungZuord->toPlainText(), QStringLiteral("after work"));
+    QCOMPARE(rig.panel().notesEdit->toPlainText(), QStringLiteral("after work"));
     rig.next();
 
     QCOMPARE(rig.state(), 38);
@@ -307,29 +306,29 @@ void StoredDataStatesTest::completedStartIsMarkedAndStored() {
     MeasurementAssignmentPanel& panel = rig.panel();
     rig.clickItem(1, false);
     QVERIFY(!rig.checked(1));
-    QVERIFY(panel.PDJXPEditDate_MessungZuord->isEnabled());
-    QVERIFY(panel.PDJXPMaskEdit_MessungZuord->isEnabled());
-    QCOMPARE(panel.PDJXPEditDate_MessungZuord->date(), QDate::currentDate());
-    QCOMPARE(panel.PDJXPMaskEdit_MessungZuord->displayText(), QStringLiteral("00:00"));
+    QVERIFY(panel.startDateEdit->isEnabled());
+    QVERIFY(panel.startTimeEdit->isEnabled());
+    QCOMPARE(panel.startDateEdit->date(), QDate::currentDate());
+    QCOMPARE(panel.startTimeEdit->displayText(), QStringLiteral("00:00"));
 
     // A time that is no time keeps the start unknown.
-    panel.PDJXPEditDate_MessungZuord->setDate(QDate(2011, 3, 5));
-    panel.PDJXPMaskEdit_MessungZuord->setText(QStringLiteral("25:99"));
+    panel.startDateEdit->setDate(QDate(2011, 3, 5));
+    panel.startTimeEdit->setText(QStringLiteral("25:99"));
     rig.clickItem(0, false);
     QCOMPARE(rig.itemTexts().at(1), rig.measurementItem(2, " xx.xx.xxxx xx:xx"));
-    QVERIFY(!panel.PDJXPEditDate_MessungZuord->isEnabled());
+    QVERIFY(!panel.startDateEdit->isEnabled());
 
     rig.clickItem(1, false);
-    panel.PDJXPEditDate_MessungZuord->setDate(QDate(2011, 3, 5));
-    panel.PDJXPMaskEdit_MessungZuord->setText(QStringLiteral("09:15"));
+    panel.startDateEdit->setDate(QDate(2011, 3, 5));
+    panel.startTimeEdit->setText(QStringLiteral("09:15"));
     Answering answering(false);
     rig.clickItem(1, true);
     QVERIFY(answering.asked.isEmpty()); // its start is known now
     QCOMPARE(rig.itemTexts().at(1),
              rig.measurementItem(2, rig.texts()[msg::ManualStartTimeMark] +
                                         QStringLiteral("05.03.2011 09:15:00")));
-    QCOMPARE(panel.PDJXPEditDate_MessungZuord->date(), QDate(2011, 3, 5));
-    QCOMPARE(panel.PDJXPMaskEdit_MessungZuord->displayText(), QStringLiteral("09:15"));
+    QCOMPARE(panel.startDateEdit->date(), QDate(2011, 3, 5));
+    QCOMPARE(panel.startTimeEdit->displayText(), QStringLiteral("09:15"));
     rig.next();
 
     QCOMPARE(rig.state(), 38);
@@ -347,8 +346,8 @@ void StoredDataStatesTest::disabledStartEditorsShowTheSelectedItemsOwnStart() {
     ReadOutRig rig(threeMeasurements());
     rig.toAssignment();
     MeasurementAssignmentPanel& panel = rig.panel();
-    QDateEdit* date = panel.PDJXPEditDate_MessungZuord;
-    QLineEdit* time = panel.PDJXPMaskEdit_MessungZuord;
+    QDateEdit* date = panel.startDateEdit;
+    QLineEdit* time = panel.startTimeEdit;
     QCOMPARE(date->text().trimmed(), QString()); // nothing selected yet
     QCOMPARE(time->displayText(), QStringLiteral("  :  "));
 
@@ -407,7 +406,7 @@ void StoredDataStatesTest::lostServerStoresNoneAndConnectsAgain() {
     QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), 0);
 
     // Closing the message and trying again stores both.
-    QTest::mouseClick(rig.program->messageWindow().PDJXPButt_Close, Qt::LeftButton);
+    QTest::mouseClick(rig.program->messageWindow().closeButton, Qt::LeftButton);
     rig.next();
     QCOMPARE(rig.state(), 38);
     QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), 2);
@@ -420,8 +419,7 @@ void StoredDataStatesTest::languageChangeRetranslatesTheList() {
     ReadOutRig rig(threeMeasurements());
     rig.toAssignment();
     rig.program->applyLanguage(0);
-    QCOMPARE(rig.panel().PDJLabel_MessungZuord->text(),
-             rig.texts()[msg::ChooseReadOutMeasurementsPrompt]);
+    QCOMPARE(rig.panel().leadLabel->text(), rig.texts()[msg::ChooseReadOutMeasurementsPrompt]);
     QCOMPARE(rig.itemTexts().at(1), rig.measurementItem(2, " xx.xx.xxxx xx:xx"));
     QVERIFY(rig.texts()[msg::MeasurementWord] != QStringLiteral("Measurement"));
 }

@@ -87,20 +87,20 @@ void shootBackupRestore(Shooter& shooter, int language) {
 
     whenShown<BackupRestoreWindow>(program.mainWindow(), [&](BackupRestoreWindow& window) {
         shooter.save(window, QStringLiteral("restore_window") + suffix);
-        window.ListView_Backups->setCurrentItem(window.ListView_Backups->topLevelItem(3));
+        window.backupList->setCurrentItem(window.backupList->topLevelItem(3));
         shooter.save(window, QStringLiteral("restore_window_damaged") + suffix);
-        window.PDJXPButt_RestoreClose->click();
+        window.closeButton->click();
     });
-    program.mainWindow().optionsPanel().PDJXPButt_RestoreBackup->click();
+    program.mainWindow().optionsPanel().restoreBackupButton->click();
 
     // No copy at all.
     for (const backups::BackupFile& file : backups::list(folder))
         QFile::remove(file.path);
     whenShown<BackupRestoreWindow>(program.mainWindow(), [&](BackupRestoreWindow& window) {
         shooter.save(window, QStringLiteral("restore_window_none") + suffix);
-        window.PDJXPButt_RestoreClose->click();
+        window.closeButton->click();
     });
-    program.mainWindow().optionsPanel().PDJXPButt_RestoreBackup->click();
+    program.mainWindow().optionsPanel().restoreBackupButton->click();
 }
 
 // With the test server named in MYOVERA_SCREENSHOT_SERVER, started with its
@@ -132,13 +132,13 @@ void shootServerEncryption(Shooter& shooter, int language) {
          server + remote + QStringLiteral(" sslmode=verify-full") + ca}};
     whenShown<DatabaseServerWindow>(program.mainWindow(), [&](DatabaseServerWindow& window) {
         for (const auto& [name, connection] : tests) {
-            window.PDJXPEdit_ServerConnection->setText(connection);
-            window.PDJXPButt_ServerTest->click();
+            window.connectionEdit->setText(connection);
+            window.testButton->click();
             shooter.save(window, QStringLiteral("server_window_tls_") + name + suffix);
         }
-        window.PDJXPButt_ServerClose->click();
+        window.closeButton->click();
     });
-    program.mainWindow().optionsPanel().PDJXPButt_DatabaseServer->click();
+    program.mainWindow().optionsPanel().databaseServerButton->click();
 }
 
 } // namespace myovera::screenshots

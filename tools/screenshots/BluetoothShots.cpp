@@ -90,7 +90,7 @@ void shootBluetooth(Shooter& shooter, int language) {
             return;
         poll->deleteLater();
         shooter.save(program.questionWindow(), QStringLiteral("bluetooth_switch_on") + suffix);
-        program.questionWindow().PDJXPButt_Diag2Butt_AWRe->click();
+        program.questionWindow().rightAnswerButton->click();
     });
     poll->start(10);
     program.askQuestion(texts[msg::BluetoothSwitchOnQuestion], texts[msg::YesButton],

@@ -109,7 +109,7 @@ void checkItems(QListWidget* list, int count) {
 void shootReportOnPaper(Shooter& shooter, ReportEditorPanel& editor, const QString& suffix) {
     const QString pdf = shooter.filePath(QStringLiteral("report_two_charts") + suffix + ".pdf");
     editor.setFileChooser([&](const QString&, const QString&, const QString&) { return pdf; });
-    editor.PDJXPButton_Save_PDF->click();
+    editor.pdfButton->click();
 
     const QStringList names{QStringLiteral("print_page_setup"), QStringLiteral("print_preview")};
     qsizetype shot = 0;
@@ -129,7 +129,7 @@ void shootReportOnPaper(Shooter& shooter, ReportEditorPanel& editor, const QStri
         });
     });
     poll.start(20);
-    editor.PDJXPButton_PrintPreview->click();
+    editor.printPreviewButton->click();
 }
 
 // The save dialog of the chart's values, shot and cancelled once it shows.
@@ -162,8 +162,7 @@ void shootSinglePatient(Shooter& shooter, int language) {
     driver.next();
     driver.next(); // the patient shown
 
-    QListWidget* list =
-        program.database()->evaluation().choicePanel().PDJXPCheckListBox_ChooseMeasurements;
+    QListWidget* list = program.database()->evaluation().choicePanel().measurementChecks;
     checkItems(list, 3);
     shooter.save(main, QStringLiteral("workstation_measurement_choice") + suffix);
 
@@ -173,8 +172,8 @@ void shootSinglePatient(Shooter& shooter, int language) {
     Q_EMIT list->itemClicked(list->item(4));
     driver.next();
     shooter.save(main, QStringLiteral("workstation_chart_one") + suffix);
-    shootCsvSaveDialog(
-        shooter, *program.database()->evaluation().chartPanel().Chart_DataAuswertChart, suffix);
+    shootCsvSaveDialog(shooter, *program.database()->evaluation().chartPanel().evaluationChart,
+                       suffix);
 
     driver.back();
     checkItems(list, ChartMeasurements);
@@ -195,12 +194,12 @@ void shootSinglePatient(Shooter& shooter, int language) {
     driver.answer(1); // copy and show the report
     driver.next();
     ReportEditorPanel& editor = program.reports().editorPanel();
-    editor.RichViewEdit_Report->append(QStringLiteral("Breaks every 90 minutes help."));
-    editor.RichViewEdit_Report->moveCursor(QTextCursor::Start);
+    editor.reportEditor->append(QStringLiteral("Breaks every 90 minutes help."));
+    editor.reportEditor->moveCursor(QTextCursor::Start);
     shooter.save(main, QStringLiteral("workstation_report_editor") + suffix);
     shootReportOnPaper(shooter, editor, suffix);
-    editor.PDJXPButt_SaveToDB->click();
-    QLineEdit* title = program.reports().titlePanel().PDJXPEdit_BerichtTitel;
+    editor.saveToDatabaseButton->click();
+    QLineEdit* title = program.reports().titlePanel().titleEdit;
     title->insert(QString(300, QLatin1Char('x'))); // pasted, too long
     shooter.save(main, QStringLiteral("workstation_report_title_cut") + suffix);
     title->setText(QStringLiteral("March 2010"));
@@ -258,12 +257,12 @@ void shootComparison(Shooter& shooter, int language) {
     for (int patient = 0; patient < 3; ++patient) {
         patientGrid.moveTo(patient);
         selection.selectMeasurement(measurements.items().value().first().id);
-        panel.PDJXPButt_MultPatMeas_Hinzu->click();
+        panel.addButton->click();
     }
     shooter.save(main, QStringLiteral("workstation_comparison") + suffix);
-    panel.PDJXPDBGrid_MultPatMeas_ChoosePat->expand();
+    panel.patientDropDown->expand();
     shooter.save(main, QStringLiteral("workstation_comparison_expanded") + suffix);
-    panel.PDJXPDBGrid_MultPatMeas_ChoosePat->collapse();
+    panel.patientDropDown->collapse();
     driver.next();
     shooter.save(main, QStringLiteral("workstation_chart_comparison") + suffix);
 }

@@ -98,7 +98,7 @@ void shootLanguage(Shooter& shooter, int language) {
             return;
         poll->deleteLater();
         shooter.save(program.questionWindow(), QStringLiteral("question") + suffix);
-        program.questionWindow().PDJXPButt_Diag2Butt_AWRe->click();
+        program.questionWindow().rightAnswerButton->click();
     });
     poll->start(10);
     program.askQuestion(texts[msg::CloseProgramQuestion], texts[msg::YesButton],
@@ -131,7 +131,7 @@ void shootLive(Shooter& shooter, int language) {
 
     pages.setCurrentIndex(0);
     BiofeedbackWindow& window = program.biofeedbackWindow();
-    window.PDJXPComboBox_AkkuTyp->setCurrentIndex(1);
+    window.batteryTypeBox->setCurrentIndex(1);
     for (const auto& [name, tension] : {std::pair{"low", 8}, {"middle", 30}, {"high", 85}}) {
         device->setTension(tension);
         while (window.figure().staticValue() != tension)
@@ -176,7 +176,7 @@ void answerRightWhenAsked(Program& program) {
         if (QApplication::activeModalWidget() != &program.questionWindow())
             return;
         poll->deleteLater();
-        program.questionWindow().PDJXPButt_Diag2Butt_AWRe->click();
+        program.questionWindow().rightAnswerButton->click();
     });
     poll->start(10);
 }
@@ -216,7 +216,7 @@ void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
         shooter.save(main, QStringLiteral("workstation_stored_data_none") + suffix);
         return;
     }
-    QListWidget* list = program.database()->assignmentPanel().PDJXPCheckListBox_MessungZuord;
+    QListWidget* list = program.database()->assignmentPanel().measurementChecks;
     list->item(0)->setCheckState(Qt::Checked);
     Q_EMIT list->itemClicked(list->item(1));
     shooter.save(main, QStringLiteral("workstation_stored_data") + suffix);
@@ -240,18 +240,18 @@ void shootPatients(Shooter& shooter, int language) {
         if (!window)
             return;
         poll->deleteLater();
-        window->PDJXPDBEdit_Vorname->setText(QStringLiteral("Eva"));
-        window->PDJXPDBEdit_Nachname->setText(QStringLiteral("de Vries"));
-        window->PDJXPDBDateTimePicker_Geburtstag->lineEdit()->setText(QStringLiteral("31.02.1970"));
-        window->PDJXPDBDateTimePicker_Geburtstag->lineEdit()->setFocus();
-        window->PDJXPDBComboBox_Geschlecht->setFocus(); // the typed text is read
-        window->PDJXPButt_Post->click();
+        window->forenameEdit->setText(QStringLiteral("Eva"));
+        window->surnameEdit->setText(QStringLiteral("de Vries"));
+        window->birthdayEdit->lineEdit()->setText(QStringLiteral("31.02.1970"));
+        window->birthdayEdit->lineEdit()->setFocus();
+        window->genderBox->setFocus(); // the typed text is read
+        window->acceptButton->click();
         shooter.save(*window, QStringLiteral("patient_window_refused") + suffix);
         shooter.save(program.messageWindow(), QStringLiteral("patient_window_message") + suffix);
-        window->PDJXPButt_Cancel->click();
+        window->cancelButton->click();
     });
     poll->start(10);
-    program.database()->patientPanel().PDJXPButt_PatAuswahlNeu->click();
+    program.database()->patientPanel().newButton->click();
 }
 
 // The options panel with its database buttons, and the database server
@@ -290,8 +290,8 @@ void shootDatabaseServer(Shooter& shooter, int language) {
         poll->deleteLater();
         shooter.save(*window, QStringLiteral("server_window_empty") + suffix);
         for (const auto& [name, connection] : std::as_const(tests)) {
-            window->PDJXPEdit_ServerConnection->setText(connection);
-            window->PDJXPButt_ServerTest->click();
+            window->connectionEdit->setText(connection);
+            window->testButton->click();
             shooter.save(*window, QStringLiteral("server_window_") + name + suffix);
         }
         // Working with a server already: the way back to the file.
@@ -299,7 +299,7 @@ void shootDatabaseServer(Shooter& shooter, int language) {
             .writeDatabaseServer(QStringLiteral("host=db.example dbname=myovera user=anna"));
         window->startFromStoredConnection();
         shooter.save(*window, QStringLiteral("server_window_on_server") + suffix);
-        window->PDJXPButt_ServerClose->click();
+        window->closeButton->click();
     });
     poll->start(10);
     child<QPushButton>(main, "PDJXPButt_DatabaseServer")->click();

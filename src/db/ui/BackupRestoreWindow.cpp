@@ -22,41 +22,37 @@ enum Column { WrittenColumn, SizeColumn, PatientsColumn, MeasurementsColumn, Col
 BackupRestoreWindow::BackupRestoreWindow(BackupRestore& restore, const WorkingTexts& texts,
                                          GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::ExaminerEdit, "BackupRestoreWindow", parent),
-      PDJLabel_RestoreLead(new WrappingLabel(this)), ListView_Backups(new QTreeWidget(this)),
-      PDJXPButt_RestoreClose(makeButton("PDJXPButt_RestoreClose")),
-      PDJXPButt_RestoreChosen(makeButton("PDJXPButt_RestoreChosen")), restore_(restore),
-      texts_(&texts) {
+      leadLabel(new WrappingLabel(this)), backupList(new QTreeWidget(this)),
+      closeButton(makeButton("PDJXPButt_RestoreClose")),
+      restoreButton(makeButton("PDJXPButt_RestoreChosen")), restore_(restore), texts_(&texts) {
     // As the server window: it holds the grey-out as the examiner window does
     // (the two are never up together) and blocks the main window only.
     setWindowModality(Qt::WindowModal);
 
-    PDJLabel_RestoreLead->setObjectName(QStringLiteral("PDJLabel_RestoreLead"));
-    PDJLabel_RestoreLead->setStyleSheet(QStringLiteral("font-size: 13px;"));
-    PDJLabel_RestoreLead->setBuddy(ListView_Backups);
-    ListView_Backups->setObjectName(QStringLiteral("ListView_Backups"));
-    ListView_Backups->setColumnCount(ColumnCount);
-    ListView_Backups->setRootIsDecorated(false);
-    ListView_Backups->setUniformRowHeights(true);
-    ListView_Backups->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView_Backups->setFixedSize(ListWidth, ListHeight);
+    leadLabel->setObjectName(QStringLiteral("PDJLabel_RestoreLead"));
+    leadLabel->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    leadLabel->setBuddy(backupList);
+    backupList->setObjectName(QStringLiteral("ListView_Backups"));
+    backupList->setColumnCount(ColumnCount);
+    backupList->setRootIsDecorated(false);
+    backupList->setUniformRowHeights(true);
+    backupList->setSelectionMode(QAbstractItemView::SingleSelection);
+    backupList->setFixedSize(ListWidth, ListHeight);
     // The numbers take what the date and size leave.
-    ListView_Backups->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ListView_Backups->header()->setStretchLastSection(true);
-    ListView_Backups->setStyleSheet(QStringLiteral("QTreeWidget { background: white; }"));
-    PDJLabel_RestoreLead->setFixedWidth(ListWidth);
+    backupList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    backupList->header()->setStretchLastSection(true);
+    backupList->setStyleSheet(QStringLiteral("QTreeWidget { background: white; }"));
+    leadLabel->setFixedWidth(ListWidth);
 
-    layOut({PDJLabel_RestoreLead, ListView_Backups}, PDJXPButt_RestoreClose,
-           PDJXPButt_RestoreChosen);
-    setTabOrder(ListView_Backups, PDJXPButt_RestoreClose);
-    setTabOrder(PDJXPButt_RestoreClose, PDJXPButt_RestoreChosen);
+    layOut({leadLabel, backupList}, closeButton, restoreButton);
+    setTabOrder(backupList, closeButton);
+    setTabOrder(closeButton, restoreButton);
 
-    connect(ListView_Backups, &QTreeWidget::currentItemChanged, this,
+    connect(backupList, &QTreeWidget::currentItemChanged, this,
             &BackupRestoreWindow::updateRestoreButton);
-    connect(ListView_Backups, &QTreeWidget::itemActivated, this,
-            &BackupRestoreWindow::restoreChosen);
-    connect(PDJXPButt_RestoreClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(PDJXPButt_RestoreChosen, &QPushButton::clicked, this,
-            &BackupRestoreWindow::restoreChosen);
+    connect(backupList, &QTreeWidget::itemActivated, this, &BackupRestoreWindow::restoreChosen);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(restoreButton, &QPushButton::clicked, this, &BackupRestoreWindow::restoreChosen);
 
     retranslate(texts);
 }
@@ -67,13 +63,13 @@ void BackupRestoreWindow::retranslate(const WorkingTexts& texts) {
     while (title.endsWith(QLatin1Char('.')) || title.endsWith(QChar(0x2026)))
         title.chop(1);
     setWindowTitle(title.trimmed());
-    PDJLabel_RestoreLead->setText(texts[msg::RestoreListLead]);
-    ListView_Backups->setAccessibleName(title.trimmed());
-    ListView_Backups->setHeaderLabels(texts[msg::RestoreListColumns].split(QLatin1Char('|')));
+    leadLabel->setText(texts[msg::RestoreListLead]);
+    backupList->setAccessibleName(title.trimmed());
+    backupList->setHeaderLabels(texts[msg::RestoreListColumns].split(QLatin1Char('|')));
     for (int column : {SizeColumn, PatientsColumn, MeasurementsColumn})
-        ListView_Backups->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    PDJXPButt_RestoreClose->setText(texts[msg::MessageWindowCloseButton]);
-    PDJXPButt_RestoreChosen->setText(texts[msg::RestoreButton]);
+        backupList->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    closeButton->setText(texts[msg::MessageWindowCloseButton]);
+    restoreButton->setText(texts[msg::RestoreButton]);
     fillList();
 }
 
@@ -88,11 +84,11 @@ void BackupRestoreWindow::readBackups() {
 }
 
 void BackupRestoreWindow::fillList() {
-    ListView_Backups->clear();
+    backupList->clear();
     const WorkingTexts& texts = *texts_;
     const QLocale locale;
     for (const BackupRestore::Entry& entry : std::as_const(entries_)) {
-        auto* item = new QTreeWidgetItem(ListView_Backups);
+        auto* item = new QTreeWidgetItem(backupList);
         const QString written = BackupRestore::shownTime(entry.file.written);
         if (!entry.contents.whole) {
             // The whole row says why it cannot be restored.
@@ -110,28 +106,27 @@ void BackupRestoreWindow::fillList() {
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (entries_.isEmpty()) {
-        auto* item = new QTreeWidgetItem(ListView_Backups, {texts[msg::NoBackupsItem]});
+        auto* item = new QTreeWidgetItem(backupList, {texts[msg::NoBackupsItem]});
         item->setFlags(Qt::ItemIsEnabled);
         item->setFirstColumnSpanned(true);
     } else {
-        ListView_Backups->setCurrentItem(ListView_Backups->topLevelItem(0));
+        backupList->setCurrentItem(backupList->topLevelItem(0));
     }
     updateRestoreButton();
 }
 
 void BackupRestoreWindow::updateRestoreButton() {
-    const int row = ListView_Backups->indexOfTopLevelItem(ListView_Backups->currentItem());
-    PDJXPButt_RestoreChosen->setEnabled(row >= 0 && row < entries_.size() &&
-                                        entries_[row].contents.whole);
+    const int row = backupList->indexOfTopLevelItem(backupList->currentItem());
+    restoreButton->setEnabled(row >= 0 && row < entries_.size() && entries_[row].contents.whole);
 }
 
 void BackupRestoreWindow::showEvent(QShowEvent* event) {
     EditWindow::showEvent(event);
-    ListView_Backups->setFocus();
+    backupList->setFocus();
 }
 
 void BackupRestoreWindow::restoreChosen() {
-    const int row = ListView_Backups->indexOfTopLevelItem(ListView_Backups->currentItem());
+    const int row = backupList->indexOfTopLevelItem(backupList->currentItem());
     if (row < 0 || row >= entries_.size())
         return;
     setEnabled(false);
@@ -145,10 +140,10 @@ void BackupRestoreWindow::restoreChosen() {
         // The list read only the counts; the full check found the damage.
         entries_[row].contents.whole = false;
         fillList();
-        ListView_Backups->setCurrentItem(ListView_Backups->topLevelItem(row));
+        backupList->setCurrentItem(backupList->topLevelItem(row));
     }
     activateWindow();
-    ListView_Backups->setFocus();
+    backupList->setFocus();
 }
 
 } // namespace myovera

@@ -29,10 +29,10 @@ public:
     void readBackups();
     void retranslate(const WorkingTexts& texts);
 
-    WrappingLabel* PDJLabel_RestoreLead;
-    QTreeWidget* ListView_Backups;
-    QPushButton* PDJXPButt_RestoreClose;
-    QPushButton* PDJXPButt_RestoreChosen;
+    WrappingLabel* leadLabel;
+    QTreeWidget* backupList;
+    QPushButton* closeButton;
+    QPushButton* restoreButton;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -46,84 +46,80 @@ public:
 DatabaseServerWindow::DatabaseServerWindow(DatabaseServerChoice& choice, const WorkingTexts& texts,
                                            GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::ExaminerEdit, "DatabaseServerWindow", parent),
-      PDJLabel_ServerConnection(new QLabel(this)), PDJXPEdit_ServerConnection(new QLineEdit(this)),
-      PDJXPButt_ServerTest(makeButton("PDJXPButt_ServerTest")),
-      Panel_ServerResult(new QFrame(this)),
-      PDJLabel_ServerResult(new WrappingLabel(Panel_ServerResult)),
-      PDJXPButt_ServerClose(makeButton("PDJXPButt_ServerClose")),
-      PDJXPButt_ServerUseFile(makeButton("PDJXPButt_ServerUseFile")),
-      PDJXPButt_ServerCopy(makeButton("PDJXPButt_ServerCopy")),
-      PDJXPButt_ServerUse(makeButton("PDJXPButt_ServerUse")), choice_(choice) {
+      connectionLabel(new QLabel(this)), connectionEdit(new QLineEdit(this)),
+      testButton(makeButton("PDJXPButt_ServerTest")), resultPanel(new QFrame(this)),
+      resultLabel(new WrappingLabel(resultPanel)), closeButton(makeButton("PDJXPButt_ServerClose")),
+      useFileButton(makeButton("PDJXPButt_ServerUseFile")),
+      copyButton(makeButton("PDJXPButt_ServerCopy")), useButton(makeButton("PDJXPButt_ServerUse")),
+      choice_(choice) {
     // It holds the grey-out as the examiner window does (the two are never up
     // together), and blocks the main window only: the message window that a
     // choice shows and waits for must take the user's click.
     setWindowModality(Qt::WindowModal);
 
-    PDJLabel_ServerConnection->setObjectName(QStringLiteral("PDJLabel_ServerConnection"));
-    PDJLabel_ServerConnection->setTextFormat(Qt::PlainText);
-    PDJLabel_ServerConnection->setWordWrap(true);
-    PDJLabel_ServerConnection->setStyleSheet(QStringLiteral("font-size: 13px;"));
-    PDJLabel_ServerConnection->setBuddy(PDJXPEdit_ServerConnection);
-    PDJXPEdit_ServerConnection->setObjectName(QStringLiteral("PDJXPEdit_ServerConnection"));
-    PDJXPEdit_ServerConnection->setMinimumWidth(ConnectionFieldWidth);
+    connectionLabel->setObjectName(QStringLiteral("PDJLabel_ServerConnection"));
+    connectionLabel->setTextFormat(Qt::PlainText);
+    connectionLabel->setWordWrap(true);
+    connectionLabel->setStyleSheet(QStringLiteral("font-size: 13px;"));
+    connectionLabel->setBuddy(connectionEdit);
+    connectionEdit->setObjectName(QStringLiteral("PDJXPEdit_ServerConnection"));
+    connectionEdit->setMinimumWidth(ConnectionFieldWidth);
 
-    Panel_ServerResult->setObjectName(QStringLiteral("Panel_ServerResult"));
-    PDJLabel_ServerResult->setObjectName(QStringLiteral("PDJLabel_ServerResult"));
-    PDJLabel_ServerResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* resultLayout = new QVBoxLayout(Panel_ServerResult);
+    resultPanel->setObjectName(QStringLiteral("Panel_ServerResult"));
+    resultLabel->setObjectName(QStringLiteral("PDJLabel_ServerResult"));
+    resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* resultLayout = new QVBoxLayout(resultPanel);
     resultLayout->setContentsMargins(10, 8, 10, 8);
-    resultLayout->addWidget(PDJLabel_ServerResult);
+    resultLayout->addWidget(resultLabel);
 
     auto* connectionRow = new QHBoxLayout;
-    connectionRow->addWidget(PDJXPEdit_ServerConnection, 1);
-    connectionRow->addWidget(PDJXPButt_ServerTest);
+    connectionRow->addWidget(connectionEdit, 1);
+    connectionRow->addWidget(testButton);
 
     // Closing on the left, as the other windows discard there; the choices
     // on the right.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PDJXPButt_ServerClose);
+    buttons->addWidget(closeButton);
     buttons->addStretch();
-    buttons->addWidget(PDJXPButt_ServerUseFile);
-    buttons->addWidget(PDJXPButt_ServerCopy);
-    buttons->addWidget(PDJXPButt_ServerUse);
+    buttons->addWidget(useFileButton);
+    buttons->addWidget(copyButton);
+    buttons->addWidget(useButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
     // The window grows and shrinks with the result's lines.
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(PDJLabel_ServerConnection);
+    layout->addWidget(connectionLabel);
     layout->addLayout(connectionRow);
-    layout->addWidget(Panel_ServerResult);
+    layout->addWidget(resultPanel);
     layout->addSpacing(4);
     layout->addLayout(buttons);
 
-    setTabOrder(PDJXPEdit_ServerConnection, PDJXPButt_ServerTest);
-    setTabOrder(PDJXPButt_ServerTest, PDJXPButt_ServerClose);
-    setTabOrder(PDJXPButt_ServerClose, PDJXPButt_ServerUseFile);
-    setTabOrder(PDJXPButt_ServerUseFile, PDJXPButt_ServerCopy);
-    setTabOrder(PDJXPButt_ServerCopy, PDJXPButt_ServerUse);
+    setTabOrder(connectionEdit, testButton);
+    setTabOrder(testButton, closeButton);
+    setTabOrder(closeButton, useFileButton);
+    setTabOrder(useFileButton, copyButton);
+    setTabOrder(copyButton, useButton);
 
-    connect(PDJXPEdit_ServerConnection, &QLineEdit::textChanged, this,
+    connect(connectionEdit, &QLineEdit::textChanged, this,
             &DatabaseServerWindow::updateChoiceButtons);
     // Enter in the field tests the connection.
-    connect(PDJXPEdit_ServerConnection, &QLineEdit::returnPressed, this,
-            &DatabaseServerWindow::testConnection);
-    connect(PDJXPButt_ServerTest, &QPushButton::clicked, this,
-            &DatabaseServerWindow::testConnection);
-    connect(PDJXPButt_ServerClose, &QPushButton::clicked, this, &QDialog::reject);
-    connect(PDJXPButt_ServerUse, &QPushButton::clicked, this, [this] {
-        choose(PDJXPButt_ServerUse, [this, connection = PDJXPEdit_ServerConnection->text()] {
+    connect(connectionEdit, &QLineEdit::returnPressed, this, &DatabaseServerWindow::testConnection);
+    connect(testButton, &QPushButton::clicked, this, &DatabaseServerWindow::testConnection);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(useButton, &QPushButton::clicked, this, [this] {
+        choose(useButton, [this, connection = connectionEdit->text()] {
             return choice_.useServer(connection);
         });
     });
-    connect(PDJXPButt_ServerCopy, &QPushButton::clicked, this, [this] {
-        choose(PDJXPButt_ServerCopy, [this, connection = PDJXPEdit_ServerConnection->text()] {
+    connect(copyButton, &QPushButton::clicked, this, [this] {
+        choose(copyButton, [this, connection = connectionEdit->text()] {
             return choice_.copyToServer(connection);
         });
     });
-    connect(PDJXPButt_ServerUseFile, &QPushButton::clicked, this, [this] {
-        choose(PDJXPButt_ServerUseFile, [this] {
+    connect(useFileButton, &QPushButton::clicked, this, [this] {
+        choose(useFileButton, [this] {
             choice_.useFile();
             return true;
         });
@@ -135,13 +131,13 @@ DatabaseServerWindow::DatabaseServerWindow(DatabaseServerChoice& choice, const W
 
 void DatabaseServerWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::ServerDialogTitle]);
-    PDJLabel_ServerConnection->setText(texts[msg::ServerConnectionLabel]);
-    PDJXPEdit_ServerConnection->setAccessibleName(texts[msg::ServerConnectionLabel].simplified());
-    PDJXPButt_ServerTest->setText(texts[msg::ServerTestButton]);
-    PDJXPButt_ServerUse->setText(texts[msg::ServerUseButton]);
-    PDJXPButt_ServerCopy->setText(texts[msg::ServerCopyButton]);
-    PDJXPButt_ServerUseFile->setText(texts[msg::ServerUseFileButton]);
-    PDJXPButt_ServerClose->setText(texts[msg::MessageWindowCloseButton]);
+    connectionLabel->setText(texts[msg::ServerConnectionLabel]);
+    connectionEdit->setAccessibleName(texts[msg::ServerConnectionLabel].simplified());
+    testButton->setText(texts[msg::ServerTestButton]);
+    useButton->setText(texts[msg::ServerUseButton]);
+    copyButton->setText(texts[msg::ServerCopyButton]);
+    useFileButton->setText(texts[msg::ServerUseFileButton]);
+    closeButton->setText(texts[msg::MessageWindowCloseButton]);
 }
 
 void DatabaseServerWindow::openServerWindow(QWidget* owner) {
@@ -153,18 +149,18 @@ void DatabaseServerWindow::startFromStoredConnection() {
     testedConnection_.clear();
     canUse_ = false;
     canCopy_ = false;
-    PDJXPEdit_ServerConnection->setText(choice_.storedConnection());
+    connectionEdit->setText(choice_.storedConnection());
     showResult(QString(), MessageKind::Info);
     updateChoiceButtons();
 }
 
 void DatabaseServerWindow::showEvent(QShowEvent* event) {
     EditWindow::showEvent(event);
-    PDJXPEdit_ServerConnection->setFocus();
+    connectionEdit->setFocus();
 }
 
 void DatabaseServerWindow::testConnection() {
-    const QString connection = PDJXPEdit_ServerConnection->text().trimmed();
+    const QString connection = connectionEdit->text().trimmed();
     DatabaseServerChoice::TestReport report;
     {
         const WaitCursor wait;
@@ -178,24 +174,24 @@ void DatabaseServerWindow::testConnection() {
 }
 
 void DatabaseServerWindow::showResult(const QString& text, MessageKind kind) {
-    PDJLabel_ServerResult->setText(text);
-    Panel_ServerResult->setStyleSheet(resultSheet(kind));
-    Panel_ServerResult->setVisible(!text.isEmpty());
+    resultLabel->setText(text);
+    resultPanel->setStyleSheet(resultSheet(kind));
+    resultPanel->setVisible(!text.isEmpty());
     // A screen reader hears the result on the control the user is on.
-    for (QWidget* control : {static_cast<QWidget*>(PDJXPEdit_ServerConnection),
-                             static_cast<QWidget*>(PDJXPButt_ServerTest)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(connectionEdit), static_cast<QWidget*>(testButton)}) {
         control->setAccessibleDescription(text);
         announceDescription(control);
     }
 }
 
 void DatabaseServerWindow::updateChoiceButtons() {
-    const bool tested = PDJXPEdit_ServerConnection->text().trimmed() == testedConnection_;
+    const bool tested = connectionEdit->text().trimmed() == testedConnection_;
     const bool onServer = choice_.isOnServer();
-    PDJXPButt_ServerUse->setEnabled(tested && canUse_);
-    PDJXPButt_ServerCopy->setEnabled(tested && canCopy_);
-    PDJXPButt_ServerCopy->setVisible(!onServer);
-    PDJXPButt_ServerUseFile->setVisible(onServer);
+    useButton->setEnabled(tested && canUse_);
+    copyButton->setEnabled(tested && canCopy_);
+    copyButton->setVisible(!onServer);
+    useFileButton->setVisible(onServer);
 }
 
 void DatabaseServerWindow::choose(QPushButton* button, const std::function<bool()>& choice) {
@@ -212,7 +208,7 @@ void DatabaseServerWindow::choose(QPushButton* button, const std::function<bool(
     activateWindow();
     QWidget* focus = button->isEnabled() && button->isVisible()
                          ? static_cast<QWidget*>(button)
-                         : static_cast<QWidget*>(PDJXPEdit_ServerConnection);
+                         : static_cast<QWidget*>(connectionEdit);
     focus->setFocus();
 }
 

@@ -34,15 +34,15 @@ public:
     void startFromStoredConnection();
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* PDJLabel_ServerConnection;
-    QLineEdit* PDJXPEdit_ServerConnection;
-    QPushButton* PDJXPButt_ServerTest;
-    QFrame* Panel_ServerResult;
-    WrappingLabel* PDJLabel_ServerResult;
-    QPushButton* PDJXPButt_ServerClose;
-    QPushButton* PDJXPButt_ServerUseFile;
-    QPushButton* PDJXPButt_ServerCopy;
-    QPushButton* PDJXPButt_ServerUse;
+    QLabel* connectionLabel;
+    QLineEdit* connectionEdit;
+    QPushButton* testButton;
+    QFrame* resultPanel;
+    WrappingLabel* resultLabel;
+    QPushButton* closeButton;
+    QPushButton* useFileButton;
+    QPushButton* copyButton;
+    QPushButton* useButton;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -13,46 +13,43 @@ namespace myovera {
 ExaminerEditWindow::ExaminerEditWindow(DbTable& examiners, UserDialogs& dialogs,
                                        const WorkingTexts& texts, GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::ExaminerEdit, "TForm_UntersuchEdit", parent),
-      PDJLabel_NameUntersuch(new QLabel(this)), PDJXPDBEdit_Name(new QLineEdit(this)),
-      PDJXPButt_Cancel(makeButton("PDJXPButt_Cancel")),
-      PDJXPButt_Post(makeButton("PDJXPButt_Post")), examiners_(examiners), dialogs_(dialogs),
-      texts_(texts) {
-    PDJLabel_NameUntersuch->setObjectName(QStringLiteral("PDJLabel_NameUntersuch"));
-    PDJLabel_NameUntersuch->setWordWrap(true);
-    PDJXPDBEdit_Name->setObjectName(QStringLiteral("PDJXPDBEdit_Name"));
-    PDJXPDBEdit_Name->setMinimumWidth(300);
+      nameLabel(new QLabel(this)), nameEdit(new QLineEdit(this)),
+      cancelButton(makeButton("PDJXPButt_Cancel")), acceptButton(makeButton("PDJXPButt_Post")),
+      examiners_(examiners), dialogs_(dialogs), texts_(texts) {
+    nameLabel->setObjectName(QStringLiteral("PDJLabel_NameUntersuch"));
+    nameLabel->setWordWrap(true);
+    nameEdit->setObjectName(QStringLiteral("PDJXPDBEdit_Name"));
+    nameEdit->setMinimumWidth(300);
 
-    layOut({PDJLabel_NameUntersuch, PDJXPDBEdit_Name}, PDJXPButt_Cancel, PDJXPButt_Post);
+    layOut({nameLabel, nameEdit}, cancelButton, acceptButton);
 
-    connect(PDJXPDBEdit_Name, &QLineEdit::textEdited, this,
-            [this] { PDJXPButt_Post->setEnabled(true); });
-    connect(PDJXPButt_Post, &QPushButton::clicked, this, &ExaminerEditWindow::acceptClicked);
-    connect(PDJXPButt_Cancel, &QPushButton::clicked, this, &ExaminerEditWindow::cancelClicked);
+    connect(nameEdit, &QLineEdit::textEdited, this, [this] { acceptButton->setEnabled(true); });
+    connect(acceptButton, &QPushButton::clicked, this, &ExaminerEditWindow::acceptClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &ExaminerEditWindow::cancelClicked);
     retranslate(texts);
 }
 
 void ExaminerEditWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::ExaminerWindowTitle]);
-    PDJLabel_NameUntersuch->setText(texts[msg::NewExaminerPrompt]);
-    PDJXPDBEdit_Name->setAccessibleName(texts[msg::NewExaminerPrompt].simplified());
-    PDJXPButt_Cancel->setText(texts[msg::DiscardButton]);
-    PDJXPButt_Post->setText(texts[msg::AcceptButton]);
+    nameLabel->setText(texts[msg::NewExaminerPrompt]);
+    nameEdit->setAccessibleName(texts[msg::NewExaminerPrompt].simplified());
+    cancelButton->setText(texts[msg::DiscardButton]);
+    acceptButton->setText(texts[msg::AcceptButton]);
 }
 
 void ExaminerEditWindow::openExaminerWindow(QWidget* owner) {
-    PDJXPDBEdit_Name->setText(examiners_.text(QStringLiteral("Name")));
-    PDJXPButt_Post->setEnabled(false);
+    nameEdit->setText(examiners_.text(QStringLiteral("Name")));
+    acceptButton->setEnabled(false);
     showDimmed(owner);
 }
 
 void ExaminerEditWindow::showEvent(QShowEvent* event) {
     EditWindow::showEvent(event);
-    PDJXPDBEdit_Name->setFocus();
+    nameEdit->setFocus();
 }
 
 void ExaminerEditWindow::acceptClicked() {
-    if (!examiners_.setValue(QStringLiteral("Name"), PDJXPDBEdit_Name->text()) ||
-        !examiners_.post()) {
+    if (!examiners_.setValue(QStringLiteral("Name"), nameEdit->text()) || !examiners_.post()) {
         dialogs_.showMessage(texts_[msg::DatabaseErrorAlarm], 10, false, MessageKind::Alarm, true);
         return;
     }

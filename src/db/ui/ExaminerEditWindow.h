@@ -24,10 +24,10 @@ public:
     void openExaminerWindow(QWidget* owner);
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* PDJLabel_NameUntersuch;
-    QLineEdit* PDJXPDBEdit_Name;
-    QPushButton* PDJXPButt_Cancel;
-    QPushButton* PDJXPButt_Post;
+    QLabel* nameLabel;
+    QLineEdit* nameEdit;
+    QPushButton* cancelButton;
+    QPushButton* acceptButton;
 
 public Q_SLOTS:
     void reject() override; // Escape discards, like the Discard button

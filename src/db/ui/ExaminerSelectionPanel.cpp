@@ -17,32 +17,30 @@ ExaminerSelectionPanel::ExaminerSelectionPanel(Database& db, ExaminerEditWindow&
                                                QWidget* parent)
     : SelectionPanel(*db.ADOTable_Untersucher, dialogs, texts, "Panel_ContainerUntersucherAuswahl",
                      "PDJLabel_UntersucherAuswahl", parent),
-      PDJLabel_UntersucherAuswahl(leadLabel()),
-      PDJXPDBGrid_Untersucher(new DataGrid(*db.ADOTable_Untersucher, {"Name"}, {}, this)),
-      PDJXPButt_NewUntersuch(panellook::makeButton(this, "PDJXPButt_NewUntersuch")),
-      PDJXPButt_DeleteUntersuch(panellook::makeButton(this, "PDJXPButt_DeleteUntersuch")), db_(db),
+      examinerGrid(new DataGrid(*db.ADOTable_Untersucher, {"Name"}, {}, this)),
+      newButton(panellook::makeButton(this, "PDJXPButt_NewUntersuch")),
+      deleteButton(panellook::makeButton(this, "PDJXPButt_DeleteUntersuch")), db_(db),
       editor_(editor) {
-    PDJXPDBGrid_Untersucher->setObjectName(QStringLiteral("PDJXPDBGrid_Untersucher"));
-    PDJXPDBGrid_Untersucher->setFixedHeight(8 * DataGrid::RowHeight + 2);
+    examinerGrid->setObjectName(QStringLiteral("PDJXPDBGrid_Untersucher"));
+    examinerGrid->setFixedHeight(8 * DataGrid::RowHeight + 2);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PDJXPButt_DeleteUntersuch);
+    buttons->addWidget(deleteButton);
     buttons->addStretch();
-    buttons->addWidget(PDJXPButt_NewUntersuch);
-    panelLayout()->addWidget(PDJXPDBGrid_Untersucher);
+    buttons->addWidget(newButton);
+    panelLayout()->addWidget(examinerGrid);
     panelLayout()->addLayout(buttons);
 
-    connect(PDJXPButt_NewUntersuch, &QPushButton::clicked, this,
-            &ExaminerSelectionPanel::newExaminerClicked);
-    connect(PDJXPButt_DeleteUntersuch, &QPushButton::clicked, this,
+    connect(newButton, &QPushButton::clicked, this, &ExaminerSelectionPanel::newExaminerClicked);
+    connect(deleteButton, &QPushButton::clicked, this,
             &ExaminerSelectionPanel::deleteExaminerClicked);
     retranslate(texts);
 }
 
 void ExaminerSelectionPanel::retranslate(const WorkingTexts& texts) {
-    PDJXPButt_NewUntersuch->setText(texts[msg::CreateNewButton]);
-    PDJXPButt_DeleteUntersuch->setText(texts[msg::DeleteButton]);
-    PDJXPDBGrid_Untersucher->setAccessibleName(texts[msg::ExaminerListName]);
+    newButton->setText(texts[msg::CreateNewButton]);
+    deleteButton->setText(texts[msg::DeleteButton]);
+    examinerGrid->setAccessibleName(texts[msg::ExaminerListName]);
 }
 
 void ExaminerSelectionPanel::newExaminerClicked() {

@@ -20,10 +20,9 @@ public:
 
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* PDJLabel_UntersucherAuswahl;
-    DataGrid* PDJXPDBGrid_Untersucher;
-    QPushButton* PDJXPButt_NewUntersuch;
-    QPushButton* PDJXPButt_DeleteUntersuch;
+    DataGrid* examinerGrid;
+    QPushButton* newButton;
+    QPushButton* deleteButton;
 
 private:
     void newExaminerClicked();

@@ -17,18 +17,18 @@ namespace myovera {
 
 void MeasurementAssignmentPanel::assignmentListClicked() {
     takeOverEdits();
-    QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    QListWidget* list = measurementChecks;
     const int selected = list->currentRow();
     const bool itemSelected =
         selected >= 0 && selected < measurements_.count && list->item(selected)->isSelected();
     if (itemSelected) {
         if (list->item(selected)->checkState() == Qt::Checked)
             confirmChecked(selected);
-        PDJXPMemo_MessungZuord->setPlainText(notes_[std::size_t(selected)]);
+        notesEdit->setPlainText(notes_[std::size_t(selected)]);
         NoteIndex = selected;
         showStartEditors(selected);
     }
-    PDJXPMemo_MessungZuord->setEnabled(itemSelected);
+    notesEdit->setEnabled(itemSelected);
     Q_EMIT checkedItemsChanged(hasCheckedItems());
     StartEdited = false;
 }
@@ -38,17 +38,17 @@ void MeasurementAssignmentPanel::takeOverEdits() {
         // A time that is no time leaves the start as it was.
         if (const std::optional<QTime> time = typedTime()) {
             measurements_.records[std::size_t(EditIndex)].Start = measurementstart::fromDateAndTime(
-                PDJXPEditDate_MessungZuord->date(), time->hour(), time->minute());
+                startDateEdit->date(), time->hour(), time->minute());
             manualStart_[std::size_t(EditIndex)] = true;
-            PDJXPCheckListBox_MessungZuord->item(EditIndex)->setText(itemText(EditIndex));
+            measurementChecks->item(EditIndex)->setText(itemText(EditIndex));
         }
     }
     if (NoteIndex >= 0)
-        notes_[std::size_t(NoteIndex)] = PDJXPMemo_MessungZuord->toPlainText();
+        notes_[std::size_t(NoteIndex)] = notesEdit->toPlainText();
 }
 
 void MeasurementAssignmentPanel::confirmChecked(int item) {
-    QListWidgetItem* entry = PDJXPCheckListBox_MessungZuord->item(item);
+    QListWidgetItem* entry = measurementChecks->item(item);
     const double start = measurements_.records[std::size_t(item)].Start;
     const QString& no = texts_[msg::NoButton];
     const QString& yes = texts_[msg::YesButton];
@@ -72,8 +72,8 @@ void MeasurementAssignmentPanel::showStartEditors(int item) {
         return;
     }
     setStartEditorsEnabled(true);
-    PDJXPEditDate_MessungZuord->setDate(start == 0 ? QDate::currentDate() : dateTime.date());
-    PDJXPMaskEdit_MessungZuord->setText(
+    startDateEdit->setDate(start == 0 ? QDate::currentDate() : dateTime.date());
+    startTimeEdit->setText(
         (start == 0 ? QTime(0, 0) : dateTime.time()).toString(QStringLiteral("HH:mm")));
     EditIndex = item;
 }
@@ -81,8 +81,7 @@ void MeasurementAssignmentPanel::showStartEditors(int item) {
 std::optional<QTime> MeasurementAssignmentPanel::typedTime() const {
     static const QRegularExpression HoursMinutes(
         QStringLiteral("^\\s*(\\d{1,2})\\s*:\\s*(\\d{1,2})\\s*$"));
-    const QRegularExpressionMatch match =
-        HoursMinutes.match(PDJXPMaskEdit_MessungZuord->displayText());
+    const QRegularExpressionMatch match = HoursMinutes.match(startTimeEdit->displayText());
     if (!match.hasMatch())
         return std::nullopt;
     const QTime time(match.captured(1).toInt(), match.captured(2).toInt());

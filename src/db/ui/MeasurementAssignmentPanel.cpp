@@ -49,57 +49,52 @@ QLineEdit* makeTimeEdit(QWidget* parent) {
 
 MeasurementAssignmentPanel::MeasurementAssignmentPanel(Database& db, UserDialogs& dialogs,
                                                        const WorkingTexts& texts, QWidget* parent)
-    : QFrame(parent),
-      PDJLabel_MessungZuord(panellook::makeLeadLabel(this, "PDJLabel_MessungZuord")),
-      PDJXPCheckListBox_MessungZuord(new CheckList(ItemHeight, this)),
-      PDJXPEditDate_MessungZuord(makeDatePicker(this)),
-      PDJXPMaskEdit_MessungZuord(makeTimeEdit(this)),
-      PDJXPMemo_MessungZuord(new QPlainTextEdit(this)), db_(db), dialogs_(dialogs), texts_(texts) {
+    : QFrame(parent), leadLabel(panellook::makeLeadLabel(this, "PDJLabel_MessungZuord")),
+      measurementChecks(new CheckList(ItemHeight, this)), startDateEdit(makeDatePicker(this)),
+      startTimeEdit(makeTimeEdit(this)), notesEdit(new QPlainTextEdit(this)), db_(db),
+      dialogs_(dialogs), texts_(texts) {
     setObjectName(QStringLiteral("Panel_ContainerMesszuord"));
     panellook::styleContainer(*this);
 
-    QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    QListWidget* list = measurementChecks;
     list->setObjectName(QStringLiteral("PDJXPCheckListBox_MessungZuord"));
     list->setFixedHeight(VisibleItems * ItemHeight + 4);
-    PDJXPMemo_MessungZuord->setObjectName(QStringLiteral("PDJXPMemo_MessungZuord"));
-    PDJXPMemo_MessungZuord->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PDJXPMemo_MessungZuord->setFixedHeight(60);
+    notesEdit->setObjectName(QStringLiteral("PDJXPMemo_MessungZuord"));
+    notesEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    notesEdit->setFixedHeight(60);
 
     auto* start = new QHBoxLayout;
-    start->addWidget(PDJXPEditDate_MessungZuord);
-    start->addWidget(PDJXPMaskEdit_MessungZuord);
+    start->addWidget(startDateEdit);
+    start->addWidget(startTimeEdit);
     start->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
-    layout->addWidget(PDJLabel_MessungZuord);
+    layout->addWidget(leadLabel);
     layout->addWidget(list);
     layout->addLayout(start);
-    layout->addWidget(PDJXPMemo_MessungZuord);
+    layout->addWidget(notesEdit);
 
-    connect(PDJXPCheckListBox_MessungZuord, &CheckList::clicked, this,
+    connect(measurementChecks, &CheckList::clicked, this,
             &MeasurementAssignmentPanel::assignmentListClicked);
-    connect(PDJXPEditDate_MessungZuord, &QDateEdit::dateChanged, this,
-            [this] { StartEdited = true; });
-    connect(PDJXPMaskEdit_MessungZuord, &QLineEdit::textChanged, this,
-            [this] { StartEdited = true; });
+    connect(startDateEdit, &QDateEdit::dateChanged, this, [this] { StartEdited = true; });
+    connect(startTimeEdit, &QLineEdit::textChanged, this, [this] { StartEdited = true; });
 
     setStartEditorsEnabled(false);
-    PDJXPMemo_MessungZuord->setEnabled(false);
+    notesEdit->setEnabled(false);
     retranslate(texts);
 }
 
 void MeasurementAssignmentPanel::retranslate(const WorkingTexts& texts) {
-    PDJLabel_MessungZuord->setText(texts[msg::ChooseReadOutMeasurementsPrompt]);
-    PDJXPCheckListBox_MessungZuord->setAccessibleName(
-        texts[msg::ChooseReadOutMeasurementsPrompt].simplified());
-    PDJXPEditDate_MessungZuord->setAccessibleName(texts[msg::StartDateName]);
-    PDJXPMaskEdit_MessungZuord->setAccessibleName(texts[msg::StartTimeName]);
-    PDJXPMemo_MessungZuord->setAccessibleName(texts[msg::NotesLabel]);
-    QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    leadLabel->setText(texts[msg::ChooseReadOutMeasurementsPrompt]);
+    measurementChecks->setAccessibleName(texts[msg::ChooseReadOutMeasurementsPrompt].simplified());
+    startDateEdit->setAccessibleName(texts[msg::StartDateName]);
+    startTimeEdit->setAccessibleName(texts[msg::StartTimeName]);
+    notesEdit->setAccessibleName(texts[msg::NotesLabel]);
+    QListWidget* list = measurementChecks;
     for (int item = 0; item < list->count(); ++item)
         list->item(item)->setText(itemText(item));
-    PDJXPCheckListBox_MessungZuord->fitItemHeights();
+    measurementChecks->fitItemHeights();
 }
 
 QString MeasurementAssignmentPanel::itemText(int item) const {
@@ -114,19 +109,17 @@ QString MeasurementAssignmentPanel::itemText(int item) const {
 }
 
 void MeasurementAssignmentPanel::showStart(const std::optional<QDateTime>& start) {
-    PDJXPEditDate_MessungZuord->setDate(start ? start->date()
-                                              : PDJXPEditDate_MessungZuord->minimumDate());
-    PDJXPMaskEdit_MessungZuord->setText(start ? start->time().toString(QStringLiteral("HH:mm"))
-                                              : QString());
+    startDateEdit->setDate(start ? start->date() : startDateEdit->minimumDate());
+    startTimeEdit->setText(start ? start->time().toString(QStringLiteral("HH:mm")) : QString());
 }
 
 void MeasurementAssignmentPanel::setStartEditorsEnabled(bool enabled) {
-    PDJXPEditDate_MessungZuord->setEnabled(enabled);
-    PDJXPMaskEdit_MessungZuord->setEnabled(enabled);
+    startDateEdit->setEnabled(enabled);
+    startTimeEdit->setEnabled(enabled);
 }
 
 bool MeasurementAssignmentPanel::hasCheckedItems() const {
-    const QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    const QListWidget* list = measurementChecks;
     for (int item = 0; item < list->count(); ++item) {
         if (list->item(item)->checkState() == Qt::Checked)
             return true;
@@ -141,12 +134,12 @@ void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& i
     EditIndex = -1;
     NoteIndex = -1;
 
-    QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    QListWidget* list = measurementChecks;
     list->clear();
     setStartEditorsEnabled(false);
     showStart(std::nullopt);
-    PDJXPMemo_MessungZuord->clear();
-    PDJXPMemo_MessungZuord->setEnabled(false);
+    notesEdit->clear();
+    notesEdit->setEnabled(false);
     // Without measurements the list says so in its only, disabled item.
     const int items = std::max(measurements_.count, 1);
     for (int item = 0; item < items; ++item) {
@@ -156,9 +149,9 @@ void MeasurementAssignmentPanel::showStoredMeasurements(const StoredDataImage& i
         else
             entry->setFlags(entry->flags() & ~Qt::ItemIsUserCheckable);
     }
-    PDJXPCheckListBox_MessungZuord->fitItemHeights();
+    measurementChecks->fitItemHeights();
     list->setEnabled(measurements_.count > 0);
-    PDJLabel_MessungZuord->setText(texts_[msg::ChooseReadOutMeasurementsPrompt]);
+    leadLabel->setText(texts_[msg::ChooseReadOutMeasurementsPrompt]);
     StartEdited = false;
 }
 
@@ -181,7 +174,7 @@ bool MeasurementAssignmentPanel::appendCheckedMeasurements(const DeviceConfigura
                                                            const DeviceIdentity& identity) {
     const MeasurementOwner owner{db_.ADOTable_Pat->currentKey(),
                                  db_.ADOTable_Untersucher->currentKey(), configuration, identity};
-    const QListWidget* list = PDJXPCheckListBox_MessungZuord;
+    const QListWidget* list = measurementChecks;
     DbTransaction transaction(db_.connectionName());
     if (!transaction.isActive())
         return false;

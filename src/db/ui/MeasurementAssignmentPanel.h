@@ -38,11 +38,11 @@ public:
     bool storeCheckedMeasurements(const DeviceConfiguration& configuration,
                                   const DeviceIdentity& identity) override;
 
-    QLabel* PDJLabel_MessungZuord;
-    CheckList* PDJXPCheckListBox_MessungZuord;
-    QDateEdit* PDJXPEditDate_MessungZuord;
-    QLineEdit* PDJXPMaskEdit_MessungZuord;
-    QPlainTextEdit* PDJXPMemo_MessungZuord;
+    QLabel* leadLabel;
+    CheckList* measurementChecks;
+    QDateEdit* startDateEdit;
+    QLineEdit* startTimeEdit;
+    QPlainTextEdit* notesEdit;
 
 Q_SIGNALS:
     // After each click on the list: Next goes with it.

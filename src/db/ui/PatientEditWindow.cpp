@@ -40,105 +40,98 @@ QPlainTextEdit* makeMemo(QWidget* parent, const char* name) {
 PatientEditWindow::PatientEditWindow(DbTable& patients, UserDialogs& dialogs,
                                      const WorkingTexts& texts, GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::PatientEdit, "TForm_PatEdit", parent),
-      GroupBox_Pflichtfelder(new QGroupBox(this)),
-      PDJLabel_Vorname(makeLabel(GroupBox_Pflichtfelder, "PDJLabel_Vorname")),
-      PDJXPDBEdit_Vorname(new QLineEdit(GroupBox_Pflichtfelder)),
-      PDJLabel_Nachname(makeLabel(GroupBox_Pflichtfelder, "PDJLabel_Nachname")),
-      PDJXPDBEdit_Nachname(new QLineEdit(GroupBox_Pflichtfelder)),
-      PDJLabel_Geburtstag(makeLabel(GroupBox_Pflichtfelder, "PDJLabel_Geburtstag")),
-      PDJXPDBDateTimePicker_Geburtstag(new BirthdayEdit(GroupBox_Pflichtfelder)),
-      PDJLabel_Geschlecht(makeLabel(GroupBox_Pflichtfelder, "PDJLabel_Geschlecht")),
-      PDJXPDBComboBox_Geschlecht(new QComboBox(GroupBox_Pflichtfelder)),
-      GroupBox_Wahlfelder(new QGroupBox(this)),
-      PDJLabel_Betr_Abt_Taet(makeLabel(GroupBox_Wahlfelder, "PDJLabel_Betr_Abt_Taet")),
-      PDJXPDBMemo_Betr_Abt_Taet(makeMemo(GroupBox_Wahlfelder, "PDJXPDBMemo_Betr_Abt_Taet")),
-      PDJLabel_Bemerk(makeLabel(GroupBox_Wahlfelder, "PDJLabel_Bemerk")),
-      PDJXPDBMemo_Memo(makeMemo(GroupBox_Wahlfelder, "PDJXPDBMemo_Memo")),
-      PDJLabel_Betr_Anschrift(makeLabel(GroupBox_Wahlfelder, "PDJLabel_Betr_Anschrift")),
-      PDJXPDBMemo_betr_Anschrift(makeMemo(GroupBox_Wahlfelder, "PDJXPDBMemo_betr_Anschrift")),
-      PDJLabel_priv_Anschrift(makeLabel(GroupBox_Wahlfelder, "PDJLabel_priv_Anschrift")),
-      PDJXPDBMemo_priv_Anschrift(makeMemo(GroupBox_Wahlfelder, "PDJXPDBMemo_priv_Anschrift")),
-      PDJLabel_betr_Telefon(makeLabel(GroupBox_Wahlfelder, "PDJLabel_betr_Telefon")),
-      PDJXPDBMemo_betr_Telefon(makeMemo(GroupBox_Wahlfelder, "PDJXPDBMemo_betr_Telefon")),
-      PDJLabel_Priv_Telefon(makeLabel(GroupBox_Wahlfelder, "PDJLabel_Priv_Telefon")),
-      PDJXPDBMemo_priv_Telefon(makeMemo(GroupBox_Wahlfelder, "PDJXPDBMemo_priv_Telefon")),
-      PDJXPButt_Cancel(makeButton("PDJXPButt_Cancel")),
-      PDJXPButt_Post(makeButton("PDJXPButt_Post")), patients_(patients), dialogs_(dialogs),
-      texts_(texts) {
-    GroupBox_Pflichtfelder->setObjectName(QStringLiteral("GroupBox_Pflichtfelder"));
-    GroupBox_Wahlfelder->setObjectName(QStringLiteral("GroupBox_Wahlfelder"));
-    PDJXPDBEdit_Vorname->setObjectName(QStringLiteral("PDJXPDBEdit_Vorname"));
-    PDJXPDBEdit_Nachname->setObjectName(QStringLiteral("PDJXPDBEdit_Nachname"));
-    PDJXPDBDateTimePicker_Geburtstag->setObjectName(
-        QStringLiteral("PDJXPDBDateTimePicker_Geburtstag"));
-    PDJXPDBComboBox_Geschlecht->setObjectName(QStringLiteral("PDJXPDBComboBox_Geschlecht"));
+      mandatoryGroup(new QGroupBox(this)),
+      forenameLabel(makeLabel(mandatoryGroup, "PDJLabel_Vorname")),
+      forenameEdit(new QLineEdit(mandatoryGroup)),
+      surnameLabel(makeLabel(mandatoryGroup, "PDJLabel_Nachname")),
+      surnameEdit(new QLineEdit(mandatoryGroup)),
+      birthdayLabel(makeLabel(mandatoryGroup, "PDJLabel_Geburtstag")),
+      birthdayEdit(new BirthdayEdit(mandatoryGroup)),
+      genderLabel(makeLabel(mandatoryGroup, "PDJLabel_Geschlecht")),
+      genderBox(new QComboBox(mandatoryGroup)), optionalGroup(new QGroupBox(this)),
+      companyDeptTaskLabel(makeLabel(optionalGroup, "PDJLabel_Betr_Abt_Taet")),
+      companyDeptTaskEdit(makeMemo(optionalGroup, "PDJXPDBMemo_Betr_Abt_Taet")),
+      notesLabel(makeLabel(optionalGroup, "PDJLabel_Bemerk")),
+      notesEdit(makeMemo(optionalGroup, "PDJXPDBMemo_Memo")),
+      companyAddressLabel(makeLabel(optionalGroup, "PDJLabel_Betr_Anschrift")),
+      companyAddressEdit(makeMemo(optionalGroup, "PDJXPDBMemo_betr_Anschrift")),
+      privateAddressLabel(makeLabel(optionalGroup, "PDJLabel_priv_Anschrift")),
+      privateAddressEdit(makeMemo(optionalGroup, "PDJXPDBMemo_priv_Anschrift")),
+      companyPhoneLabel(makeLabel(optionalGroup, "PDJLabel_betr_Telefon")),
+      companyPhoneEdit(makeMemo(optionalGroup, "PDJXPDBMemo_betr_Telefon")),
+      privatePhoneLabel(makeLabel(optionalGroup, "PDJLabel_Priv_Telefon")),
+      privatePhoneEdit(makeMemo(optionalGroup, "PDJXPDBMemo_priv_Telefon")),
+      cancelButton(makeButton("PDJXPButt_Cancel")), acceptButton(makeButton("PDJXPButt_Post")),
+      patients_(patients), dialogs_(dialogs), texts_(texts) {
+    mandatoryGroup->setObjectName(QStringLiteral("GroupBox_Pflichtfelder"));
+    optionalGroup->setObjectName(QStringLiteral("GroupBox_Wahlfelder"));
+    forenameEdit->setObjectName(QStringLiteral("PDJXPDBEdit_Vorname"));
+    surnameEdit->setObjectName(QStringLiteral("PDJXPDBEdit_Nachname"));
+    birthdayEdit->setObjectName(QStringLiteral("PDJXPDBDateTimePicker_Geburtstag"));
+    genderBox->setObjectName(QStringLiteral("PDJXPDBComboBox_Geschlecht"));
 
-    auto* mandatory = new QGridLayout(GroupBox_Pflichtfelder);
-    const QList<QPair<QLabel*, QWidget*>> mandatoryRows{
-        {PDJLabel_Vorname, PDJXPDBEdit_Vorname},
-        {PDJLabel_Nachname, PDJXPDBEdit_Nachname},
-        {PDJLabel_Geburtstag, PDJXPDBDateTimePicker_Geburtstag},
-        {PDJLabel_Geschlecht, PDJXPDBComboBox_Geschlecht}};
+    auto* mandatory = new QGridLayout(mandatoryGroup);
+    const QList<QPair<QLabel*, QWidget*>> mandatoryRows{{forenameLabel, forenameEdit},
+                                                        {surnameLabel, surnameEdit},
+                                                        {birthdayLabel, birthdayEdit},
+                                                        {genderLabel, genderBox}};
     for (int i = 0; i < mandatoryRows.size(); ++i) {
         mandatory->addWidget(mandatoryRows[i].first, 0, i);
         mandatory->addWidget(mandatoryRows[i].second, 1, i);
         // The caption above a field names it for a screen reader.
         mandatoryRows[i].first->setBuddy(mandatoryRows[i].second);
     }
-    PDJXPDBEdit_Vorname->setMinimumWidth(150);
-    PDJXPDBEdit_Nachname->setMinimumWidth(150);
+    forenameEdit->setMinimumWidth(150);
+    surnameEdit->setMinimumWidth(150);
 
-    auto* optional = new QGridLayout(GroupBox_Wahlfelder);
+    auto* optional = new QGridLayout(optionalGroup);
     const QList<Memo> optionalFields = memos();
-    const QList<QLabel*> optionalLabels{PDJLabel_Betr_Abt_Taet,  PDJLabel_Bemerk,
-                                        PDJLabel_Betr_Anschrift, PDJLabel_priv_Anschrift,
-                                        PDJLabel_betr_Telefon,   PDJLabel_Priv_Telefon};
+    const QList<QLabel*> optionalLabels{companyDeptTaskLabel, notesLabel,
+                                        companyAddressLabel,  privateAddressLabel,
+                                        companyPhoneLabel,    privatePhoneLabel};
     for (int i = 0; i < optionalFields.size(); ++i) {
         optional->addWidget(optionalLabels[i], (i / 2) * 2, i % 2);
         optional->addWidget(optionalFields[i].edit, (i / 2) * 2 + 1, i % 2);
         optionalLabels[i]->setBuddy(optionalFields[i].edit);
     }
 
-    layOut({GroupBox_Pflichtfelder, GroupBox_Wahlfelder}, PDJXPButt_Cancel, PDJXPButt_Post);
+    layOut({mandatoryGroup, optionalGroup}, cancelButton, acceptButton);
 
-    connect(PDJXPButt_Post, &QPushButton::clicked, this, &PatientEditWindow::acceptClicked);
-    connect(PDJXPButt_Cancel, &QPushButton::clicked, this, &PatientEditWindow::cancelClicked);
+    connect(acceptButton, &QPushButton::clicked, this, &PatientEditWindow::acceptClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &PatientEditWindow::cancelClicked);
     retranslate(texts);
 }
 
 QList<PatientEditWindow::Memo> PatientEditWindow::memos() const {
-    return {{"Betr_Abt_Taet", PDJXPDBMemo_Betr_Abt_Taet},
-            {"Memo", PDJXPDBMemo_Memo},
-            {"betr_Anschrift", PDJXPDBMemo_betr_Anschrift},
-            {"priv_Anschrift", PDJXPDBMemo_priv_Anschrift},
-            {"betr_Telefon", PDJXPDBMemo_betr_Telefon},
-            {"priv_Telefon", PDJXPDBMemo_priv_Telefon}};
+    return {{"Betr_Abt_Taet", companyDeptTaskEdit}, {"Memo", notesEdit},
+            {"betr_Anschrift", companyAddressEdit}, {"priv_Anschrift", privateAddressEdit},
+            {"betr_Telefon", companyPhoneEdit},     {"priv_Telefon", privatePhoneEdit}};
 }
 
 void PatientEditWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::PatientWindowTitle]);
-    GroupBox_Pflichtfelder->setTitle(texts[msg::MandatoryFieldsCaption]);
-    GroupBox_Wahlfelder->setTitle(texts[msg::OptionalFieldsCaption]);
-    PDJLabel_Nachname->setText(texts[msg::SurnameLabel]);
-    PDJLabel_Vorname->setText(texts[msg::ForenameLabel]);
-    PDJLabel_Geburtstag->setText(texts[msg::BirthdayLabel]);
-    PDJXPDBDateTimePicker_Geburtstag->setFieldName(texts[msg::BirthdayLabel]);
-    PDJLabel_Geschlecht->setText(texts[msg::GenderLabel]);
-    PDJLabel_Betr_Abt_Taet->setText(texts[msg::CompanyDeptTaskLabel]);
-    PDJLabel_Bemerk->setText(texts[msg::NotesLabel]);
-    PDJLabel_Betr_Anschrift->setText(texts[msg::CompanyAddressLabel]);
-    PDJLabel_priv_Anschrift->setText(texts[msg::PrivateAddressLabel]);
-    PDJLabel_betr_Telefon->setText(texts[msg::CompanyPhoneLabel]);
-    PDJLabel_Priv_Telefon->setText(texts[msg::PrivatePhoneLabel]);
-    PDJXPButt_Cancel->setText(texts[msg::DiscardButton]);
-    PDJXPButt_Post->setText(texts[msg::AcceptButton]);
+    mandatoryGroup->setTitle(texts[msg::MandatoryFieldsCaption]);
+    optionalGroup->setTitle(texts[msg::OptionalFieldsCaption]);
+    surnameLabel->setText(texts[msg::SurnameLabel]);
+    forenameLabel->setText(texts[msg::ForenameLabel]);
+    birthdayLabel->setText(texts[msg::BirthdayLabel]);
+    birthdayEdit->setFieldName(texts[msg::BirthdayLabel]);
+    genderLabel->setText(texts[msg::GenderLabel]);
+    companyDeptTaskLabel->setText(texts[msg::CompanyDeptTaskLabel]);
+    notesLabel->setText(texts[msg::NotesLabel]);
+    companyAddressLabel->setText(texts[msg::CompanyAddressLabel]);
+    privateAddressLabel->setText(texts[msg::PrivateAddressLabel]);
+    companyPhoneLabel->setText(texts[msg::CompanyPhoneLabel]);
+    privatePhoneLabel->setText(texts[msg::PrivatePhoneLabel]);
+    cancelButton->setText(texts[msg::DiscardButton]);
+    acceptButton->setText(texts[msg::AcceptButton]);
 
     // The list offers this language's two texts; a stored text of another
     // language shows as no choice.
     const QString shown = gender();
-    PDJXPDBComboBox_Geschlecht->clear();
-    PDJXPDBComboBox_Geschlecht->addItems({texts[msg::GenderMale], texts[msg::GenderFemale]});
-    PDJXPDBComboBox_Geschlecht->setCurrentIndex(PDJXPDBComboBox_Geschlecht->findText(shown));
+    genderBox->clear();
+    genderBox->addItems({texts[msg::GenderMale], texts[msg::GenderFemale]});
+    genderBox->setCurrentIndex(genderBox->findText(shown));
 }
 
 void PatientEditWindow::openPatientWindow(QWidget* owner) {
@@ -147,12 +140,11 @@ void PatientEditWindow::openPatientWindow(QWidget* owner) {
 }
 
 void PatientEditWindow::loadRow() {
-    PDJXPDBEdit_Vorname->setText(patients_.text(QStringLiteral("Vorname")));
-    PDJXPDBEdit_Nachname->setText(patients_.text(QStringLiteral("Nachname")));
-    PDJXPDBDateTimePicker_Geburtstag->setBirthday(patients_.date(QStringLiteral("Geburtstag")));
+    forenameEdit->setText(patients_.text(QStringLiteral("Vorname")));
+    surnameEdit->setText(patients_.text(QStringLiteral("Nachname")));
+    birthdayEdit->setBirthday(patients_.date(QStringLiteral("Geburtstag")));
     storedGender_ = patients_.text(QStringLiteral("Geschlecht"));
-    PDJXPDBComboBox_Geschlecht->setCurrentIndex(
-        PDJXPDBComboBox_Geschlecht->findText(storedGender_));
+    genderBox->setCurrentIndex(genderBox->findText(storedGender_));
     for (const Memo& memo : memos())
         memo.edit->setPlainText(patients_.text(QLatin1String(memo.field)));
 }
@@ -160,18 +152,16 @@ void PatientEditWindow::loadRow() {
 // The chosen item, or the stored text while none of this language's items
 // is chosen.
 QString PatientEditWindow::gender() const {
-    return PDJXPDBComboBox_Geschlecht->currentIndex() >= 0
-               ? PDJXPDBComboBox_Geschlecht->currentText()
-               : storedGender_;
+    return genderBox->currentIndex() >= 0 ? genderBox->currentText() : storedGender_;
 }
 
 void PatientEditWindow::showEvent(QShowEvent* event) {
     EditWindow::showEvent(event);
-    PDJXPDBEdit_Vorname->setFocus();
+    forenameEdit->setFocus();
 }
 
 void PatientEditWindow::acceptClicked() {
-    BirthdayEdit& birthday = *PDJXPDBDateTimePicker_Geburtstag;
+    BirthdayEdit& birthday = *birthdayEdit;
     if (birthday.holdsNoDate()) {
         const QString example = fieldvalues::shortDate(QDate(1970, 3, 15), birthday.locale());
         dialogs_.showMessage(
@@ -180,8 +170,8 @@ void PatientEditWindow::acceptClicked() {
         birthday.setFocus();
         return;
     }
-    const MandatoryPatientFields fields{PDJXPDBEdit_Nachname->text(), PDJXPDBEdit_Vorname->text(),
-                                        PDJXPDBDateTimePicker_Geburtstag->birthday(), gender()};
+    const MandatoryPatientFields fields{surnameEdit->text(), forenameEdit->text(),
+                                        birthdayEdit->birthday(), gender()};
     if (!mandatoryFieldsFilled(fields)) {
         dialogs_.showMessage(texts_[msg::MandatoryFieldsMissingMessage], MessageSeconds, false,
                              MessageKind::Caution, true);

@@ -30,32 +30,32 @@ public:
     void openPatientWindow(QWidget* owner);
     void retranslate(const WorkingTexts& texts);
 
-    QGroupBox* GroupBox_Pflichtfelder;
-    QLabel* PDJLabel_Vorname;
-    QLineEdit* PDJXPDBEdit_Vorname;
-    QLabel* PDJLabel_Nachname;
-    QLineEdit* PDJXPDBEdit_Nachname;
-    QLabel* PDJLabel_Geburtstag;
-    BirthdayEdit* PDJXPDBDateTimePicker_Geburtstag;
-    QLabel* PDJLabel_Geschlecht;
-    QComboBox* PDJXPDBComboBox_Geschlecht;
+    QGroupBox* mandatoryGroup;
+    QLabel* forenameLabel;
+    QLineEdit* forenameEdit;
+    QLabel* surnameLabel;
+    QLineEdit* surnameEdit;
+    QLabel* birthdayLabel;
+    BirthdayEdit* birthdayEdit;
+    QLabel* genderLabel;
+    QComboBox* genderBox;
 
-    QGroupBox* GroupBox_Wahlfelder;
-    QLabel* PDJLabel_Betr_Abt_Taet;
-    QPlainTextEdit* PDJXPDBMemo_Betr_Abt_Taet;
-    QLabel* PDJLabel_Bemerk;
-    QPlainTextEdit* PDJXPDBMemo_Memo;
-    QLabel* PDJLabel_Betr_Anschrift;
-    QPlainTextEdit* PDJXPDBMemo_betr_Anschrift;
-    QLabel* PDJLabel_priv_Anschrift;
-    QPlainTextEdit* PDJXPDBMemo_priv_Anschrift;
-    QLabel* PDJLabel_betr_Telefon;
-    QPlainTextEdit* PDJXPDBMemo_betr_Telefon;
-    QLabel* PDJLabel_Priv_Telefon;
-    QPlainTextEdit* PDJXPDBMemo_priv_Telefon;
+    QGroupBox* optionalGroup;
+    QLabel* companyDeptTaskLabel;
+    QPlainTextEdit* companyDeptTaskEdit;
+    QLabel* notesLabel;
+    QPlainTextEdit* notesEdit;
+    QLabel* companyAddressLabel;
+    QPlainTextEdit* companyAddressEdit;
+    QLabel* privateAddressLabel;
+    QPlainTextEdit* privateAddressEdit;
+    QLabel* companyPhoneLabel;
+    QPlainTextEdit* companyPhoneEdit;
+    QLabel* privatePhoneLabel;
+    QPlainTextEdit* privatePhoneEdit;
 
-    QPushButton* PDJXPButt_Cancel;
-    QPushButton* PDJXPButt_Post;
+    QPushButton* cancelButton;
+    QPushButton* acceptButton;
 
 public Q_SLOTS:
     void reject() override; // Escape discards, like the Discard button

@@ -37,54 +37,49 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
                                              QWidget* parent)
     : SelectionPanel(*db.ADOTable_Pat, dialogs, texts, "Panel_ContainerPatAuswahl",
                      "PDJLabel_PatAuswahl", parent),
-      PDJLabel_PatAuswahl(leadLabel()),
-      PDJLabel_Nachname(panellook::makeLabel(this, "PDJLabel_Nachname")),
-      PDJLabel_Vorname(panellook::makeLabel(this, "PDJLabel_Vorname")),
-      PDJLabel_Geburtstag(panellook::makeLabel(this, "PDJLabel_Geburtstag")),
-      PDJLabel_Geschlecht(panellook::makeLabel(this, "PDJLabel_Geschlecht")),
-      PDJXPDBGrid_PatAuswahl(
+      surnameLabel(panellook::makeLabel(this, "PDJLabel_Nachname")),
+      forenameLabel(panellook::makeLabel(this, "PDJLabel_Vorname")),
+      birthdayLabel(panellook::makeLabel(this, "PDJLabel_Geburtstag")),
+      genderLabel(panellook::makeLabel(this, "PDJLabel_Geschlecht")),
+      patientGrid(
           new DataGrid(patientRows(db), {std::begin(ColumnWidths), std::end(ColumnWidths)}, this)),
-      PDJLabel_Betr_Abt_Taet(panellook::makeLabel(this, "PDJLabel_Betr_Abt_Taet")),
-      PDJXPDBMemo_Betr_Abt_Taet(makeNotesView(this, "PDJXPDBMemo_Betr_Abt_Taet")),
-      PDJLabel_Bemerk(panellook::makeLabel(this, "PDJLabel_Bemerk")),
-      PDJXPDBMemo_Memo(makeNotesView(this, "PDJXPDBMemo_Memo")),
-      PDJXPButt_PatAuswahlDelete(panellook::makeButton(this, "PDJXPButt_PatAuswahlDelete")),
-      PDJXPButt_PatAuswahlEdit(panellook::makeButton(this, "PDJXPButt_PatAuswahlEdit")),
-      PDJXPButt_PatAuswahlNeu(panellook::makeButton(this, "PDJXPButt_PatAuswahlNeu")), db_(db),
-      editor_(editor) {
-    PDJXPDBGrid_PatAuswahl->setObjectName(QStringLiteral("PDJXPDBGrid_PatAuswahl"));
-    PDJXPDBGrid_PatAuswahl->setFixedHeight(VisibleRows * DataGrid::RowHeight + 2);
+      companyDeptTaskLabel(panellook::makeLabel(this, "PDJLabel_Betr_Abt_Taet")),
+      companyDeptTaskEdit(makeNotesView(this, "PDJXPDBMemo_Betr_Abt_Taet")),
+      notesLabel(panellook::makeLabel(this, "PDJLabel_Bemerk")),
+      notesEdit(makeNotesView(this, "PDJXPDBMemo_Memo")),
+      deleteButton(panellook::makeButton(this, "PDJXPButt_PatAuswahlDelete")),
+      editButton(panellook::makeButton(this, "PDJXPButt_PatAuswahlEdit")),
+      newButton(panellook::makeButton(this, "PDJXPButt_PatAuswahlNeu")), db_(db), editor_(editor) {
+    patientGrid->setObjectName(QStringLiteral("PDJXPDBGrid_PatAuswahl"));
+    patientGrid->setFixedHeight(VisibleRows * DataGrid::RowHeight + 2);
 
     QHBoxLayout* titles = panellook::makeColumnTitles(
-        *PDJXPDBGrid_PatAuswahl,
-        {PDJLabel_Nachname, PDJLabel_Vorname, PDJLabel_Geburtstag, PDJLabel_Geschlecht});
+        *patientGrid, {surnameLabel, forenameLabel, birthdayLabel, genderLabel});
 
     auto* notes = new QGridLayout;
-    notes->addWidget(PDJLabel_Betr_Abt_Taet, 0, 0);
-    notes->addWidget(PDJLabel_Bemerk, 0, 1);
-    notes->addWidget(PDJXPDBMemo_Betr_Abt_Taet, 1, 0);
-    notes->addWidget(PDJXPDBMemo_Memo, 1, 1);
+    notes->addWidget(companyDeptTaskLabel, 0, 0);
+    notes->addWidget(notesLabel, 0, 1);
+    notes->addWidget(companyDeptTaskEdit, 1, 0);
+    notes->addWidget(notesEdit, 1, 1);
     // Each caption names its field for a screen reader.
-    PDJLabel_Betr_Abt_Taet->setBuddy(PDJXPDBMemo_Betr_Abt_Taet);
-    PDJLabel_Bemerk->setBuddy(PDJXPDBMemo_Memo);
+    companyDeptTaskLabel->setBuddy(companyDeptTaskEdit);
+    notesLabel->setBuddy(notesEdit);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PDJXPButt_PatAuswahlDelete);
-    buttons->addWidget(PDJXPButt_PatAuswahlEdit);
+    buttons->addWidget(deleteButton);
+    buttons->addWidget(editButton);
     buttons->addStretch();
-    buttons->addWidget(PDJXPButt_PatAuswahlNeu);
+    buttons->addWidget(newButton);
 
     panelLayout()->addLayout(titles);
-    panelLayout()->addWidget(PDJXPDBGrid_PatAuswahl);
+    panelLayout()->addWidget(patientGrid);
     panelLayout()->addLayout(notes);
     panelLayout()->addLayout(buttons);
 
-    connect(PDJXPButt_PatAuswahlDelete, &QPushButton::clicked, this,
+    connect(deleteButton, &QPushButton::clicked, this,
             &PatientSelectionPanel::deletePatientClicked);
-    connect(PDJXPButt_PatAuswahlEdit, &QPushButton::clicked, this,
-            &PatientSelectionPanel::editPatientClicked);
-    connect(PDJXPButt_PatAuswahlNeu, &QPushButton::clicked, this,
-            &PatientSelectionPanel::newPatientClicked);
+    connect(editButton, &QPushButton::clicked, this, &PatientSelectionPanel::editPatientClicked);
+    connect(newButton, &QPushButton::clicked, this, &PatientSelectionPanel::newPatientClicked);
     connect(db.ADOTable_Pat, &DbTable::currentChanged, this,
             &PatientSelectionPanel::showCurrentNotes);
 
@@ -94,29 +89,29 @@ PatientSelectionPanel::PatientSelectionPanel(Database& db, PatientEditWindow& ed
 }
 
 void PatientSelectionPanel::retranslate(const WorkingTexts& texts) {
-    PDJLabel_Nachname->setText(texts[msg::SurnameLabel]);
-    PDJLabel_Vorname->setText(texts[msg::ForenameLabel]);
-    PDJLabel_Geburtstag->setText(texts[msg::BirthdayLabel]);
-    PDJLabel_Geschlecht->setText(texts[msg::GenderLabel]);
-    PDJLabel_Betr_Abt_Taet->setText(texts[msg::CompanyDeptTaskLabel]);
-    PDJLabel_Bemerk->setText(texts[msg::NotesLabel]);
-    PDJXPDBGrid_PatAuswahl->setAccessibleName(texts[msg::PatientListName]);
-    PDJXPButt_PatAuswahlDelete->setText(texts[msg::DeleteButton]);
-    PDJXPButt_PatAuswahlEdit->setText(texts[msg::EditButton]);
-    PDJXPButt_PatAuswahlNeu->setText(texts[msg::CreateNewButton]);
+    surnameLabel->setText(texts[msg::SurnameLabel]);
+    forenameLabel->setText(texts[msg::ForenameLabel]);
+    birthdayLabel->setText(texts[msg::BirthdayLabel]);
+    genderLabel->setText(texts[msg::GenderLabel]);
+    companyDeptTaskLabel->setText(texts[msg::CompanyDeptTaskLabel]);
+    notesLabel->setText(texts[msg::NotesLabel]);
+    patientGrid->setAccessibleName(texts[msg::PatientListName]);
+    deleteButton->setText(texts[msg::DeleteButton]);
+    editButton->setText(texts[msg::EditButton]);
+    newButton->setText(texts[msg::CreateNewButton]);
 }
 
 void PatientSelectionPanel::updateButtons() {
-    PDJXPButt_PatAuswahlDelete->setEnabled(hasRows());
-    PDJXPButt_PatAuswahlEdit->setEnabled(hasRows());
+    deleteButton->setEnabled(hasRows());
+    editButton->setEnabled(hasRows());
 }
 
 void PatientSelectionPanel::showCurrentNotes() {
     const DbTable& patients = *db_.ADOTable_Pat;
     const bool shown = patients.state() == DbTable::State::Browse && !patients.atEnd();
-    PDJXPDBMemo_Betr_Abt_Taet->setPlainText(shown ? patients.text(QStringLiteral("Betr_Abt_Taet"))
-                                                  : QString());
-    PDJXPDBMemo_Memo->setPlainText(shown ? patients.text(QStringLiteral("Memo")) : QString());
+    companyDeptTaskEdit->setPlainText(shown ? patients.text(QStringLiteral("Betr_Abt_Taet"))
+                                            : QString());
+    notesEdit->setPlainText(shown ? patients.text(QStringLiteral("Memo")) : QString());
 }
 
 // Errors of the panel's own database steps are ignored: the grid goes on

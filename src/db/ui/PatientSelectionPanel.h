@@ -22,19 +22,18 @@ public:
 
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* PDJLabel_PatAuswahl;
-    QLabel* PDJLabel_Nachname;
-    QLabel* PDJLabel_Vorname;
-    QLabel* PDJLabel_Geburtstag;
-    QLabel* PDJLabel_Geschlecht;
-    DataGrid* PDJXPDBGrid_PatAuswahl;
-    QLabel* PDJLabel_Betr_Abt_Taet;
-    QPlainTextEdit* PDJXPDBMemo_Betr_Abt_Taet;
-    QLabel* PDJLabel_Bemerk;
-    QPlainTextEdit* PDJXPDBMemo_Memo;
-    QPushButton* PDJXPButt_PatAuswahlDelete;
-    QPushButton* PDJXPButt_PatAuswahlEdit;
-    QPushButton* PDJXPButt_PatAuswahlNeu;
+    QLabel* surnameLabel;
+    QLabel* forenameLabel;
+    QLabel* birthdayLabel;
+    QLabel* genderLabel;
+    DataGrid* patientGrid;
+    QLabel* companyDeptTaskLabel;
+    QPlainTextEdit* companyDeptTaskEdit;
+    QLabel* notesLabel;
+    QPlainTextEdit* notesEdit;
+    QPushButton* deleteButton;
+    QPushButton* editButton;
+    QPushButton* newButton;
 
 protected:
     void updateButtons() override;

@@ -22,21 +22,21 @@ DeviceSearchWindow::DeviceSearchWindow(DeviceLink& link, QWidget* mainWindow)
     setAutoFillBackground(true);
     setFixedSize(289, 91);
 
-    PDJLabel_ConnectionStatus = new QLabel(this);
-    PDJLabel_ConnectionStatus->setObjectName(QStringLiteral("PDJLabel_ConnectionStatus"));
-    PDJLabel_ConnectionStatus->setWordWrap(true);
-    PDJLabel_ConnectionStatus->setAlignment(Qt::AlignCenter);
-    PDJLabel_ConnectionStatus->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
-    PDJXPButt_Cancel = new QPushButton(this);
-    PDJXPButt_Cancel->setObjectName(QStringLiteral("PDJXPButt_Cancel"));
-    PDJXPButt_Cancel->setStyleSheet(style::buttonSheet(false));
-    PDJXPButt_Cancel->setMinimumWidth(110);
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("PDJLabel_ConnectionStatus"));
+    statusLabel->setWordWrap(true);
+    statusLabel->setAlignment(Qt::AlignCenter);
+    statusLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    cancelButton = new QPushButton(this);
+    cancelButton->setObjectName(QStringLiteral("PDJXPButt_Cancel"));
+    cancelButton->setStyleSheet(style::buttonSheet(false));
+    cancelButton->setMinimumWidth(110);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
-    layout->addWidget(PDJLabel_ConnectionStatus, 1);
-    layout->addWidget(PDJXPButt_Cancel, 0, Qt::AlignHCenter);
+    layout->addWidget(statusLabel, 1);
+    layout->addWidget(cancelButton, 0, Qt::AlignHCenter);
 
-    connect(&link_, &DeviceLink::searchStatusChanged, PDJLabel_ConnectionStatus, &QLabel::setText);
+    connect(&link_, &DeviceLink::searchStatusChanged, statusLabel, &QLabel::setText);
     connect(&link_, &DeviceLink::searchWindowClosed, this, &DeviceSearchWindow::finishSearching);
     connect(&link_, &DeviceLink::busyChanged, this, [this](bool busy) {
         for (QWidget* window : {static_cast<QWidget*>(this), mainWindow_}) {
@@ -46,12 +46,12 @@ DeviceSearchWindow::DeviceSearchWindow(DeviceLink& link, QWidget* mainWindow)
                 window->unsetCursor();
         }
     });
-    connect(PDJXPButt_Cancel, &QPushButton::clicked, &link_, &DeviceLink::cancelSearch);
+    connect(cancelButton, &QPushButton::clicked, &link_, &DeviceLink::cancelSearch);
 }
 
 void DeviceSearchWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::ConnectionWindowTitle]);
-    PDJXPButt_Cancel->setText(texts[msg::ConnectionCancelButton]);
+    cancelButton->setText(texts[msg::ConnectionCancelButton]);
 }
 
 void DeviceSearchWindow::setBackgroundColour(const QColor& colour) {
@@ -61,14 +61,14 @@ void DeviceSearchWindow::setBackgroundColour(const QColor& colour) {
 }
 
 void DeviceSearchWindow::showSearching() {
-    PDJLabel_ConnectionStatus->clear();
+    statusLabel->clear();
     mainWindow_->setEnabled(false);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
     activateWindow();
-    PDJXPButt_Cancel->setFocus();
+    cancelButton->setFocus();
 }
 
 void DeviceSearchWindow::finishSearching() {

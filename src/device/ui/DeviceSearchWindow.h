@@ -24,8 +24,8 @@ public:
     void retranslate(const WorkingTexts& texts);
     void setBackgroundColour(const QColor& colour);
 
-    QLabel* PDJLabel_ConnectionStatus;
-    QPushButton* PDJXPButt_Cancel;
+    QLabel* statusLabel;
+    QPushButton* cancelButton;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -79,43 +79,39 @@ void fitMeasurementColumns(DropDownGrid& grid) {
 
 ComparisonPanel::ComparisonPanel(Database& db, CurrentSelection& selection, UserDialogs& dialogs,
                                  const WorkingTexts& texts, QWidget* parent)
-    : QFrame(parent), PDJLabel_MultPatMeas(panellook::makeLeadLabel(this, "PDJLabel_MultPatMeas")),
-      PDJLabel_MultPatMeas_Nachname(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Nachname")),
-      PDJLabel_MultPatMeas_Vorname(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Vorname")),
-      PDJLabel_MultPatMeas_Geburtstag(
-          panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geburtstag")),
-      PDJLabel_MultPatMeas_Geschlecht(
-          panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geschlecht")),
-      PDJXPDBGrid_MultPatMeas_ChoosePat(new DropDownGrid(
-          patientRows(db), PatientColumnWidths.first(3), PatientGridExpandedHeight, this)),
-      PDJLabel_MultPatMeas_PatMess(makeCaption(this, "PDJLabel_MultPatMeas_PatMess")),
-      PDJXPDBGrid_MultPatMeas_Mess(new DropDownGrid(measurementRows(db),
-                                                    MeasurementColumnWidths.first(2),
-                                                    MeasurementGridExpandedHeight, this)),
-      PDJXPDBMemo_MultPatMeas_MeasBemerk(new QPlainTextEdit(this)),
-      PDJXPButt_MultPatMeas_Hinzu(panellook::makeButton(this, "PDJXPButt_MultPatMeas_Hinzu")),
-      PDJXPButt_MultPatMeas_Entf(panellook::makeButton(this, "PDJXPButt_MultPatMeas_Entf")),
-      PDJLabel_MultPatMeas_ChartMeas(makeCaption(this, "PDJLabel_MultPatMeas_ChartMeas")),
-      PDJXPListBox_MultPatMeas_ChosenMeas(new QListWidget(this)), selection_(selection),
-      dialogs_(dialogs), texts_(texts) {
+    : QFrame(parent), leadLabel(panellook::makeLeadLabel(this, "PDJLabel_MultPatMeas")),
+      surnameLabel(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Nachname")),
+      forenameLabel(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Vorname")),
+      birthdayLabel(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geburtstag")),
+      genderLabel(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Geschlecht")),
+      patientDropDown(new DropDownGrid(patientRows(db), PatientColumnWidths.first(3),
+                                       PatientGridExpandedHeight, this)),
+      measurementsLabel(makeCaption(this, "PDJLabel_MultPatMeas_PatMess")),
+      measurementDropDown(new DropDownGrid(measurementRows(db), MeasurementColumnWidths.first(2),
+                                           MeasurementGridExpandedHeight, this)),
+      measurementNotes(new QPlainTextEdit(this)),
+      addButton(panellook::makeButton(this, "PDJXPButt_MultPatMeas_Hinzu")),
+      removeButton(panellook::makeButton(this, "PDJXPButt_MultPatMeas_Entf")),
+      chosenLabel(makeCaption(this, "PDJLabel_MultPatMeas_ChartMeas")),
+      chosenList(new QListWidget(this)), selection_(selection), dialogs_(dialogs), texts_(texts) {
     setObjectName(QStringLiteral("Panel_ContainerMultPatMeas"));
     panellook::styleContainer(*this);
 
-    DropDownGrid* patientGrid = PDJXPDBGrid_MultPatMeas_ChoosePat;
+    DropDownGrid* patientGrid = patientDropDown;
     patientGrid->setObjectName(QStringLiteral("PDJXPDBGrid_MultPatMeas_ChoosePat"));
-    DropDownGrid* measurementGrid = PDJXPDBGrid_MultPatMeas_Mess;
+    DropDownGrid* measurementGrid = measurementDropDown;
     measurementGrid->setObjectName(QStringLiteral("PDJXPDBGrid_MultPatMeas_Mess"));
     measurementGrid->setSelectionColour(Qt::white);
     fitPatientColumns(*patientGrid);
     fitMeasurementColumns(*measurementGrid);
 
-    QPlainTextEdit* notes = PDJXPDBMemo_MultPatMeas_MeasBemerk;
+    QPlainTextEdit* notes = measurementNotes;
     notes->setObjectName(QStringLiteral("PDJXPDBMemo_MultPatMeas_MeasBemerk"));
     notes->setReadOnly(true);
     notes->setFixedHeight(NoteLines * notes->fontMetrics().lineSpacing() +
                           2 * (notes->frameWidth() + int(notes->document()->documentMargin())));
 
-    QListWidget* list = PDJXPListBox_MultPatMeas_ChosenMeas;
+    QListWidget* list = chosenList;
     list->setObjectName(QStringLiteral("PDJXPListBox_MultPatMeas_ChosenMeas"));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
@@ -125,81 +121,78 @@ ComparisonPanel::ComparisonPanel(Database& db, CurrentSelection& selection, User
     auto* titles = new QHBoxLayout;
     titles->setSpacing(0);
     titles->setContentsMargins(patientGrid->frameWidth(), 0, 0, 0);
-    const QList<QLabel*> titleLabels{PDJLabel_MultPatMeas_Nachname, PDJLabel_MultPatMeas_Vorname,
-                                     PDJLabel_MultPatMeas_Geburtstag};
+    const QList<QLabel*> titleLabels{surnameLabel, forenameLabel, birthdayLabel};
     for (int i = 0; i < titleLabels.size(); ++i) {
         titleLabels[i]->setFixedWidth(patientGrid->columnWidth(i));
         titles->addWidget(titleLabels[i]);
     }
-    titles->addWidget(PDJLabel_MultPatMeas_Geschlecht, 1);
+    titles->addWidget(genderLabel, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PDJXPButt_MultPatMeas_Hinzu);
-    buttons->addWidget(PDJXPButt_MultPatMeas_Entf);
+    buttons->addWidget(addButton);
+    buttons->addWidget(removeButton);
     buttons->addStretch();
 
     auto* measurements = new QGridLayout;
     measurements->setSpacing(8);
     measurements->setColumnStretch(1, 1);
-    measurements->addWidget(PDJLabel_MultPatMeas_PatMess, 0, 0, Qt::AlignTop);
+    measurements->addWidget(measurementsLabel, 0, 0, Qt::AlignTop);
     measurements->addWidget(measurementGrid->place(), 0, 1, Qt::AlignLeft);
     measurements->addWidget(notes, 1, 1);
     measurements->addLayout(buttons, 2, 1);
-    measurements->addWidget(PDJLabel_MultPatMeas_ChartMeas, 3, 0, Qt::AlignTop);
+    measurements->addWidget(chosenLabel, 3, 0, Qt::AlignTop);
     measurements->addWidget(list, 3, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(SideMargin, 12, SideMargin, 12);
     layout->setSpacing(8);
-    layout->addWidget(PDJLabel_MultPatMeas);
+    layout->addWidget(leadLabel);
     layout->addLayout(titles);
     layout->addWidget(patientGrid->place());
     layout->addLayout(measurements);
 
-    connect(PDJXPButt_MultPatMeas_Hinzu, &QPushButton::clicked, this,
-            &ComparisonPanel::addMeasurementClicked);
-    connect(PDJXPButt_MultPatMeas_Entf, &QPushButton::clicked, this,
-            &ComparisonPanel::removeMeasurementClicked);
+    connect(addButton, &QPushButton::clicked, this, &ComparisonPanel::addMeasurementClicked);
+    connect(removeButton, &QPushButton::clicked, this, &ComparisonPanel::removeMeasurementClicked);
     connect(&selection, &CurrentSelection::measurementChanged, this,
             &ComparisonPanel::showCurrentNotes);
 
     retranslate(texts);
-    PDJXPButt_MultPatMeas_Entf->setEnabled(false);
+    removeButton->setEnabled(false);
     showCurrentNotes();
 }
 
 void ComparisonPanel::retranslate(const WorkingTexts& texts) {
-    PDJLabel_MultPatMeas->setText(texts[msg::ComparisonPrompt]);
-    PDJLabel_MultPatMeas_Nachname->setText(texts[msg::SurnameLabel]);
-    PDJLabel_MultPatMeas_Vorname->setText(texts[msg::ForenameLabel]);
-    PDJLabel_MultPatMeas_Geburtstag->setText(texts[msg::BirthdayLabel]);
-    PDJLabel_MultPatMeas_Geschlecht->setText(texts[msg::GenderLabel]);
-    PDJLabel_MultPatMeas_PatMess->setText(texts[msg::PatientMeasurementsLabel]);
-    PDJXPButt_MultPatMeas_Hinzu->setText(texts[msg::AddMeasurementButton]);
-    PDJXPButt_MultPatMeas_Entf->setText(texts[msg::RemoveMeasurementButton]);
-    PDJLabel_MultPatMeas_ChartMeas->setText(texts[msg::ShownMeasurementsLabel]);
+    leadLabel->setText(texts[msg::ComparisonPrompt]);
+    surnameLabel->setText(texts[msg::SurnameLabel]);
+    forenameLabel->setText(texts[msg::ForenameLabel]);
+    birthdayLabel->setText(texts[msg::BirthdayLabel]);
+    genderLabel->setText(texts[msg::GenderLabel]);
+    measurementsLabel->setText(texts[msg::PatientMeasurementsLabel]);
+    addButton->setText(texts[msg::AddMeasurementButton]);
+    removeButton->setText(texts[msg::RemoveMeasurementButton]);
+    chosenLabel->setText(texts[msg::ShownMeasurementsLabel]);
 
     // Names for screen readers: the grids, the notes and the list show no title of their own.
-    PDJXPDBGrid_MultPatMeas_ChoosePat->setAccessibleName(
+    patientDropDown->setAccessibleName(
         QStringList{texts[msg::SurnameLabel], texts[msg::ForenameLabel], texts[msg::BirthdayLabel],
                     texts[msg::GenderLabel]}
             .join(QStringLiteral(", ")));
-    PDJXPDBGrid_MultPatMeas_Mess->setAccessibleName(texts[msg::PatientMeasurementsLabel]);
-    PDJXPDBMemo_MultPatMeas_MeasBemerk->setAccessibleName(texts[msg::NotesLabel]);
-    PDJXPListBox_MultPatMeas_ChosenMeas->setAccessibleName(texts[msg::ShownMeasurementsLabel]);
+    measurementDropDown->setAccessibleName(texts[msg::PatientMeasurementsLabel]);
+    measurementNotes->setAccessibleName(texts[msg::NotesLabel]);
+    chosenList->setAccessibleName(texts[msg::ShownMeasurementsLabel]);
 }
 
 void ComparisonPanel::startComparison() {
     const bool hadEntries = comparison_.count() > 0;
     comparison_.clear();
-    PDJXPListBox_MultPatMeas_ChosenMeas->clear();
+    chosenList->clear();
     entriesChanged(hadEntries);
     collapseGrids();
 }
 
 void ComparisonPanel::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
-    PDJXPDBGrid_MultPatMeas_ChoosePat->setFocus();
+    patientDropDown->setFocus();
 }
 
 void ComparisonPanel::mousePressEvent(QMouseEvent* event) {
@@ -208,13 +201,13 @@ void ComparisonPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void ComparisonPanel::collapseGrids() {
-    PDJXPDBGrid_MultPatMeas_ChoosePat->collapse();
-    PDJXPDBGrid_MultPatMeas_Mess->collapse();
+    patientDropDown->collapse();
+    measurementDropDown->collapse();
 }
 
 void ComparisonPanel::showCurrentNotes() {
     const std::optional<Measurement> measurement = selection_.currentMeasurement();
-    PDJXPDBMemo_MultPatMeas_MeasBemerk->setPlainText(measurement ? measurement->notes : QString());
+    measurementNotes->setPlainText(measurement ? measurement->notes : QString());
 }
 
 // The current measurement of the current patient joins the list, when it
@@ -247,7 +240,7 @@ void ComparisonPanel::addMeasurementClicked() {
     }
     auto* item = new QListWidgetItem(entry.label + QLatin1Char(' ') + measurement->application +
                                          QLatin1Char(' ') + measurement->sensitivity,
-                                     PDJXPListBox_MultPatMeas_ChosenMeas);
+                                     chosenList);
     item->setSizeHint(QSize(0, ItemHeight));
     item->setToolTip(item->text()); // the whole text where the list cuts it
     entriesChanged(hadEntries);
@@ -255,7 +248,7 @@ void ComparisonPanel::addMeasurementClicked() {
 
 // The selected measurement leaves the list; none selected, none leaves.
 void ComparisonPanel::removeMeasurementClicked() {
-    QListWidget* list = PDJXPListBox_MultPatMeas_ChosenMeas;
+    QListWidget* list = chosenList;
     const QList<QListWidgetItem*> selected = list->selectedItems();
     if (selected.isEmpty())
         return;
@@ -267,7 +260,7 @@ void ComparisonPanel::removeMeasurementClicked() {
 
 void ComparisonPanel::entriesChanged(bool hadEntries) {
     const bool hasEntries = comparison_.count() > 0;
-    PDJXPButt_MultPatMeas_Entf->setEnabled(hasEntries);
+    removeButton->setEnabled(hasEntries);
     if (hasEntries != hadEntries)
         Q_EMIT hasEntriesChanged(hasEntries);
 }

@@ -34,19 +34,19 @@ public:
     void startComparison();
     const ComparisonList& comparison() const { return comparison_; }
 
-    QLabel* PDJLabel_MultPatMeas;
-    QLabel* PDJLabel_MultPatMeas_Nachname;
-    QLabel* PDJLabel_MultPatMeas_Vorname;
-    QLabel* PDJLabel_MultPatMeas_Geburtstag;
-    QLabel* PDJLabel_MultPatMeas_Geschlecht;
-    DropDownGrid* PDJXPDBGrid_MultPatMeas_ChoosePat;
-    QLabel* PDJLabel_MultPatMeas_PatMess;
-    DropDownGrid* PDJXPDBGrid_MultPatMeas_Mess;
-    QPlainTextEdit* PDJXPDBMemo_MultPatMeas_MeasBemerk;
-    QPushButton* PDJXPButt_MultPatMeas_Hinzu;
-    QPushButton* PDJXPButt_MultPatMeas_Entf;
-    QLabel* PDJLabel_MultPatMeas_ChartMeas;
-    QListWidget* PDJXPListBox_MultPatMeas_ChosenMeas;
+    QLabel* leadLabel;
+    QLabel* surnameLabel;
+    QLabel* forenameLabel;
+    QLabel* birthdayLabel;
+    QLabel* genderLabel;
+    DropDownGrid* patientDropDown;
+    QLabel* measurementsLabel;
+    DropDownGrid* measurementDropDown;
+    QPlainTextEdit* measurementNotes;
+    QPushButton* addButton;
+    QPushButton* removeButton;
+    QLabel* chosenLabel;
+    QListWidget* chosenList;
 
 Q_SIGNALS:
     // The list got its first measurement or lost its last one: Next goes with it.

@@ -26,26 +26,24 @@ constexpr int InnerMargin = 13;
 
 EvaluationChartPanel::EvaluationChartPanel(Database& db, const WorkingTexts& texts,
                                            CsvExportDialogs dialogs, QWidget* parent)
-    : QFrame(parent),
-      PDJLabel_DataAuswertChart(panellook::makeLeadLabel(this, "PDJLabel_DataAuswertChart")),
-      PDJXPDBGrid_AuswertChart_Pat(new DataGrid(patientRows(db), PatientColumnWidths, this)),
-      Chart_DataAuswertChart(new EvaluationChart(texts, std::move(dialogs), this)),
+    : QFrame(parent), chartLeadLabel(panellook::makeLeadLabel(this, "PDJLabel_DataAuswertChart")),
+      patientGrid(new DataGrid(patientRows(db), PatientColumnWidths, this)),
+      evaluationChart(new EvaluationChart(texts, std::move(dialogs), this)),
       summaryTable(new RiskSummaryTable(texts, this)), texts_(&texts) {
     setObjectName(QStringLiteral("Panel_ContainerDataAuswertChart"));
     panellook::styleContainer(*this);
 
     // The current patient, whose measurements the chart shows.
-    PDJXPDBGrid_AuswertChart_Pat->setObjectName(QStringLiteral("PDJXPDBGrid_AuswertChart_Pat"));
-    PDJXPDBGrid_AuswertChart_Pat->showCurrentRowOnly();
+    patientGrid->setObjectName(QStringLiteral("PDJXPDBGrid_AuswertChart_Pat"));
+    patientGrid->showCurrentRowOnly();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 10, 1, 10);
     layout->setSpacing(6);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{PDJLabel_DataAuswertChart, PDJXPDBGrid_AuswertChart_Pat,
-                                         Chart_DataAuswertChart, summaryTable}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{chartLeadLabel, patientGrid,
+                                                           evaluationChart, summaryTable}) {
         auto* row = new QHBoxLayout;
-        const int margin = widget == Chart_DataAuswertChart ? 0 : InnerMargin;
+        const int margin = widget == evaluationChart ? 0 : InnerMargin;
         row->setContentsMargins(margin, 0, margin, 0);
         row->addWidget(widget);
         layout->addLayout(row);
@@ -56,14 +54,14 @@ EvaluationChartPanel::EvaluationChartPanel(Database& db, const WorkingTexts& tex
 
 void EvaluationChartPanel::showEntries(const QList<EvaluationEntry>& entries, bool singlePatient) {
     entries_ = entries.first(std::min<qsizetype>(entries.size(), MaxEvaluationEntries));
-    Chart_DataAuswertChart->clearSeries();
+    evaluationChart->clearSeries();
     for (int k = 0; k < entries_.size(); ++k)
-        Chart_DataAuswertChart->plot(entries_[k], k);
+        evaluationChart->plot(entries_[k], k);
     summaryTable->showEntries(entries_);
     summaryTable->setVisible(!entries_.isEmpty());
-    PDJXPDBGrid_AuswertChart_Pat->setVisible(singlePatient);
-    PDJLabel_DataAuswertChart->clear();
-    PDJLabel_DataAuswertChart->hide();
+    patientGrid->setVisible(singlePatient);
+    chartLeadLabel->clear();
+    chartLeadLabel->hide();
 }
 
 QString EvaluationChartPanel::chartNotes() const {
@@ -78,8 +76,8 @@ ChartBlock EvaluationChartPanel::reportBlock() {
 
 void EvaluationChartPanel::retranslate(const WorkingTexts& texts) {
     texts_ = &texts;
-    PDJXPDBGrid_AuswertChart_Pat->setAccessibleName(texts[msg::PatientListName]);
-    Chart_DataAuswertChart->retranslate(texts);
+    patientGrid->setAccessibleName(texts[msg::PatientListName]);
+    evaluationChart->retranslate(texts);
     summaryTable->retranslate(texts);
 }
 

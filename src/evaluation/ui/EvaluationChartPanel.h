@@ -32,12 +32,12 @@ public:
     // The chart as shown, its notes and the configuration of its first
     // curve, for a report.
     ChartBlock reportBlock();
-    EvaluationChart& chart() { return *Chart_DataAuswertChart; }
+    EvaluationChart& chart() { return *evaluationChart; }
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* PDJLabel_DataAuswertChart;
-    DataGrid* PDJXPDBGrid_AuswertChart_Pat;
-    EvaluationChart* Chart_DataAuswertChart;
+    QLabel* chartLeadLabel;
+    DataGrid* patientGrid;
+    EvaluationChart* evaluationChart;
     RiskSummaryTable* summaryTable;
 
 private:

@@ -31,33 +31,31 @@ const QList<int> PatientColumnWidths{188, 143, 101, 87};
 MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialogs,
                                                NoteEditWindow& noteWindow,
                                                const WorkingTexts& texts, QWidget* parent)
-    : QFrame(parent),
-      PDJLabel_ChooseMeasurements(panellook::makeLeadLabel(this, "PDJLabel_ChooseMeasurements")),
-      PDJXPDBGrid_ChooseMeasurements(new DataGrid(patientRows(db), PatientColumnWidths, this)),
-      PDJXPCheckListBox_ChooseMeasurements(new CheckList(ItemHeight, this)),
-      PDJXPDBMemo_ChooseMeasurements(new QPlainTextEdit(this)),
-      PDJXPButt_BearbMessBemerk(panellook::makeButton(this, "PDJXPButt_BearbMessBemerk")),
-      PDJXPButt_DeleteMess(panellook::makeButton(this, "PDJXPButt_DeleteMess")),
+    : QFrame(parent), leadLabel(panellook::makeLeadLabel(this, "PDJLabel_ChooseMeasurements")),
+      measurementGrid(new DataGrid(patientRows(db), PatientColumnWidths, this)),
+      measurementChecks(new CheckList(ItemHeight, this)), notesView(new QPlainTextEdit(this)),
+      editNotesButton(panellook::makeButton(this, "PDJXPButt_BearbMessBemerk")),
+      deleteButton(panellook::makeButton(this, "PDJXPButt_DeleteMess")),
       exportButton(panellook::makeButton(this, "Button_ExportCheckedMeasurements")),
       measurements_(db), dialogs_(dialogs), noteWindow_(noteWindow), texts_(texts) {
     setObjectName(QStringLiteral("Panel_ContainerChooseMeasurements"));
     panellook::styleContainer(*this);
 
     // The patient whose measurements these are, in one row.
-    PDJXPDBGrid_ChooseMeasurements->setObjectName(QStringLiteral("PDJXPDBGrid_ChooseMeasurements"));
-    PDJXPDBGrid_ChooseMeasurements->showCurrentRowOnly();
+    measurementGrid->setObjectName(QStringLiteral("PDJXPDBGrid_ChooseMeasurements"));
+    measurementGrid->showCurrentRowOnly();
 
-    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    CheckList* list = measurementChecks;
     list->setObjectName(QStringLiteral("PDJXPCheckListBox_ChooseMeasurements"));
     list->setFixedHeight(VisibleItems * ItemHeight + 4);
-    PDJXPDBMemo_ChooseMeasurements->setObjectName(QStringLiteral("PDJXPDBMemo_ChooseMeasurements"));
-    PDJXPDBMemo_ChooseMeasurements->setReadOnly(true);
-    PDJXPDBMemo_ChooseMeasurements->setFixedHeight(60);
+    notesView->setObjectName(QStringLiteral("PDJXPDBMemo_ChooseMeasurements"));
+    notesView->setReadOnly(true);
+    notesView->setFixedHeight(60);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PDJXPButt_BearbMessBemerk);
+    buttons->addWidget(editNotesButton);
     buttons->addStretch();
-    buttons->addWidget(PDJXPButt_DeleteMess);
+    buttons->addWidget(deleteButton);
     // Under them, as long as its text is in every language.
     auto* exportRow = new QHBoxLayout;
     exportRow->addStretch();
@@ -65,33 +63,33 @@ MeasurementChoicePanel::MeasurementChoicePanel(Database& db, UserDialogs& dialog
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
-    layout->addWidget(PDJLabel_ChooseMeasurements);
-    layout->addWidget(PDJXPDBGrid_ChooseMeasurements);
+    layout->addWidget(leadLabel);
+    layout->addWidget(measurementGrid);
     layout->addWidget(list);
-    layout->addWidget(PDJXPDBMemo_ChooseMeasurements);
+    layout->addWidget(notesView);
     layout->addLayout(buttons);
     layout->addLayout(exportRow);
 
     connect(list, &CheckList::clicked, this, &MeasurementChoicePanel::listClicked);
     connect(&measurements_, &PatientMeasurements::rowsChanged, this,
             &MeasurementChoicePanel::followRows);
-    connect(PDJXPButt_BearbMessBemerk, &QPushButton::clicked, this,
+    connect(editNotesButton, &QPushButton::clicked, this,
             &MeasurementChoicePanel::editNotesClicked);
-    connect(PDJXPButt_DeleteMess, &QPushButton::clicked, this,
+    connect(deleteButton, &QPushButton::clicked, this,
             &MeasurementChoicePanel::deleteMeasurementClicked);
     connect(exportButton, &QPushButton::clicked, this, &MeasurementChoicePanel::exportRequested);
     retranslate(texts);
 }
 
 void MeasurementChoicePanel::retranslate(const WorkingTexts& texts) {
-    PDJLabel_ChooseMeasurements->setText(texts[msg::ChooseMeasurementsPrompt]);
-    PDJXPDBGrid_ChooseMeasurements->setAccessibleName(texts[msg::AnalysisPatientPrompt]);
-    PDJXPCheckListBox_ChooseMeasurements->setAccessibleName(texts[msg::ChooseMeasurementsPrompt]);
-    PDJXPDBMemo_ChooseMeasurements->setAccessibleName(texts[msg::NotesLabel]);
-    PDJXPButt_BearbMessBemerk->setText(texts[msg::EditNotesButton]);
-    PDJXPButt_DeleteMess->setText(texts[msg::DeleteMeasurementButton]);
+    leadLabel->setText(texts[msg::ChooseMeasurementsPrompt]);
+    measurementGrid->setAccessibleName(texts[msg::AnalysisPatientPrompt]);
+    measurementChecks->setAccessibleName(texts[msg::ChooseMeasurementsPrompt]);
+    notesView->setAccessibleName(texts[msg::NotesLabel]);
+    editNotesButton->setText(texts[msg::EditNotesButton]);
+    deleteButton->setText(texts[msg::DeleteMeasurementButton]);
     exportButton->setText(texts[msg::ExportMeasurementsButton]);
-    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    CheckList* list = measurementChecks;
     for (int item = 0; item < list->count(); ++item)
         list->item(item)->setText(texts[msg::StoredMeasurementItemPrefix] + itemTails_[item]);
     list->fitItemHeights();
@@ -100,7 +98,7 @@ void MeasurementChoicePanel::retranslate(const WorkingTexts& texts) {
 void MeasurementChoicePanel::fillList() {
     referenceModes_.reset();
     readItems();
-    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    CheckList* list = measurementChecks;
     if (list->count() > 0)
         list->setCurrentRow(0);
     listClicked();
@@ -113,7 +111,7 @@ void MeasurementChoicePanel::fillList() {
 void MeasurementChoicePanel::followRows() {
     if (!isVisible())
         return;
-    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    CheckList* list = measurementChecks;
     const QList<qint64> checked = checkedMeasurementIds();
     const int selectedItem = list->currentRow();
     const qint64 selected = MeasurementIds.value(selectedItem, -1);
@@ -129,7 +127,7 @@ void MeasurementChoicePanel::followRows() {
 
 // One unchecked item per measurement of the current patient.
 void MeasurementChoicePanel::readItems() {
-    CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    CheckList* list = measurementChecks;
     list->clear();
     MeasurementIds.clear();
     itemTails_.clear();
@@ -152,7 +150,7 @@ void MeasurementChoicePanel::readItems() {
 
 QList<qint64> MeasurementChoicePanel::checkedMeasurementIds() const {
     QList<qint64> ids;
-    const CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    const CheckList* list = measurementChecks;
     for (int item = 0; item < list->count(); ++item) {
         if (list->item(item)->checkState() == Qt::Checked)
             ids.append(MeasurementIds[item]);
@@ -161,8 +159,8 @@ QList<qint64> MeasurementChoicePanel::checkedMeasurementIds() const {
 }
 
 void MeasurementChoicePanel::listClicked() {
-    PDJXPButt_BearbMessBemerk->setEnabled(false);
-    PDJXPButt_DeleteMess->setEnabled(false);
+    editNotesButton->setEnabled(false);
+    deleteButton->setEnabled(false);
     checkCheckedItems();
     showSelectedMeasurement();
     const bool anyChecked = !checkedMeasurementIds().isEmpty();
@@ -173,7 +171,7 @@ void MeasurementChoicePanel::listClicked() {
 }
 
 void MeasurementChoicePanel::checkCheckedItems() {
-    const CheckList* list = PDJXPCheckListBox_ChooseMeasurements;
+    const CheckList* list = measurementChecks;
     int checked = 0;
     for (int item = 0; item < list->count(); ++item) {
         QListWidgetItem* entry = list->item(item);
@@ -220,15 +218,15 @@ std::optional<qint64> MeasurementChoicePanel::measurementOf(int item) const {
 }
 
 void MeasurementChoicePanel::showSelectedMeasurement() {
-    const auto id = measurementOf(PDJXPCheckListBox_ChooseMeasurements->currentRow());
+    const auto id = measurementOf(measurementChecks->currentRow());
     const std::optional<QString> note = id ? measurements_.note(*id) : std::nullopt;
-    PDJXPButt_BearbMessBemerk->setEnabled(note.has_value());
-    PDJXPButt_DeleteMess->setEnabled(note.has_value());
-    PDJXPDBMemo_ChooseMeasurements->setPlainText(note.value_or(QString()));
+    editNotesButton->setEnabled(note.has_value());
+    deleteButton->setEnabled(note.has_value());
+    notesView->setPlainText(note.value_or(QString()));
 }
 
 void MeasurementChoicePanel::editNotesClicked() {
-    const auto id = measurementOf(PDJXPCheckListBox_ChooseMeasurements->currentRow());
+    const auto id = measurementOf(measurementChecks->currentRow());
     const std::optional<QString> stored = id ? measurements_.note(*id) : std::nullopt;
     if (!stored)
         return;
@@ -239,7 +237,7 @@ void MeasurementChoicePanel::editNotesClicked() {
 }
 
 void MeasurementChoicePanel::deleteMeasurementClicked() {
-    const auto id = measurementOf(PDJXPCheckListBox_ChooseMeasurements->currentRow());
+    const auto id = measurementOf(measurementChecks->currentRow());
     if (!id || !measurements_.contains(*id))
         return;
     if (dialogs_.askQuestion(texts_[msg::DeleteRecordQuestion], texts_[msg::NoButton],

@@ -35,12 +35,12 @@ public:
     QList<qint64> checkedMeasurementIds() const;
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* PDJLabel_ChooseMeasurements;
-    DataGrid* PDJXPDBGrid_ChooseMeasurements;
-    CheckList* PDJXPCheckListBox_ChooseMeasurements;
-    QPlainTextEdit* PDJXPDBMemo_ChooseMeasurements;
-    QPushButton* PDJXPButt_BearbMessBemerk;
-    QPushButton* PDJXPButt_DeleteMess;
+    QLabel* leadLabel;
+    DataGrid* measurementGrid;
+    CheckList* measurementChecks;
+    QPlainTextEdit* notesView;
+    QPushButton* editNotesButton;
+    QPushButton* deleteButton;
     QPushButton* exportButton; // Button_ExportCheckedMeasurements
 
 Q_SIGNALS:

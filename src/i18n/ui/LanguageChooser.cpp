@@ -50,49 +50,48 @@ LanguageChooser::LanguageChooser(std::function<void(int)> apply, QWidget* parent
     setModal(true);
     setAutoFillBackground(true);
 
-    PDJLabel_IntroText = new QLabel(this);
-    PDJLabel_IntroText->setObjectName(QStringLiteral("PDJLabel_IntroText"));
-    PDJLabel_IntroText->setWordWrap(true);
-    PDJLabel_IntroText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    PDJLabel_IntroText->setStyleSheet(
+    introLabel = new QLabel(this);
+    introLabel->setObjectName(QStringLiteral("PDJLabel_IntroText"));
+    introLabel->setWordWrap(true);
+    introLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    introLabel->setStyleSheet(
         QStringLiteral("font-family: Arial, 'Liberation Sans', sans-serif; font-weight: bold;"
                        " font-size: 13px;"));
-    PDJLabel_IntroText->setText(
-        QString::fromUtf8("\nBitte wählen Sie die gewünschte Sprache aus!\n\n"
-                          "Please choose your preferred language!\n\n"
-                          "Sélectionnez la langue préférée, s’il vous plaît!\n\n"
-                          "Kies a.u.b. de gewenste taal\n\n"));
+    introLabel->setText(QString::fromUtf8("\nBitte wählen Sie die gewünschte Sprache aus!\n\n"
+                                          "Please choose your preferred language!\n\n"
+                                          "Sélectionnez la langue préférée, s’il vous plaît!\n\n"
+                                          "Kies a.u.b. de gewenste taal\n\n"));
 
-    PDJXPComboBox_Language = new QComboBox(this);
+    languageBox = new QComboBox(this);
     // The request in all four languages names the list for a screen reader.
-    PDJXPComboBox_Language->setAccessibleName(PDJLabel_IntroText->text().simplified());
-    PDJXPComboBox_Language->setObjectName(QStringLiteral("PDJXPComboBox_Language"));
-    PDJXPComboBox_Language->setEditable(false);
-    PDJXPComboBox_Language->setFixedWidth(145);
-    PDJXPComboBox_Language->setStyleSheet(
+    languageBox->setAccessibleName(introLabel->text().simplified());
+    languageBox->setObjectName(QStringLiteral("PDJXPComboBox_Language"));
+    languageBox->setEditable(false);
+    languageBox->setFixedWidth(145);
+    languageBox->setStyleSheet(
         QStringLiteral("font-family: Arial, 'Liberation Sans', sans-serif; font-weight: bold;"
                        " font-size: 19px;"));
-    PDJXPComboBox_Language->addItems({QStringLiteral("deutsch"), QStringLiteral("english"),
-                                      QString::fromUtf8("français"), QStringLiteral("nederlands")});
-    PDJXPComboBox_Language->setCurrentIndex(-1);
+    languageBox->addItems({QStringLiteral("deutsch"), QStringLiteral("english"),
+                           QString::fromUtf8("français"), QStringLiteral("nederlands")});
+    languageBox->setCurrentIndex(-1);
 
-    SpeedButton_Apply = pictureButton(this, "SpeedButton_Apply", true);
-    SpeedButton_Cancel = pictureButton(this, "SpeedButton_Cancel", false);
-    connect(SpeedButton_Apply, &QToolButton::clicked, this, &LanguageChooser::applyClicked);
-    connect(SpeedButton_Cancel, &QToolButton::clicked, this, &LanguageChooser::cancelClicked);
+    applyButton = pictureButton(this, "SpeedButton_Apply", true);
+    cancelButton = pictureButton(this, "SpeedButton_Cancel", false);
+    connect(applyButton, &QToolButton::clicked, this, &LanguageChooser::applyClicked);
+    connect(cancelButton, &QToolButton::clicked, this, &LanguageChooser::cancelClicked);
     nameButtons();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(SpeedButton_Apply);
+    buttons->addWidget(applyButton);
     buttons->addSpacing(30);
-    buttons->addWidget(SpeedButton_Cancel);
+    buttons->addWidget(cancelButton);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 0, 16, 12);
     layout->setSpacing(10);
-    layout->addWidget(PDJLabel_IntroText);
-    layout->addWidget(PDJXPComboBox_Language, 0, Qt::AlignHCenter);
+    layout->addWidget(introLabel);
+    layout->addWidget(languageBox, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -114,7 +113,7 @@ int LanguageChooser::languageIndexForEntry(const QString& entry) {
 }
 
 void LanguageChooser::applyClicked() {
-    apply_(languageIndexForEntry(PDJXPComboBox_Language->currentText()));
+    apply_(languageIndexForEntry(languageBox->currentText()));
     accept();
 }
 
@@ -125,8 +124,8 @@ void LanguageChooser::cancelClicked() {
 // The tick and the cross show pictures only; a screen reader says OK and
 // Cancel in the words of Qt's own dialogs (English until a language is set).
 void LanguageChooser::nameButtons() {
-    SpeedButton_Apply->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "OK"));
-    SpeedButton_Cancel->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    applyButton->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "OK"));
+    cancelButton->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Cancel"));
 }
 
 void LanguageChooser::changeEvent(QEvent* event) {

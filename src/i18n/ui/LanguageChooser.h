@@ -21,10 +21,10 @@ public:
     // The index for an entry of the box: the box lists French before Dutch.
     static int languageIndexForEntry(const QString& entry);
 
-    QLabel* PDJLabel_IntroText;
-    QComboBox* PDJXPComboBox_Language;
-    QToolButton* SpeedButton_Apply;
-    QToolButton* SpeedButton_Cancel;
+    QLabel* introLabel;
+    QComboBox* languageBox;
+    QToolButton* applyButton;
+    QToolButton* cancelButton;
 
 protected:
     void changeEvent(QEvent* event) override;

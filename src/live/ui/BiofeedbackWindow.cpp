@@ -49,8 +49,8 @@ BiofeedbackWindow::BiofeedbackWindow(Clock& clock, bool compactEdition, QWidget*
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      Timer_Border(clock.createTimer(this, BorderMs)),
-      Timer_Stromspar(clock.createTimer(this, 10'000)), compactEdition_(compactEdition) {
+      borderTimer(clock.createTimer(this, BorderMs)),
+      powerSavingTimer(clock.createTimer(this, 10'000)), compactEdition_(compactEdition) {
     setObjectName(QStringLiteral("TForm_Maennel"));
     // It is glanced at while the user works elsewhere: showing it or bringing
     // it to the front never takes the focus away.
@@ -63,96 +63,95 @@ BiofeedbackWindow::BiofeedbackWindow(Clock& clock, bool compactEdition, QWidget*
     move(10, 10);
     buildControls();
 
-    Timer_Border->setObjectName(QStringLiteral("Timer_Border"));
-    connect(Timer_Border, &ProgramTimer::timeout, this, &BiofeedbackWindow::borderTimerElapsed);
-    Timer_Stromspar->setObjectName(QStringLiteral("Timer_Stromspar"));
+    borderTimer->setObjectName(QStringLiteral("Timer_Border"));
+    connect(borderTimer, &ProgramTimer::timeout, this, &BiofeedbackWindow::borderTimerElapsed);
+    powerSavingTimer->setObjectName(QStringLiteral("Timer_Stromspar"));
     shownFigure_ = figure_.drawFigure(0, 0, false);
 }
 
 BiofeedbackWindow::~BiofeedbackWindow() = default;
 
 void BiofeedbackWindow::buildControls() {
-    Panel_LabelVerb = new QFrame(this);
-    Panel_LabelVerb->setObjectName(QStringLiteral("Panel_LabelVerb"));
-    Panel_LabelVerb->setGeometry(0, 0, ClientWidth, 25);
-    Panel_LabelVerb->setAutoFillBackground(true);
-    PDJLabel_VerbMV = new QLabel(Panel_LabelVerb);
-    PDJLabel_VerbMV->setObjectName(QStringLiteral("PDJLabel_VerbMV"));
-    PDJLabel_VerbMV->setGeometry(0, 0, ClientWidth, 25);
-    PDJLabel_VerbMV->setAlignment(Qt::AlignCenter);
-    PDJLabel_VerbMV->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
+    connectionPanel = new QFrame(this);
+    connectionPanel->setObjectName(QStringLiteral("Panel_LabelVerb"));
+    connectionPanel->setGeometry(0, 0, ClientWidth, 25);
+    connectionPanel->setAutoFillBackground(true);
+    connectionLabel = new QLabel(connectionPanel);
+    connectionLabel->setObjectName(QStringLiteral("PDJLabel_VerbMV"));
+    connectionLabel->setGeometry(0, 0, ClientWidth, 25);
+    connectionLabel->setAlignment(Qt::AlignCenter);
+    connectionLabel->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px;"));
 
     faceReading_ = new FaceReading(this); // beneath Panel_Image, which covers the face
     faceReading_->setGeometry(FigureArea);
 
-    Panel_Image = new QFrame(this);
-    Panel_Image->setObjectName(QStringLiteral("Panel_Image"));
-    Panel_Image->setGeometry(0, 26, ClientWidth, 80);
-    Panel_Image->setAutoFillBackground(true);
+    figurePanel = new QFrame(this);
+    figurePanel->setObjectName(QStringLiteral("Panel_Image"));
+    figurePanel->setGeometry(0, 26, ClientWidth, 80);
+    figurePanel->setAutoFillBackground(true);
 
-    Panel_Datenempfang = new ReceptionIndicator(this);
-    Panel_Datenempfang->move(6, 105);
-    PDJLabel_Datenempfang = new QLabel(this);
-    PDJLabel_Datenempfang->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
-    PDJLabel_Datenempfang->setGeometry(29, 105, 100, 17);
-    PDJLabel_Datenempfang->setBuddy(Panel_Datenempfang); // names it for a screen reader
+    receptionIndicator = new ReceptionIndicator(this);
+    receptionIndicator->move(6, 105);
+    receptionLabel = new QLabel(this);
+    receptionLabel->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
+    receptionLabel->setGeometry(29, 105, 100, 17);
+    receptionLabel->setBuddy(receptionIndicator); // names it for a screen reader
 
-    PDJXPComboBox_AkkuTyp = new QComboBox(this);
-    PDJXPComboBox_AkkuTyp->setObjectName(QStringLiteral("PDJXPComboBox_AkkuTyp"));
-    PDJXPComboBox_AkkuTyp->setGeometry(2, 125, 71, 22);
+    batteryTypeBox = new QComboBox(this);
+    batteryTypeBox->setObjectName(QStringLiteral("PDJXPComboBox_AkkuTyp"));
+    batteryTypeBox->setGeometry(2, 125, 71, 22);
 
     Shape1 = makeShape(this, "Shape1", QRect(85, 125, 95, 23));
     Shape2 = makeShape(this, "Shape2", QRect(178, 132, 10, 10));
-    GradProgressBar_Akku = new GradientProgressBar(this);
-    GradProgressBar_Akku->setObjectName(QStringLiteral("GradProgressBar_Akku"));
-    GradProgressBar_Akku->setGeometry(86, 127, 92, 19);
-    GradProgressBar_Akku->setStartColour(shownBattery_.colour);
-    GradProgressBar_Akku->setEndColour(shownBattery_.colour);
-    GradProgressBar_Akku->setPosition(shownBattery_.position);
+    batteryBar = new GradientProgressBar(this);
+    batteryBar->setObjectName(QStringLiteral("GradProgressBar_Akku"));
+    batteryBar->setGeometry(86, 127, 92, 19);
+    batteryBar->setStartColour(shownBattery_.colour);
+    batteryBar->setEndColour(shownBattery_.colour);
+    batteryBar->setPosition(shownBattery_.position);
 
-    PDJXPCheckBox_StromSpar = new QCheckBox(this);
-    PDJXPCheckBox_StromSpar->setObjectName(QStringLiteral("PDJXPCheckBox_StromSpar"));
-    PDJXPCheckBox_StromSpar->setGeometry(2, 149, ClientWidth - 4, 19);
+    powerSavingBox = new QCheckBox(this);
+    powerSavingBox->setObjectName(QStringLiteral("PDJXPCheckBox_StromSpar"));
+    powerSavingBox->setGeometry(2, 149, ClientWidth - 4, 19);
 
-    PDJXPButt_ShowMain = new QPushButton(this);
-    PDJXPButt_ShowMain->setObjectName(QStringLiteral("PDJXPButt_ShowMain"));
-    PDJXPButt_ShowMain->setGeometry(0, 172, ClientWidth, 25);
-    PDJXPButton_CloseProg = new QPushButton(this);
-    PDJXPButton_CloseProg->setObjectName(QStringLiteral("PDJXPButton_CloseProg"));
-    PDJXPButton_CloseProg->setGeometry(0, 198, ClientWidth, 25);
-    connect(PDJXPButton_CloseProg, &QPushButton::clicked, this, &QWidget::close);
-    PDJXPButt_ShowMain->setVisible(compactEdition_);
+    showMainButton = new QPushButton(this);
+    showMainButton->setObjectName(QStringLiteral("PDJXPButt_ShowMain"));
+    showMainButton->setGeometry(0, 172, ClientWidth, 25);
+    closeProgramButton = new QPushButton(this);
+    closeProgramButton->setObjectName(QStringLiteral("PDJXPButton_CloseProg"));
+    closeProgramButton->setGeometry(0, 198, ClientWidth, 25);
+    connect(closeProgramButton, &QPushButton::clicked, this, &QWidget::close);
+    showMainButton->setVisible(compactEdition_);
 }
 
 void BiofeedbackWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::BiofeedbackWindowTitle]);
     setToolTip(texts[msg::BiofeedbackTooltip]);
-    PDJLabel_Datenempfang->setText(texts[msg::DataIndicatorCaption]);
-    GradProgressBar_Akku->setAccessibleName(texts[msg::BatteryBarName]);
+    receptionLabel->setText(texts[msg::DataIndicatorCaption]);
+    batteryBar->setAccessibleName(texts[msg::BatteryBarName]);
     faceReading_->setAccessibleName(texts[msg::FaceName]);
     trendTexts_ = {texts[msg::TrendFallingName], texts[msg::TrendLevelName],
                    texts[msg::TrendRisingName]};
     updateFaceReading();
-    PDJXPCheckBox_StromSpar->setText(texts[msg::EnergySavingCheckBox]);
-    PDJXPCheckBox_StromSpar->setToolTip(texts[msg::EnergySavingTooltip]);
-    setFittingCaption(*PDJXPButton_CloseProg, texts[msg::CloseProgramButton]);
+    powerSavingBox->setText(texts[msg::EnergySavingCheckBox]);
+    powerSavingBox->setToolTip(texts[msg::EnergySavingTooltip]);
+    setFittingCaption(*closeProgramButton, texts[msg::CloseProgramButton]);
 
-    const int selected = PDJXPComboBox_AkkuTyp->currentIndex();
-    PDJXPComboBox_AkkuTyp->clear();
-    PDJXPComboBox_AkkuTyp->addItems({QStringLiteral("???"), texts[msg::BatteryTypeRechargeable],
-                                     texts[msg::BatteryTypeAlkaline],
-                                     texts[msg::BatteryTypeLithium]});
-    PDJXPComboBox_AkkuTyp->setCurrentIndex(selected > 0 ? selected : 0);
+    const int selected = batteryTypeBox->currentIndex();
+    batteryTypeBox->clear();
+    batteryTypeBox->addItems({QStringLiteral("???"), texts[msg::BatteryTypeRechargeable],
+                              texts[msg::BatteryTypeAlkaline], texts[msg::BatteryTypeLithium]});
+    batteryTypeBox->setCurrentIndex(selected > 0 ? selected : 0);
 }
 
 void BiofeedbackWindow::setMainWindowShowing(bool showing, const WorkingTexts& texts) {
-    setFittingCaption(*PDJXPButt_ShowMain,
+    setFittingCaption(*showMainButton,
                       texts[showing ? msg::HideControlWindowButton : msg::ShowControlWindowButton]);
 }
 
 void BiofeedbackWindow::setWindowColour(const QColor& colour) {
-    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(Panel_LabelVerb),
-                            static_cast<QWidget*>(Panel_Image)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(connectionPanel),
+                            static_cast<QWidget*>(figurePanel)}) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, colour);
         widget->setPalette(palette);
@@ -203,52 +202,52 @@ void BiofeedbackWindow::paintEvent(QPaintEvent* event) {
 }
 
 void BiofeedbackWindow::setCoverShown(bool shown) {
-    Panel_Image->setVisible(shown);
+    figurePanel->setVisible(shown);
     faceReading_->setVisible(!shown);
 }
 
 bool BiofeedbackWindow::coverShown() const {
-    return !Panel_Image->isHidden();
+    return !figurePanel->isHidden();
 }
 
 void BiofeedbackWindow::setReceiving(bool receiving) {
-    Panel_Datenempfang->setReceiving(receiving);
+    receptionIndicator->setReceiving(receiving);
 }
 
 void BiofeedbackWindow::setBattery(const BatteryDisplay& battery) {
     if (battery == shownBattery_)
         return;
     shownBattery_ = battery;
-    GradProgressBar_Akku->setStartColour(battery.colour);
-    GradProgressBar_Akku->setEndColour(battery.colour);
-    GradProgressBar_Akku->setPosition(battery.position);
+    batteryBar->setStartColour(battery.colour);
+    batteryBar->setEndColour(battery.colour);
+    batteryBar->setPosition(battery.position);
 }
 
 void BiofeedbackWindow::setConnectionLabel(const QString& text) {
-    PDJLabel_VerbMV->setText(text);
+    connectionLabel->setText(text);
 }
 
 void BiofeedbackWindow::setConnectionLabelColour(const QColor& colour, bool enabled) {
     // Every packet sets it; only a change is applied.
-    if (PDJLabel_VerbMV->palette().color(QPalette::WindowText) == colour &&
-        PDJLabel_VerbMV->isEnabled() == enabled)
+    if (connectionLabel->palette().color(QPalette::WindowText) == colour &&
+        connectionLabel->isEnabled() == enabled)
         return;
-    QPalette palette = PDJLabel_VerbMV->palette();
+    QPalette palette = connectionLabel->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, colour);
-    PDJLabel_VerbMV->setPalette(palette);
-    PDJLabel_VerbMV->setEnabled(enabled);
+    connectionLabel->setPalette(palette);
+    connectionLabel->setEnabled(enabled);
 }
 
 int BiofeedbackWindow::batteryTypeIndex() const {
-    return PDJXPComboBox_AkkuTyp->currentIndex();
+    return batteryTypeBox->currentIndex();
 }
 
 void BiofeedbackWindow::showBorder() {
     if (!hasBorder_)
         setBorder(true, compactEdition_ ? CompactClientHeight : ClientHeight);
-    Timer_Border->setInterval(BorderMs);
-    Timer_Border->start();
+    borderTimer->setInterval(BorderMs);
+    borderTimer->start();
 }
 
 void BiofeedbackWindow::removeBorder(int clientHeight) {
@@ -258,7 +257,7 @@ void BiofeedbackWindow::removeBorder(int clientHeight) {
 void BiofeedbackWindow::borderTimerElapsed() {
     if (hasBorder_ && !programMinimised_)
         removeBorder();
-    Timer_Border->stop();
+    borderTimer->stop();
 }
 
 void BiofeedbackWindow::setBorder(bool shown, int clientHeight) {

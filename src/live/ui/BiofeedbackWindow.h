@@ -72,20 +72,20 @@ public:
     // Asked when the window is to close; false keeps it open.
     void setCloseRequestHandler(std::function<bool()> handler);
 
-    QFrame* Panel_LabelVerb;
-    QLabel* PDJLabel_VerbMV;
-    QFrame* Panel_Image;
-    ReceptionIndicator* Panel_Datenempfang;
-    QLabel* PDJLabel_Datenempfang;
-    QComboBox* PDJXPComboBox_AkkuTyp;
+    QFrame* connectionPanel;
+    QLabel* connectionLabel;
+    QFrame* figurePanel;
+    ReceptionIndicator* receptionIndicator;
+    QLabel* receptionLabel;
+    QComboBox* batteryTypeBox;
     QFrame* Shape1;
     QFrame* Shape2;
-    GradientProgressBar* GradProgressBar_Akku;
-    QCheckBox* PDJXPCheckBox_StromSpar;
-    QPushButton* PDJXPButt_ShowMain;
-    QPushButton* PDJXPButton_CloseProg;
-    ProgramTimer* Timer_Border;
-    ProgramTimer* Timer_Stromspar;
+    GradientProgressBar* batteryBar;
+    QCheckBox* powerSavingBox;
+    QPushButton* showMainButton;
+    QPushButton* closeProgramButton;
+    ProgramTimer* borderTimer;
+    ProgramTimer* powerSavingTimer;
 
 Q_SIGNALS:
     // A click on the figure or the window's background.

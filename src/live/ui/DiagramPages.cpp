@@ -16,64 +16,62 @@
 namespace myovera {
 
 DiagramPages::DiagramPages(Clock& clock, QWidget* parent)
-    : QTabWidget(parent), PDJXPTabSheet_Stat(new QWidget), PDJXPTabSheet_Dyn(new QWidget),
-      Chart_Stat(new StaticChart(PDJXPTabSheet_Stat)),
-      Chart_Dyn(new DynamicChart(clock, PDJXPTabSheet_Dyn)),
-      PDJXPCheckBox_DynAnzeige(new QCheckBox(PDJXPTabSheet_Dyn)),
-      Panel_Datenempfang(new ReceptionIndicator), PDJLabel_Datenempfang(new QLabel) {
+    : QTabWidget(parent), staticTab(new QWidget), dynamicTab(new QWidget),
+      staticChart(new StaticChart(staticTab)), dynamicChart(new DynamicChart(clock, dynamicTab)),
+      dynamicDisplayBox(new QCheckBox(dynamicTab)), receptionIndicator(new ReceptionIndicator),
+      receptionLabel(new QLabel) {
     setObjectName(QStringLiteral("PDJXPPageControl_Diag"));
     setFixedSize(Width, Height);
-    PDJXPTabSheet_Stat->setObjectName(QStringLiteral("PDJXPTabSheet_Stat"));
-    PDJXPTabSheet_Dyn->setObjectName(QStringLiteral("PDJXPTabSheet_Dyn"));
-    PDJXPCheckBox_DynAnzeige->setObjectName(QStringLiteral("PDJXPCheckBox_DynAnzeige"));
+    staticTab->setObjectName(QStringLiteral("PDJXPTabSheet_Stat"));
+    dynamicTab->setObjectName(QStringLiteral("PDJXPTabSheet_Dyn"));
+    dynamicDisplayBox->setObjectName(QStringLiteral("PDJXPCheckBox_DynAnzeige"));
 
-    auto* staticLayout = new QVBoxLayout(PDJXPTabSheet_Stat);
+    auto* staticLayout = new QVBoxLayout(staticTab);
     staticLayout->setContentsMargins(0, 0, 0, 0);
-    staticLayout->addWidget(Chart_Stat, 0, Qt::AlignCenter);
-    auto* dynamicLayout = new QVBoxLayout(PDJXPTabSheet_Dyn);
+    staticLayout->addWidget(staticChart, 0, Qt::AlignCenter);
+    auto* dynamicLayout = new QVBoxLayout(dynamicTab);
     dynamicLayout->setContentsMargins(6, 0, 6, 2);
     dynamicLayout->setSpacing(0);
-    dynamicLayout->addWidget(Chart_Dyn, 0, Qt::AlignHCenter);
-    dynamicLayout->addWidget(PDJXPCheckBox_DynAnzeige);
+    dynamicLayout->addWidget(dynamicChart, 0, Qt::AlignHCenter);
+    dynamicLayout->addWidget(dynamicDisplayBox);
 
     // The indicator sits in the free corner right of the chart titles, so
     // that long tab captions keep the whole width.
     reception_ = new QWidget(this);
     auto* receptionLayout = new QHBoxLayout(reception_);
     receptionLayout->setContentsMargins(0, 0, 0, 0);
-    receptionLayout->addWidget(Panel_Datenempfang);
-    receptionLayout->addWidget(PDJLabel_Datenempfang);
-    PDJLabel_Datenempfang->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
-    PDJLabel_Datenempfang->setBuddy(Panel_Datenempfang); // names it for a screen reader
+    receptionLayout->addWidget(receptionIndicator);
+    receptionLayout->addWidget(receptionLabel);
+    receptionLabel->setObjectName(QStringLiteral("PDJLabel_Datenempfang"));
+    receptionLabel->setBuddy(receptionIndicator); // names it for a screen reader
 
-    addTab(PDJXPTabSheet_Stat, QString());
-    addTab(PDJXPTabSheet_Dyn, QString());
+    addTab(staticTab, QString());
+    addTab(dynamicTab, QString());
     connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-        Q_EMIT pageShown(widget(index) == PDJXPTabSheet_Dyn);
-        Q_EMIT pageChosen(widget(index) == PDJXPTabSheet_Dyn);
+        Q_EMIT pageShown(widget(index) == dynamicTab);
+        Q_EMIT pageChosen(widget(index) == dynamicTab);
     });
-    connect(PDJXPCheckBox_DynAnzeige, &QCheckBox::clicked, this,
-            &DiagramPages::dynamicDisplayClicked);
+    connect(dynamicDisplayBox, &QCheckBox::clicked, this, &DiagramPages::dynamicDisplayClicked);
     hide();
 }
 
 void DiagramPages::setApplication(const WorkingTexts& texts, int application) {
-    Chart_Dyn->setThreshold(dynamicThresholdLine(quint8(application)));
+    dynamicChart->setThreshold(dynamicThresholdLine(quint8(application)));
     if (application != 1 && application != 2)
         return;
     application_ = application;
-    setTabText(indexOf(PDJXPTabSheet_Stat),
+    setTabText(indexOf(staticTab),
                texts[application == 1 ? msg::ShoulderRiskTabCaption : msg::ForearmRiskTabCaption]);
-    Chart_Stat->setTitle(
+    staticChart->setTitle(
         texts[application == 1 ? msg::ShoulderRiskChartTitle : msg::ForearmRiskChartTitle]);
 }
 
 void DiagramPages::retranslate(const WorkingTexts& texts) {
     setApplication(texts, application_);
-    setTabText(indexOf(PDJXPTabSheet_Dyn), texts[msg::ActivationChartTitle]);
-    Chart_Dyn->setTitles(texts[msg::ActivationChartTitle], texts[msg::ActivationAxisTitle]);
-    PDJXPCheckBox_DynAnzeige->setText(texts[msg::PlotActivityCheckBox]);
-    PDJLabel_Datenempfang->setText(texts[msg::DataIndicatorCaption]);
+    setTabText(indexOf(dynamicTab), texts[msg::ActivationChartTitle]);
+    dynamicChart->setTitles(texts[msg::ActivationChartTitle], texts[msg::ActivationAxisTitle]);
+    dynamicDisplayBox->setText(texts[msg::PlotActivityCheckBox]);
+    receptionLabel->setText(texts[msg::DataIndicatorCaption]);
     placeReceptionIndicator();
 }
 
@@ -89,15 +87,15 @@ void DiagramPages::placeReceptionIndicator() {
 }
 
 bool DiagramPages::dynamicPageActive() const {
-    return currentWidget() == PDJXPTabSheet_Dyn;
+    return currentWidget() == dynamicTab;
 }
 
 void DiagramPages::selectStaticPage() {
-    selectPage(PDJXPTabSheet_Stat);
+    selectPage(staticTab);
 }
 
 void DiagramPages::selectDynamicPage() {
-    selectPage(PDJXPTabSheet_Dyn);
+    selectPage(dynamicTab);
 }
 
 void DiagramPages::selectPage(QWidget* page) {
@@ -107,15 +105,15 @@ void DiagramPages::selectPage(QWidget* page) {
         const QSignalBlocker quiet(this);
         setCurrentWidget(page);
     }
-    Q_EMIT pageShown(page == PDJXPTabSheet_Dyn);
+    Q_EMIT pageShown(page == dynamicTab);
 }
 
 bool DiagramPages::dynamicDisplayChecked() const {
-    return PDJXPCheckBox_DynAnzeige->isChecked();
+    return dynamicDisplayBox->isChecked();
 }
 
 void DiagramPages::setDynamicDisplayChecked(bool checked) {
-    PDJXPCheckBox_DynAnzeige->setChecked(checked);
+    dynamicDisplayBox->setChecked(checked);
 }
 
 } // namespace myovera

@@ -37,13 +37,13 @@ public:
     bool dynamicDisplayChecked() const;
     void setDynamicDisplayChecked(bool checked);
 
-    QWidget* PDJXPTabSheet_Stat;
-    QWidget* PDJXPTabSheet_Dyn;
-    StaticChart* Chart_Stat;
-    DynamicChart* Chart_Dyn;
-    QCheckBox* PDJXPCheckBox_DynAnzeige;
-    ReceptionIndicator* Panel_Datenempfang;
-    QLabel* PDJLabel_Datenempfang;
+    QWidget* staticTab;
+    QWidget* dynamicTab;
+    StaticChart* staticChart;
+    DynamicChart* dynamicChart;
+    QCheckBox* dynamicDisplayBox;
+    ReceptionIndicator* receptionIndicator;
+    QLabel* receptionLabel;
 
 Q_SIGNALS:
     // The user chose a page (PDJXPPageControl_DiagChange).

@@ -9,50 +9,50 @@
 namespace myovera {
 
 LiveBottomBar::LiveBottomBar(Clock& clock, QWidget* parent)
-    : QWidget(parent), Chart_Spectrum(new SpectrumChart(clock, this)),
-      PaintBox_TrendAbs(new QWidget(this)), ThSpeedButt_OnlineDatSave(new LedSpeedButton(this)) {
+    : QWidget(parent), spectrumChart(new SpectrumChart(clock, this)), trendBox(new QWidget(this)),
+      onlineExportButton(new LedSpeedButton(this)) {
     setFixedHeight(Height);
-    PaintBox_TrendAbs->setObjectName(QStringLiteral("PaintBox_TrendAbs"));
-    PaintBox_TrendAbs->setFixedSize(80, 66);
-    PaintBox_TrendAbs->setAutoFillBackground(true);
-    ThSpeedButt_OnlineDatSave->setObjectName(QStringLiteral("ThSpeedButt_OnlineDatSave"));
-    ThSpeedButt_OnlineDatSave->setFixedSize(188, 24);
-    ThSpeedButt_OnlineDatSave->setGroupIndex(1);
-    ThSpeedButt_OnlineDatSave->setAllowAllUp(true);
-    ThSpeedButt_OnlineDatSave->setMargin(-1);
-    ThSpeedButt_OnlineDatSave->setLedRadius(10);
-    ThSpeedButt_OnlineDatSave->setLayoutDirection(Qt::LeftToRight);
+    trendBox->setObjectName(QStringLiteral("PaintBox_TrendAbs"));
+    trendBox->setFixedSize(80, 66);
+    trendBox->setAutoFillBackground(true);
+    onlineExportButton->setObjectName(QStringLiteral("ThSpeedButt_OnlineDatSave"));
+    onlineExportButton->setFixedSize(188, 24);
+    onlineExportButton->setGroupIndex(1);
+    onlineExportButton->setAllowAllUp(true);
+    onlineExportButton->setMargin(-1);
+    onlineExportButton->setLedRadius(10);
+    onlineExportButton->setLayoutDirection(Qt::LeftToRight);
 
     // Hidden controls keep their place, so nothing moves when the spectrum
     // or the button come and go.
-    for (QWidget* control : {static_cast<QWidget*>(Chart_Spectrum),
-                             static_cast<QWidget*>(ThSpeedButt_OnlineDatSave)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(spectrumChart), static_cast<QWidget*>(onlineExportButton)}) {
         QSizePolicy policy = control->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         control->setSizePolicy(policy);
         control->hide();
     }
-    PaintBox_TrendAbs->hide();
+    trendBox->hide();
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addStretch();
-    layout->addWidget(Chart_Spectrum);
-    layout->addWidget(PaintBox_TrendAbs);
-    layout->addWidget(ThSpeedButt_OnlineDatSave);
+    layout->addWidget(spectrumChart);
+    layout->addWidget(trendBox);
+    layout->addWidget(onlineExportButton);
     hide();
 }
 
 void LiveBottomBar::retranslate(const WorkingTexts& texts) {
-    ThSpeedButt_OnlineDatSave->setCaption(texts[msg::ExportOnlineDataButton]);
-    Chart_Spectrum->setAccessibleName(texts[msg::SpectrumChartName]);
+    onlineExportButton->setCaption(texts[msg::ExportOnlineDataButton]);
+    spectrumChart->setAccessibleName(texts[msg::SpectrumChartName]);
 }
 
 void LiveBottomBar::setExportLight(bool dynamicDisplayOn) {
-    ThSpeedButt_OnlineDatSave->colours().clLedColON =
+    onlineExportButton->colours().clLedColON =
         dynamicDisplayOn ? QColor(0x00, 0xFF, 0x00) : QColor(0xFF, 0xFF, 0x00);
-    ThSpeedButt_OnlineDatSave->update();
+    onlineExportButton->update();
 }
 
 } // namespace myovera

@@ -24,9 +24,9 @@ public:
     // yellow while it is switched off.
     void setExportLight(bool dynamicDisplayOn);
 
-    SpectrumChart* Chart_Spectrum;
-    QWidget* PaintBox_TrendAbs; // kept hidden; always in the bar's colour
-    LedSpeedButton* ThSpeedButt_OnlineDatSave;
+    SpectrumChart* spectrumChart;
+    QWidget* trendBox; // kept hidden; always in the bar's colour
+    LedSpeedButton* onlineExportButton;
 };
 
 } // namespace myovera

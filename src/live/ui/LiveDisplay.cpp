@@ -30,19 +30,17 @@ constexpr int BringToFrontMs = 5000;
 
 LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
     : QObject(parent),
-      Timer_Warnung(context.clock.createTimer(&context.host.hostWindow(), WarningDesignMs)),
-      Timer_MaennelVorhol(context.clock.createTimer(&context.host.hostWindow(), BringToFrontMs)),
+      warningTimer(context.clock.createTimer(&context.host.hostWindow(), WarningDesignMs)),
+      figureRaiseTimer(context.clock.createTimer(&context.host.hostWindow(), BringToFrontMs)),
       c_(context), main_(context.host.hostWindow()), pages_(context.host.diagramPages()),
       bottom_(context.host.liveBottomBar()), window_(context.window),
       processor_(live_, context.warnings, context.charts, context.tone), spectrum_(context.charts),
       export_(context.texts), quietTime_(context.clock, context.settings),
       tray_(context.compactEdition) {
-    Timer_Warnung->setObjectName(QStringLiteral("Timer_Warnung"));
-    Timer_MaennelVorhol->setObjectName(QStringLiteral("Timer_MaennelVorhol"));
-    connect(Timer_Warnung, &ProgramTimer::timeout, this,
-            [this] { processor_.allowWarningCheck(); });
-    connect(Timer_MaennelVorhol, &ProgramTimer::timeout, this,
-            &LiveDisplay::bringToFrontTimerElapsed);
+    warningTimer->setObjectName(QStringLiteral("Timer_Warnung"));
+    figureRaiseTimer->setObjectName(QStringLiteral("Timer_MaennelVorhol"));
+    connect(warningTimer, &ProgramTimer::timeout, this, [this] { processor_.allowWarningCheck(); });
+    connect(figureRaiseTimer, &ProgramTimer::timeout, this, &LiveDisplay::bringToFrontTimerElapsed);
 
     DeviceLink& device = c_.device;
     connect(&device, &DeviceLink::livePacket, this, &LiveDisplay::livePacket);
@@ -64,20 +62,19 @@ LiveDisplay::LiveDisplay(const Context& context, QObject* parent)
     connect(&pages_, &DiagramPages::pageShown, this, [this](bool dynamicPage) {
         // The export writes dynamic samples: it is offered on their page only.
         if (!dynamicPage)
-            bottom_.ThSpeedButt_OnlineDatSave->hide();
+            bottom_.onlineExportButton->hide();
     });
     connect(&pages_, &DiagramPages::dynamicDisplayClicked, this,
             &LiveDisplay::dynamicDisplayClicked);
-    connect(bottom_.ThSpeedButt_OnlineDatSave, &LedSpeedButton::clicked, this,
+    connect(bottom_.onlineExportButton, &LedSpeedButton::clicked, this,
             &LiveDisplay::exportButtonClicked);
 
     connect(&window_, &BiofeedbackWindow::figureClicked, this, &LiveDisplay::figureClicked);
     connect(&window_, &BiofeedbackWindow::visibilityChanged, this,
             &LiveDisplay::biofeedbackVisibilityChanged);
-    connect(window_.PDJXPCheckBox_StromSpar, &QCheckBox::clicked, this,
-            &LiveDisplay::powerSavingClicked);
-    connect(window_.PDJXPButt_ShowMain, &QPushButton::clicked, this, &LiveDisplay::showMainClicked);
-    connect(window_.Timer_Stromspar, &ProgramTimer::timeout, this,
+    connect(window_.powerSavingBox, &QCheckBox::clicked, this, &LiveDisplay::powerSavingClicked);
+    connect(window_.showMainButton, &QPushButton::clicked, this, &LiveDisplay::showMainClicked);
+    connect(window_.powerSavingTimer, &ProgramTimer::timeout, this,
             &LiveDisplay::powerSavingTimerElapsed);
     window_.setCloseRequestHandler([this] { return biofeedbackCloseRequested(); });
     connect(&c_.warning, &WarningWindow::warningClosed, this, &LiveDisplay::warningClosed);
@@ -139,14 +136,14 @@ void LiveDisplay::resetLiveChart(Chart chart) {
     if (chart == StaticChart) {
         charts.StaticChartActive = false;
         c_.device.discardBuffers();
-        pages_.Chart_Stat->clear();
+        pages_.staticChart->clear();
         processor_.resetTrend();
         charts.StaticChartActive = true;
     } else {
         charts.DynamicChartActive = false;
         c_.device.discardBuffers();
-        pages_.Chart_Dyn->clear();
-        bottom_.Chart_Spectrum->clear();
+        pages_.dynamicChart->clear();
+        bottom_.spectrumChart->clear();
         charts.DynamicChartActive = true;
     }
 }
@@ -186,7 +183,7 @@ void LiveDisplay::showBiofeedbackWindow(bool fadeOutMain) {
             main_.windowFlags() &
             ~(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint));
         main_.show();
-        bottom_.Chart_Spectrum->hide();
+        bottom_.spectrumChart->hide();
     }
     if (fadeOutMain)
         fadeOutMainWindow();
@@ -202,18 +199,18 @@ void LiveDisplay::setDynamicDisplayChecked(bool checked) {
 }
 
 void LiveDisplay::resetLiveOutputs() {
-    window_.PDJXPCheckBox_StromSpar->setChecked(false);
-    window_.Timer_Stromspar->stop();
+    window_.powerSavingBox->setChecked(false);
+    window_.powerSavingTimer->stop();
     // Without this a later live display would never notice a silent link.
     PowerSaveStarting = false;
     PowerSaveOn = false;
     window_.setPowerSaveOn(false);
     c_.device.setSupervisionHeld(false);
 
-    bottom_.PaintBox_TrendAbs->hide();
-    bottom_.Chart_Spectrum->hide();
-    bottom_.ThSpeedButt_OnlineDatSave->hide();
-    bottom_.ThSpeedButt_OnlineDatSave->setDown(false);
+    bottom_.trendBox->hide();
+    bottom_.spectrumChart->hide();
+    bottom_.onlineExportButton->hide();
+    bottom_.onlineExportButton->setDown(false);
     exportButtonClicked();
 }
 

@@ -105,8 +105,8 @@ public:
     const LiveDataProcessor& processor() const { return processor_; }
     const OnlineExport& onlineExport() const { return export_; }
 
-    ProgramTimer* Timer_Warnung;
-    ProgramTimer* Timer_MaennelVorhol;
+    ProgramTimer* warningTimer;
+    ProgramTimer* figureRaiseTimer;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -23,9 +23,9 @@ constexpr int SwitchWaitMs = 100;
 } // namespace
 
 void LiveDisplay::hideLiveExtras() {
-    bottom_.Chart_Spectrum->hide();
-    bottom_.PaintBox_TrendAbs->hide();
-    bottom_.ThSpeedButt_OnlineDatSave->hide();
+    bottom_.spectrumChart->hide();
+    bottom_.trendBox->hide();
+    bottom_.onlineExportButton->hide();
 }
 
 void LiveDisplay::pageChosen(bool dynamicPage) {
@@ -34,10 +34,10 @@ void LiveDisplay::pageChosen(bool dynamicPage) {
     hideLiveExtras();
     if (PowerSaveOn && dynamicPage) {
         // The dynamic page needs the link all the time.
-        window_.PDJXPCheckBox_StromSpar->setChecked(false);
+        window_.powerSavingBox->setChecked(false);
         powerSavingClicked(false);
-        window_.Timer_Stromspar->setInterval(1);
-        window_.Timer_Stromspar->start();
+        window_.powerSavingTimer->setInterval(1);
+        window_.powerSavingTimer->start();
         c_.clock.waitMs(1000, true);
         pages_.selectDynamicPage();
     }
@@ -50,7 +50,7 @@ void LiveDisplay::pageChosen(bool dynamicPage) {
     selectOutputUntilSampleSeen(DynamicOutput);
     // What the export writes are the dynamic samples: it is offered here.
     bottom_.setExportLight(true);
-    bottom_.ThSpeedButt_OnlineDatSave->show();
+    bottom_.onlineExportButton->show();
 }
 
 void LiveDisplay::dynamicDisplayClicked(bool checked) {

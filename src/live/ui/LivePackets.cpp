@@ -47,7 +47,7 @@ void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
     if (update.warningRaised)
         annotateRecording(QStringLiteral("Trend warning"));
     window_.setBattery(update.battery);
-    applyWarningInterval(*Timer_Warnung, update.warningIntervalMs);
+    applyWarningInterval(*warningTimer, update.warningIntervalMs);
     if (update.warningRaised && minimised_)
         restoreProgram();
     if (update.figureUncovered)
@@ -58,11 +58,11 @@ void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
         bar.setEndColour(update.retest->endColour);
     }
     if (update.staticChartValue) {
-        pages_.Chart_Stat->addStaticSample(timeOfDay(), *update.staticChartValue);
+        pages_.staticChart->addStaticSample(timeOfDay(), *update.staticChartValue);
         if (c_.device.liveOutputMode() == 1) {
             pages_.selectStaticPage();
-            bottom_.PaintBox_TrendAbs->hide();
-            bottom_.Chart_Spectrum->hide();
+            bottom_.trendBox->hide();
+            bottom_.spectrumChart->hide();
         }
     }
     if (update.figure && window_.isVisible() && !minimised_)
@@ -70,7 +70,7 @@ void LiveDisplay::applyLiveUpdate(const LiveUpdate& update) {
     showTrayReading();
     // The trend picture is always in the bar's colour: nothing to clear.
     if (update.dynamicChartValue)
-        pages_.Chart_Dyn->addDynamicSample(*update.dynamicChartValue);
+        pages_.dynamicChart->addDynamicSample(*update.dynamicChartValue);
     if (update.overload)
         showOverload();
     if (update.exportLine && !export_.appendLine(timeOfDay(), *update.exportLine))
@@ -82,7 +82,7 @@ void LiveDisplay::showOverload() {
     // Every packet of a loose electrode says so; the alarm on display goes
     // on by itself instead of beeping again for each of them.
     const MessageWindow& message = c_.message;
-    if (message.isVisible() && message.Label_Message->text() == c_.texts[msg::SignalOverloadAlarm])
+    if (message.isVisible() && message.messageLabel->text() == c_.texts[msg::SignalOverloadAlarm])
         return;
     c_.dialogs.showMessage(c_.texts[msg::SignalOverloadAlarm], AlarmSeconds, false,
                            MessageKind::Alarm, true);
@@ -95,15 +95,15 @@ void LiveDisplay::spectrumPacket(const QByteArray& bytes) {
     const SpectrumContext context{c_.compactEdition, pages_.isVisible(), pages_.dynamicPageActive(),
                                   pages_.dynamicDisplayChecked()};
     const SpectrumUpdate update = spectrum_.process(*bins, context);
-    if (update.chartVisible && bottom_.Chart_Spectrum->isHidden() == *update.chartVisible)
-        bottom_.Chart_Spectrum->setVisible(*update.chartVisible);
+    if (update.chartVisible && bottom_.spectrumChart->isHidden() == *update.chartVisible)
+        bottom_.spectrumChart->setVisible(*update.chartVisible);
     if (update.view)
-        bottom_.Chart_Spectrum->setView(*update.view);
+        bottom_.spectrumChart->setView(*update.view);
 }
 
 void LiveDisplay::showReceiving(bool receiving) {
     window_.setReceiving(receiving);
-    pages_.Panel_Datenempfang->setReceiving(receiving);
+    pages_.receptionIndicator->setReceiving(receiving);
 }
 
 void LiveDisplay::validPacketReceived(bool informationPacket) {
@@ -137,8 +137,8 @@ void LiveDisplay::displayReset() {
 }
 
 void LiveDisplay::identityReceived() {
-    window_.PDJXPCheckBox_StromSpar->setChecked(false);
-    window_.PDJXPCheckBox_StromSpar->setEnabled(true);
+    window_.powerSavingBox->setChecked(false);
+    window_.powerSavingBox->setEnabled(true);
     if (c_.identity.isMeasuring())
         return;
     window_.setCoverShown(true);

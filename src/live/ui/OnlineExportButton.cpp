@@ -22,7 +22,7 @@ bool isRecordingFile(const QString& fileName) {
 } // namespace
 
 void LiveDisplay::exportButtonClicked() {
-    LedSpeedButton& button = *bottom_.ThSpeedButt_OnlineDatSave;
+    LedSpeedButton& button = *bottom_.onlineExportButton;
     if (!button.isDown()) {
         export_.setActive(false); // the file stays open for the next start
         // A recording cannot be continued: it ends.
@@ -108,7 +108,7 @@ bool LiveDisplay::finishRecording() {
 }
 
 void LiveDisplay::recordingFailed() {
-    bottom_.ThSpeedButt_OnlineDatSave->setDown(false);
+    bottom_.onlineExportButton->setDown(false);
     c_.dialogs.showMessage(c_.texts[msg::RecordingWriteErrorAlarm].arg(recording_.errorString()),
                            10, false, MessageKind::Alarm, true);
 }

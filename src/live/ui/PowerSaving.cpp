@@ -33,12 +33,12 @@ void LiveDisplay::powerSavingClicked(bool checked) {
     if (!checked)
         c_.device.setSupervisionHeld(false);
     window_.setPowerSaveOn(PowerSaveOn);
-    window_.Timer_Stromspar->setInterval(SwitchDelayMs);
-    window_.Timer_Stromspar->start();
+    window_.powerSavingTimer->setInterval(SwitchDelayMs);
+    window_.powerSavingTimer->start();
 }
 
 void LiveDisplay::powerSavingTimerElapsed() {
-    ProgramTimer& timer = *window_.Timer_Stromspar;
+    ProgramTimer& timer = *window_.powerSavingTimer;
     if (PowerSaveStarting && PowerSaveOn) {
         timer.stop();
         c_.device.suspendPort();
@@ -56,7 +56,7 @@ void LiveDisplay::powerSavingTimerElapsed() {
 }
 
 void LiveDisplay::switchPowerSavingOff() {
-    window_.Timer_Stromspar->stop();
+    window_.powerSavingTimer->stop();
     // The next second of the supervision opens the port and asks for data.
     c_.device.reconnectAtNextTick();
 }
@@ -78,8 +78,8 @@ void LiveDisplay::runPowerSavingCycle() {
     }
     // Switched during the wait: the switch's own ten seconds count.
     if (!PowerSaveStarting) {
-        window_.Timer_Stromspar->setInterval(sampleCame ? CycleMs : RetryMs);
-        window_.Timer_Stromspar->start();
+        window_.powerSavingTimer->setInterval(sampleCame ? CycleMs : RetryMs);
+        window_.powerSavingTimer->start();
     }
     c_.device.suspendPort();
 }

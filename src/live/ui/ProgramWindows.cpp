@@ -54,12 +54,12 @@ void LiveDisplay::programMinimised(QWidget* from) {
         if (other != from && other->isVisible())
             other->showMinimized();
     }
-    Timer_MaennelVorhol->stop();
+    figureRaiseTimer->stop();
     pages_.setDynamicDisplayChecked(false);
     c_.device.selectLiveOutput(1);
     hideLiveExtras();
     processor_.clearWarning();
-    Timer_Warnung->start();
+    warningTimer->start();
 }
 
 void LiveDisplay::programRestored(QWidget* from) {
@@ -71,7 +71,7 @@ void LiveDisplay::programRestored(QWidget* from) {
     }
     window_.setCoverShown(false);
     c_.warning.hide();
-    Timer_MaennelVorhol->start();
+    figureRaiseTimer->start();
     window_.removeBorder(restoredClientHeight());
 }
 
@@ -138,10 +138,10 @@ bool LiveDisplay::biofeedbackCloseRequested() {
 
 void LiveDisplay::biofeedbackVisibilityChanged(bool visible) {
     if (visible) {
-        Timer_MaennelVorhol->start();
+        figureRaiseTimer->start();
         return;
     }
-    Timer_MaennelVorhol->stop();
+    figureRaiseTimer->stop();
     if (!closingProgram_) {
         main_.show();
         window_.setMainWindowShowing(true, c_.texts);
@@ -161,8 +161,8 @@ void LiveDisplay::figureClicked() {
 
 void LiveDisplay::warningClosed() {
     processor_.clearWarning();
-    Timer_Warnung->stop();
-    Timer_Warnung->start();
+    warningTimer->stop();
+    warningTimer->start();
     window_.setCoverShown(false);
 }
 

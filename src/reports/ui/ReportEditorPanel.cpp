@@ -36,42 +36,39 @@ struct FileTypeTexts {
 
 ReportEditorPanel::ReportEditorPanel(const WorkingTexts& texts, UserDialogs& dialogs, Clock& clock,
                                      SettingsStore& settings, QWidget* parent)
-    : QFrame(parent), RichViewEdit_Report(new ReportEditor(this)),
-      PDJXPButton_Save_RTF(panellook::makeButton(this, "PDJXPButton_Save_RTF")),
-      PDJXPButton_Save_HTML(panellook::makeButton(this, "PDJXPButton_Save_HTML")),
-      PDJXPButton_Save_PDF(panellook::makeButton(this, "PDJXPButton_Save_PDF")),
-      PDJXPButt_SaveToDB(panellook::makeButton(this, "PDJXPButt_SaveToDB")),
-      PDJXPButton_PrintPreview(panellook::makeButton(this, "PDJXPButton_PrintPreview")),
-      PDJXPButton_Print(panellook::makeButton(this, "PDJXPButton_Print")), texts_(texts),
+    : QFrame(parent), reportEditor(new ReportEditor(this)),
+      rtfButton(panellook::makeButton(this, "PDJXPButton_Save_RTF")),
+      htmlButton(panellook::makeButton(this, "PDJXPButton_Save_HTML")),
+      pdfButton(panellook::makeButton(this, "PDJXPButton_Save_PDF")),
+      saveToDatabaseButton(panellook::makeButton(this, "PDJXPButt_SaveToDB")),
+      printPreviewButton(panellook::makeButton(this, "PDJXPButton_PrintPreview")),
+      printButton(panellook::makeButton(this, "PDJXPButton_Print")), texts_(texts),
       dialogs_(dialogs), clock_(clock) {
     setObjectName(QStringLiteral("Panel_ContainerBericht"));
     panellook::styleContainer(*this);
-    RichViewEdit_Report->setFixedSize(EditorSize);
+    reportEditor->setFixedSize(EditorSize);
     setFixedWidth(EditorSize.width() + 28);
 
     // Two rows of three, in reading order: the files, then the database and
     // the paper.
     auto* buttons = new QGridLayout;
     buttons->setSpacing(6);
-    const QList<QPushButton*> order{PDJXPButton_Save_RTF,     PDJXPButton_Save_HTML,
-                                    PDJXPButton_Save_PDF,     PDJXPButt_SaveToDB,
-                                    PDJXPButton_PrintPreview, PDJXPButton_Print};
+    const QList<QPushButton*> order{rtfButton,          htmlButton, pdfButton, saveToDatabaseButton,
+                                    printPreviewButton, printButton};
     for (int i = 0; i < order.size(); ++i)
         buttons->addWidget(order[i], i / 3, i % 3);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
-    layout->addWidget(RichViewEdit_Report);
+    layout->addWidget(reportEditor);
     layout->addLayout(buttons);
 
-    connect(PDJXPButton_Save_RTF, &QPushButton::clicked, this, [this] { exportAs(FileType::Rtf); });
-    connect(PDJXPButton_Save_HTML, &QPushButton::clicked, this,
-            [this] { exportAs(FileType::Html); });
-    connect(PDJXPButton_Save_PDF, &QPushButton::clicked, this, [this] { exportAs(FileType::Pdf); });
-    connect(PDJXPButt_SaveToDB, &QPushButton::clicked, this, &ReportEditorPanel::saveRequested);
-    connect(PDJXPButton_PrintPreview, &QPushButton::clicked, this,
-            &ReportEditorPanel::printPreview);
-    connect(PDJXPButton_Print, &QPushButton::clicked, this, &ReportEditorPanel::print);
+    connect(rtfButton, &QPushButton::clicked, this, [this] { exportAs(FileType::Rtf); });
+    connect(htmlButton, &QPushButton::clicked, this, [this] { exportAs(FileType::Html); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] { exportAs(FileType::Pdf); });
+    connect(saveToDatabaseButton, &QPushButton::clicked, this, &ReportEditorPanel::saveRequested);
+    connect(printPreviewButton, &QPushButton::clicked, this, &ReportEditorPanel::printPreview);
+    connect(printButton, &QPushButton::clicked, this, &ReportEditorPanel::print);
     chooseFile_ = [this, &settings](const QString& title, const QString& proposedName,
                                     const QString& filter) {
         return chooseExportFile(window(), settings, title, proposedName, {filter}).path;
@@ -80,26 +77,26 @@ ReportEditorPanel::ReportEditorPanel(const WorkingTexts& texts, UserDialogs& dia
 }
 
 QTextDocument& ReportEditorPanel::document() {
-    return *RichViewEdit_Report->document();
+    return *reportEditor->document();
 }
 
 void ReportEditorPanel::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
-    RichViewEdit_Report->setFocus();
+    reportEditor->setFocus();
 }
 
 void ReportEditorPanel::setDatabaseButtonVisible(bool visible) {
-    PDJXPButt_SaveToDB->setVisible(visible);
+    saveToDatabaseButton->setVisible(visible);
 }
 
 void ReportEditorPanel::retranslate(const WorkingTexts& texts) {
-    RichViewEdit_Report->setAccessibleName(texts[msg::ReportEditorName]);
-    PDJXPButton_Save_RTF->setText(texts[msg::SaveRtfButton]);
-    PDJXPButton_Save_HTML->setText(texts[msg::SaveHtmlButton]);
-    PDJXPButton_Save_PDF->setText(texts[msg::SavePdfButton]);
-    PDJXPButt_SaveToDB->setText(texts[msg::SaveReportButton]);
-    PDJXPButton_PrintPreview->setText(texts[msg::PrintPreviewButton]);
-    PDJXPButton_Print->setText(texts[msg::PrintButton]);
+    reportEditor->setAccessibleName(texts[msg::ReportEditorName]);
+    rtfButton->setText(texts[msg::SaveRtfButton]);
+    htmlButton->setText(texts[msg::SaveHtmlButton]);
+    pdfButton->setText(texts[msg::SavePdfButton]);
+    saveToDatabaseButton->setText(texts[msg::SaveReportButton]);
+    printPreviewButton->setText(texts[msg::PrintPreviewButton]);
+    printButton->setText(texts[msg::PrintButton]);
 }
 
 void ReportEditorPanel::exportAs(FileType type) {

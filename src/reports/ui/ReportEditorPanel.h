@@ -33,13 +33,13 @@ public:
     void setDatabaseButtonVisible(bool visible);
     void retranslate(const WorkingTexts& texts);
 
-    ReportEditor* RichViewEdit_Report;
-    QPushButton* PDJXPButton_Save_RTF;
-    QPushButton* PDJXPButton_Save_HTML;
-    QPushButton* PDJXPButton_Save_PDF;
-    QPushButton* PDJXPButt_SaveToDB;
-    QPushButton* PDJXPButton_PrintPreview;
-    QPushButton* PDJXPButton_Print;
+    ReportEditor* reportEditor;
+    QPushButton* rtfButton;
+    QPushButton* htmlButton;
+    QPushButton* pdfButton;
+    QPushButton* saveToDatabaseButton;
+    QPushButton* printPreviewButton;
+    QPushButton* printButton;
 
 protected:
     void showEvent(QShowEvent* event) override; // the caret goes into the editor

@@ -53,47 +53,45 @@ ReportListPanel::ReportListPanel(Database& db, UserDialogs& dialogs, const Worki
                                  QWidget* parent)
     : SelectionPanel(reportRows(db), dialogs, texts, "Panel_ContainerChooseBerichte",
                      "PDJLabel_Berichte", parent),
-      PDJLabel_Berichte(leadLabel()),
-      PDJXPDBGrid_PatBericht(new DataGrid(patientRows(db), PatientColumnWidths, this)),
-      PDJLabel_Titel(panellook::makeLabel(this, "PDJLabel_Titel")),
-      PDJLabel_Erstellt(panellook::makeLabel(this, "PDJLabel_Erstellt")),
-      PDJLabel_Geaendert(panellook::makeLabel(this, "PDJLabel_Geaendert")),
-      PDJXPDBGrid_Berichte(new DataGrid(reportRows(db), {}, this)),
-      PDJXPButt_DeleteBerichte(panellook::makeButton(this, "PDJXPButt_DeleteBerichte")), db_(db) {
+      patientGrid(new DataGrid(patientRows(db), PatientColumnWidths, this)),
+      titleLabel(panellook::makeLabel(this, "PDJLabel_Titel")),
+      createdLabel(panellook::makeLabel(this, "PDJLabel_Erstellt")),
+      changedLabel(panellook::makeLabel(this, "PDJLabel_Geaendert")),
+      reportGrid(new DataGrid(reportRows(db), {}, this)),
+      deleteButton(panellook::makeButton(this, "PDJXPButt_DeleteBerichte")), db_(db) {
     // The patient whose reports these are, in one row.
-    PDJXPDBGrid_PatBericht->setObjectName(QStringLiteral("PDJXPDBGrid_PatBericht"));
-    PDJXPDBGrid_PatBericht->showCurrentRowOnly();
-    PDJXPDBGrid_Berichte->setObjectName(QStringLiteral("PDJXPDBGrid_Berichte"));
-    PDJXPDBGrid_Berichte->setFixedHeight(VisibleReports * DataGrid::RowHeight + 2);
-    QHeaderView* columns = PDJXPDBGrid_Berichte->horizontalHeader();
+    patientGrid->setObjectName(QStringLiteral("PDJXPDBGrid_PatBericht"));
+    patientGrid->showCurrentRowOnly();
+    reportGrid->setObjectName(QStringLiteral("PDJXPDBGrid_Berichte"));
+    reportGrid->setFixedHeight(VisibleReports * DataGrid::RowHeight + 2);
+    QHeaderView* columns = reportGrid->horizontalHeader();
     columns->setStretchLastSection(false);
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
-    PDJXPDBGrid_Berichte->setColumnWidth(1, dateColumnWidth(*PDJXPDBGrid_Berichte, CreatedWidth));
-    PDJXPDBGrid_Berichte->setColumnWidth(2, dateColumnWidth(*PDJXPDBGrid_Berichte, ChangedWidth));
+    reportGrid->setColumnWidth(1, dateColumnWidth(*reportGrid, CreatedWidth));
+    reportGrid->setColumnWidth(2, dateColumnWidth(*reportGrid, ChangedWidth));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(PDJXPButt_DeleteBerichte);
-    panelLayout()->addWidget(PDJXPDBGrid_PatBericht);
-    panelLayout()->addLayout(panellook::makeColumnTitles(
-        *PDJXPDBGrid_Berichte, {PDJLabel_Titel, PDJLabel_Erstellt, PDJLabel_Geaendert}));
-    panelLayout()->addWidget(PDJXPDBGrid_Berichte);
+    buttons->addWidget(deleteButton);
+    panelLayout()->addWidget(patientGrid);
+    panelLayout()->addLayout(
+        panellook::makeColumnTitles(*reportGrid, {titleLabel, createdLabel, changedLabel}));
+    panelLayout()->addWidget(reportGrid);
     panelLayout()->addLayout(buttons);
 
-    connect(PDJXPButt_DeleteBerichte, &QPushButton::clicked, this,
-            &ReportListPanel::deleteReportClicked);
+    connect(deleteButton, &QPushButton::clicked, this, &ReportListPanel::deleteReportClicked);
     retranslate(texts);
     updateButtons();
 }
 
 void ReportListPanel::retranslate(const WorkingTexts& texts) {
-    PDJLabel_Berichte->setText(texts[msg::ChooseReportPrompt]);
-    PDJLabel_Titel->setText(texts[msg::ReportTitleColumnTitle]);
-    PDJLabel_Erstellt->setText(texts[msg::CreatedColumnTitle]);
-    PDJLabel_Geaendert->setText(texts[msg::LastChangedColumnTitle]);
-    PDJXPDBGrid_PatBericht->setAccessibleName(texts[msg::ShowReportsPatientPrompt]);
-    PDJXPDBGrid_Berichte->setAccessibleName(texts[msg::ChooseReportPrompt]);
-    PDJXPButt_DeleteBerichte->setText(texts[msg::DeleteReportButton]);
+    leadLabel()->setText(texts[msg::ChooseReportPrompt]);
+    titleLabel->setText(texts[msg::ReportTitleColumnTitle]);
+    createdLabel->setText(texts[msg::CreatedColumnTitle]);
+    changedLabel->setText(texts[msg::LastChangedColumnTitle]);
+    patientGrid->setAccessibleName(texts[msg::ShowReportsPatientPrompt]);
+    reportGrid->setAccessibleName(texts[msg::ChooseReportPrompt]);
+    deleteButton->setText(texts[msg::DeleteReportButton]);
 }
 
 void ReportListPanel::showReports() {
@@ -101,7 +99,7 @@ void ReportListPanel::showReports() {
 }
 
 void ReportListPanel::updateButtons() {
-    PDJXPButt_DeleteBerichte->setEnabled(hasRows());
+    deleteButton->setEnabled(hasRows());
 }
 
 // Errors are ignored: the grid goes on showing the table's rows.

@@ -23,13 +23,12 @@ public:
     void showReports();
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* PDJLabel_Berichte;
-    DataGrid* PDJXPDBGrid_PatBericht;
-    QLabel* PDJLabel_Titel;
-    QLabel* PDJLabel_Erstellt;
-    QLabel* PDJLabel_Geaendert;
-    DataGrid* PDJXPDBGrid_Berichte;
-    QPushButton* PDJXPButt_DeleteBerichte;
+    DataGrid* patientGrid;
+    QLabel* titleLabel;
+    QLabel* createdLabel;
+    QLabel* changedLabel;
+    DataGrid* reportGrid;
+    QPushButton* deleteButton;
 
 protected:
     void updateButtons() override;

@@ -11,50 +11,49 @@
 namespace myovera {
 
 ReportTitlePanel::ReportTitlePanel(const WorkingTexts& texts, QWidget* parent)
-    : QFrame(parent),
-      PDJLabel_BerichtTitel(panellook::makeLeadLabel(this, "PDJLabel_BerichtTitel")),
-      PDJXPEdit_BerichtTitel(new QLineEdit(this)),
+    : QFrame(parent), titleLabel(panellook::makeLeadLabel(this, "PDJLabel_BerichtTitel")),
+      titleEdit(new QLineEdit(this)),
       titleCutNote(panellook::makeLabel(this, "Label_TitleCutNote")) {
     setObjectName(QStringLiteral("Panel_ContainerBerichtTitel"));
     panellook::styleContainer(*this);
-    PDJXPEdit_BerichtTitel->setObjectName(QStringLiteral("PDJXPEdit_BerichtTitel"));
-    PDJXPEdit_BerichtTitel->setMaxLength(int(ReportTitleLength));
-    PDJLabel_BerichtTitel->setBuddy(PDJXPEdit_BerichtTitel);
+    titleEdit->setObjectName(QStringLiteral("PDJXPEdit_BerichtTitel"));
+    titleEdit->setMaxLength(int(ReportTitleLength));
+    titleLabel->setBuddy(titleEdit);
     titleCutNote->setWordWrap(true);
     titleCutNote->hide();
     // The line edit stops typing and cuts pasted text at its greatest length;
     // the note says so until the title is shorter again.
-    connect(PDJXPEdit_BerichtTitel, &QLineEdit::inputRejected, this, [this] {
-        if (PDJXPEdit_BerichtTitel->text().size() >= PDJXPEdit_BerichtTitel->maxLength())
+    connect(titleEdit, &QLineEdit::inputRejected, this, [this] {
+        if (titleEdit->text().size() >= titleEdit->maxLength())
             showTitleCutNote(true);
     });
-    connect(PDJXPEdit_BerichtTitel, &QLineEdit::textChanged, this, [this](const QString& title) {
-        if (title.size() < PDJXPEdit_BerichtTitel->maxLength())
+    connect(titleEdit, &QLineEdit::textChanged, this, [this](const QString& title) {
+        if (title.size() < titleEdit->maxLength())
             showTitleCutNote(false);
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 12);
-    layout->addWidget(PDJLabel_BerichtTitel);
-    layout->addWidget(PDJXPEdit_BerichtTitel);
+    layout->addWidget(titleLabel);
+    layout->addWidget(titleEdit);
     layout->addWidget(titleCutNote);
     retranslate(texts);
 }
 
 void ReportTitlePanel::retranslate(const WorkingTexts& texts) {
-    PDJLabel_BerichtTitel->setText(texts[msg::ReportTitlePrompt]);
-    PDJXPEdit_BerichtTitel->setAccessibleName(texts[msg::ReportTitleColumnTitle]);
+    titleLabel->setText(texts[msg::ReportTitlePrompt]);
+    titleEdit->setAccessibleName(texts[msg::ReportTitleColumnTitle]);
     titleCutNote->setText(texts[msg::ReportTitleCutNote]);
 }
 
 void ReportTitlePanel::showTitleCutNote(bool shown) {
     titleCutNote->setVisible(shown);
     // A screen reader hears the note with the field.
-    PDJXPEdit_BerichtTitel->setAccessibleDescription(shown ? titleCutNote->text() : QString());
+    titleEdit->setAccessibleDescription(shown ? titleCutNote->text() : QString());
 }
 
 void ReportTitlePanel::showEvent(QShowEvent* event) {
     QFrame::showEvent(event);
-    PDJXPEdit_BerichtTitel->setFocus();
+    titleEdit->setFocus();
 }
 
 } // namespace myovera

@@ -16,8 +16,8 @@ public:
     explicit ReportTitlePanel(const WorkingTexts& texts, QWidget* parent = nullptr);
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* PDJLabel_BerichtTitel;
-    QLineEdit* PDJXPEdit_BerichtTitel;
+    QLabel* titleLabel;
+    QLineEdit* titleEdit;
     // Says so when a typed or pasted title was cut at its greatest length.
     QLabel* titleCutNote;
 

@@ -102,7 +102,7 @@ void ReportWindows::startQuickReport(bool dynamicDiagram, bool staticDiagram) {
 void ReportWindows::prepareEditor(bool databaseButton) {
     editorPanel_->setDatabaseButtonVisible(databaseButton && db_);
     // The report is shown from its head.
-    editorPanel_->RichViewEdit_Report->moveCursor(QTextCursor::Start);
+    editorPanel_->reportEditor->moveCursor(QTextCursor::Start);
 }
 
 void ReportWindows::showReportList() {
@@ -126,11 +126,11 @@ bool ReportWindows::openStoredReport() {
 }
 
 void ReportWindows::clearTitle() {
-    titlePanel_->PDJXPEdit_BerichtTitel->clear();
+    titlePanel_->titleEdit->clear();
 }
 
 QString ReportWindows::typedTitle() const {
-    return titlePanel_->PDJXPEdit_BerichtTitel->text();
+    return titlePanel_->titleEdit->text();
 }
 
 bool ReportWindows::saveReport(bool newReport, const QString& title) {

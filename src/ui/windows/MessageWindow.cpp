@@ -176,33 +176,33 @@ void WrappingButton::paintEvent(QPaintEvent*) {
 MessageWindow::MessageWindow(Clock& clock, Tone& tone, GreyOut& greyOut, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      Label_Message(new WrappingLabel), PDJXPButt_Close(new WrappingButton(this)),
-      Timer_Message(clock.createTimer(this, TickMs)), tone_(tone), greyOut_(greyOut) {
+      messageLabel(new WrappingLabel), closeButton(new WrappingButton(this)),
+      closeTimer(clock.createTimer(this, TickMs)), tone_(tone), greyOut_(greyOut) {
     setObjectName(QStringLiteral("Form_Message"));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(547, 506);
 
-    Label_Message->setObjectName(QStringLiteral("Label_Message"));
-    Label_Message->setText(NoMessageText);
-    Label_Message->setAlignment(Qt::AlignCenter);
-    Label_Message->setFont(windowlook::textFont());
-    windowlook::scrollingLabel(Label_Message, this)->setGeometry(5, 2, 537, 465);
+    messageLabel->setObjectName(QStringLiteral("Label_Message"));
+    messageLabel->setText(NoMessageText);
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setFont(windowlook::textFont());
+    windowlook::scrollingLabel(messageLabel, this)->setGeometry(5, 2, 537, 465);
 
-    PDJXPButt_Close->setObjectName(QStringLiteral("PDJXPButt_Close"));
-    PDJXPButt_Close->setFont(windowlook::textFont());
-    PDJXPButt_Close->setText(QStringLiteral("Close"));
-    PDJXPButt_Close->setGeometry(width() - 163 - 5, height() - 33 - 4, 163, 33);
-    connect(PDJXPButt_Close, &QPushButton::clicked, this, &MessageWindow::closeMessageWindow);
+    closeButton->setObjectName(QStringLiteral("PDJXPButt_Close"));
+    closeButton->setFont(windowlook::textFont());
+    closeButton->setText(QStringLiteral("Close"));
+    closeButton->setGeometry(width() - 163 - 5, height() - 33 - 4, 163, 33);
+    connect(closeButton, &QPushButton::clicked, this, &MessageWindow::closeMessageWindow);
 
-    Timer_Message->setObjectName(QStringLiteral("Timer_Message"));
-    connect(Timer_Message, &ProgramTimer::timeout, this, &MessageWindow::messageTimerElapsed);
+    closeTimer->setObjectName(QStringLiteral("Timer_Message"));
+    connect(closeTimer, &ProgramTimer::timeout, this, &MessageWindow::messageTimerElapsed);
 
     applyColour(background_);
 }
 
 void MessageWindow::showMessageWindow(const QString& text, int durationSeconds, bool greyOut,
-                                      MessageKind kind, QWidget* owner, bool closeButton) {
+                                      MessageKind kind, QWidget* owner, bool withCloseButton) {
     const auto kindValue = static_cast<quint8>(kind);
     if (kindValue < currentKind_)
         return;
@@ -215,22 +215,22 @@ void MessageWindow::showMessageWindow(const QString& text, int durationSeconds, 
     if (kindValue < currentKind_)
         return;
 
-    PDJXPButt_Close->setVisible(closeButton);
+    closeButton->setVisible(withCloseButton);
 
-    Timer_Message->stop();
+    closeTimer->stop();
     tickCount_ = 0;
     beepCount_ = 0;
     currentKind_ = kindValue;
     beep();
 
-    Label_Message->setText(text);
+    messageLabel->setText(text);
     const KindLook look = lookOf(kind);
     applyColour(look.colour);
     beepInterval_ = look.beepInterval;
 
     duration_ = durationSeconds;
     if (duration_ > 0)
-        Timer_Message->start();
+        closeTimer->start();
 
     GreyOut::keepUsable(*this);
     if (!isVisible())
@@ -241,13 +241,13 @@ void MessageWindow::showMessageWindow(const QString& text, int durationSeconds, 
 }
 
 void MessageWindow::closeMessageWindow() {
-    Timer_Message->stop();
+    closeTimer->stop();
     duration_ = 0;
     tickCount_ = 0;
     beepCount_ = 0;
     beepInterval_ = 0;
     currentKind_ = 0;
-    Label_Message->setText(NoMessageText);
+    messageLabel->setText(NoMessageText);
     hide();
     greyOut_.release(DimHolder::Message);
 }
@@ -269,7 +269,7 @@ void MessageWindow::messageTimerElapsed() {
 void MessageWindow::closeEvent(QCloseEvent* event) {
     // A close request counts as the close button; a message without one (a
     // wait message) is ended by its caller only.
-    if (PDJXPButt_Close->isHidden()) {
+    if (closeButton->isHidden()) {
         event->ignore();
         return;
     }
@@ -285,11 +285,11 @@ void MessageWindow::setBackgroundColour(const QColor& c) {
 
 void MessageWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::VersionText]);
-    PDJXPButt_Close->setText(texts[msg::MessageWindowCloseButton]);
+    closeButton->setText(texts[msg::MessageWindowCloseButton]);
 }
 
 void MessageWindow::applyColour(const QColor& c) {
-    setStyleSheet(windowlook::styleSheet(objectName(), Label_Message->objectName(), c));
+    setStyleSheet(windowlook::styleSheet(objectName(), messageLabel->objectName(), c));
 }
 
 void MessageWindow::beep() {

@@ -28,16 +28,16 @@ public:
     // Shows text unless a message of a higher kind is up (then it is dropped).
     // durationSeconds <= 0: stays until closed.
     void showMessageWindow(const QString& text, int durationSeconds, bool greyOut, MessageKind kind,
-                           QWidget* owner, bool closeButton);
+                           QWidget* owner, bool withCloseButton);
     void closeMessageWindow();
     quint8 currentKind() const { return currentKind_; }
 
     void setBackgroundColour(const QColor& c);
     void retranslate(const WorkingTexts& texts);
 
-    QLabel* Label_Message;
-    QPushButton* PDJXPButt_Close;
-    ProgramTimer* Timer_Message;
+    QLabel* messageLabel;
+    QPushButton* closeButton;
+    ProgramTimer* closeTimer;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

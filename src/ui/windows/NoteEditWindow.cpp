@@ -9,38 +9,37 @@ namespace myovera {
 
 NoteEditWindow::NoteEditWindow(const WorkingTexts& texts, GreyOut& greyOut, QWidget* parent)
     : EditWindow(greyOut, DimHolder::MemoEdit, "TForm_EditMemo", parent),
-      PDJXPDBMemo_EditMemo(new QPlainTextEdit(this)),
-      PDJXPButt_Cancel(makeButton("PDJXPButt_Cancel")),
-      PDJXPButt_Post(makeButton("PDJXPButt_Post")) {
-    PDJXPDBMemo_EditMemo->setObjectName(QStringLiteral("PDJXPDBMemo_EditMemo"));
-    PDJXPDBMemo_EditMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PDJXPDBMemo_EditMemo->setTabChangesFocus(true);
-    PDJXPDBMemo_EditMemo->setFixedSize(420, 160);
+      noteEdit(new QPlainTextEdit(this)), cancelButton(makeButton("PDJXPButt_Cancel")),
+      acceptButton(makeButton("PDJXPButt_Post")) {
+    noteEdit->setObjectName(QStringLiteral("PDJXPDBMemo_EditMemo"));
+    noteEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    noteEdit->setTabChangesFocus(true);
+    noteEdit->setFixedSize(420, 160);
 
-    layOut({PDJXPDBMemo_EditMemo}, PDJXPButt_Cancel, PDJXPButt_Post);
+    layOut({noteEdit}, cancelButton, acceptButton);
 
-    connect(PDJXPButt_Post, &QPushButton::clicked, this, &QDialog::accept);
-    connect(PDJXPButt_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(acceptButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     retranslate(texts);
 }
 
 void NoteEditWindow::retranslate(const WorkingTexts& texts) {
     setWindowTitle(texts[msg::NotesWindowTitle]);
-    PDJXPDBMemo_EditMemo->setAccessibleName(texts[msg::NotesLabel]);
-    PDJXPButt_Cancel->setText(texts[msg::DiscardButton]);
-    PDJXPButt_Post->setText(texts[msg::AcceptButton]);
+    noteEdit->setAccessibleName(texts[msg::NotesLabel]);
+    cancelButton->setText(texts[msg::DiscardButton]);
+    acceptButton->setText(texts[msg::AcceptButton]);
 }
 
 std::optional<QString> NoteEditWindow::editNote(const QString& note, QWidget* owner) {
-    PDJXPDBMemo_EditMemo->setPlainText(note);
+    noteEdit->setPlainText(note);
     if (showDimmed(owner) != QDialog::Accepted)
         return std::nullopt;
-    return PDJXPDBMemo_EditMemo->toPlainText();
+    return noteEdit->toPlainText();
 }
 
 void NoteEditWindow::showEvent(QShowEvent* event) {
     EditWindow::showEvent(event);
-    PDJXPDBMemo_EditMemo->setFocus();
+    noteEdit->setFocus();
 }
 
 } // namespace myovera

@@ -22,9 +22,9 @@ public:
     std::optional<QString> editNote(const QString& note, QWidget* owner);
     void retranslate(const WorkingTexts& texts);
 
-    QPlainTextEdit* PDJXPDBMemo_EditMemo;
-    QPushButton* PDJXPButt_Cancel;
-    QPushButton* PDJXPButt_Post;
+    QPlainTextEdit* noteEdit;
+    QPushButton* cancelButton;
+    QPushButton* acceptButton;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -28,27 +28,27 @@ constexpr int BottomMargin = 12;
 QuestionWindow::QuestionWindow(GreyOut& greyOut, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      Panel_Diag_2Butt(new QWidget(this)), PDJLabel_Diag2ButtFrage(new WrappingLabel),
-      PDJXPButt_Diag2Butt_AWLi(new WrappingButton(Panel_Diag_2Butt)),
-      PDJXPButt_Diag2Butt_AWRe(new WrappingButton(Panel_Diag_2Butt)), greyOut_(greyOut),
-      questionArea_(windowlook::scrollingLabel(PDJLabel_Diag2ButtFrage, Panel_Diag_2Butt)) {
+      questionPanel(new QWidget(this)), questionLabel(new WrappingLabel),
+      leftAnswerButton(new WrappingButton(questionPanel)),
+      rightAnswerButton(new WrappingButton(questionPanel)), greyOut_(greyOut),
+      questionArea_(windowlook::scrollingLabel(questionLabel, questionPanel)) {
     setObjectName(QStringLiteral("Form_Dialog"));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Panel_Diag_2Butt->setObjectName(QStringLiteral("Panel_Diag_2Butt"));
-    Panel_Diag_2Butt->hide();
+    questionPanel->setObjectName(QStringLiteral("Panel_Diag_2Butt"));
+    questionPanel->hide();
 
-    PDJLabel_Diag2ButtFrage->setObjectName(QStringLiteral("PDJLabel_Diag2ButtFrage"));
-    PDJLabel_Diag2ButtFrage->setAlignment(Qt::AlignCenter);
-    PDJLabel_Diag2ButtFrage->setFont(windowlook::textFont());
+    questionLabel->setObjectName(QStringLiteral("PDJLabel_Diag2ButtFrage"));
+    questionLabel->setAlignment(Qt::AlignCenter);
+    questionLabel->setFont(windowlook::textFont());
 
-    PDJXPButt_Diag2Butt_AWLi->setObjectName(QStringLiteral("PDJXPButt_Diag2Butt_AWLi"));
-    PDJXPButt_Diag2Butt_AWRe->setObjectName(QStringLiteral("PDJXPButt_Diag2Butt_AWRe"));
-    for (QPushButton* button : {PDJXPButt_Diag2Butt_AWLi, PDJXPButt_Diag2Butt_AWRe})
+    leftAnswerButton->setObjectName(QStringLiteral("PDJXPButt_Diag2Butt_AWLi"));
+    rightAnswerButton->setObjectName(QStringLiteral("PDJXPButt_Diag2Butt_AWRe"));
+    for (QPushButton* button : {leftAnswerButton, rightAnswerButton})
         button->setFont(windowlook::textFont());
-    connect(PDJXPButt_Diag2Butt_AWLi, &QPushButton::clicked, this, [this] { answer(1); });
-    connect(PDJXPButt_Diag2Butt_AWRe, &QPushButton::clicked, this, [this] { answer(2); });
+    connect(leftAnswerButton, &QPushButton::clicked, this, [this] { answer(1); });
+    connect(rightAnswerButton, &QPushButton::clicked, this, [this] { answer(2); });
 
     setBackgroundColour(QColor(192, 220, 192));
     fitToQuestion();
@@ -56,13 +56,13 @@ QuestionWindow::QuestionWindow(GreyOut& greyOut, QWidget* parent)
 
 int QuestionWindow::askQuestion(const QString& question, const QString& leftCaption,
                                 const QString& rightCaption, QWidget* owner, int focusedAnswer) {
-    PDJLabel_Diag2ButtFrage->setText(question);
-    PDJXPButt_Diag2Butt_AWLi->setText(leftCaption);
-    PDJXPButt_Diag2Butt_AWRe->setText(rightCaption);
+    questionLabel->setText(question);
+    leftAnswerButton->setText(leftCaption);
+    rightAnswerButton->setText(rightCaption);
     fitToQuestion();
     windowlook::centreOnScreen(this);
-    Panel_Diag_2Butt->show();
-    (focusedAnswer == 2 ? PDJXPButt_Diag2Butt_AWRe : PDJXPButt_Diag2Butt_AWLi)->setFocus();
+    questionPanel->show();
+    (focusedAnswer == 2 ? rightAnswerButton : leftAnswerButton)->setFocus();
 
     greyOut_.showModalDimmed(*this, DimHolder::Question, owner);
     return answer_;
@@ -89,22 +89,22 @@ void QuestionWindow::keyPressEvent(QKeyEvent* event) {
 
 void QuestionWindow::fitToQuestion() {
     // The window grows with a long question; 393 x 249 for a short one.
-    const int needed = PDJLabel_Diag2ButtFrage->heightForWidth(TextWidth);
+    const int needed = questionLabel->heightForWidth(TextWidth);
     const int textHeight = std::clamp(needed, TextHeight, MaxTextHeight);
     const int buttonTop = Margin + textHeight + ButtonGap;
     const int width = TextWidth + 2 * Margin;
     const int height = buttonTop + ButtonHeight + BottomMargin;
 
     questionArea_->setGeometry(Margin, Margin, TextWidth, textHeight);
-    PDJXPButt_Diag2Butt_AWLi->setGeometry(Margin, buttonTop, ButtonWidth, ButtonHeight);
-    PDJXPButt_Diag2Butt_AWRe->setGeometry(width - Margin - ButtonWidth, buttonTop, ButtonWidth,
-                                          ButtonHeight);
-    Panel_Diag_2Butt->setGeometry(0, 0, width, height);
+    leftAnswerButton->setGeometry(Margin, buttonTop, ButtonWidth, ButtonHeight);
+    rightAnswerButton->setGeometry(width - Margin - ButtonWidth, buttonTop, ButtonWidth,
+                                   ButtonHeight);
+    questionPanel->setGeometry(0, 0, width, height);
     setFixedSize(width, height);
 }
 
 void QuestionWindow::setBackgroundColour(const QColor& c) {
-    setStyleSheet(windowlook::styleSheet(objectName(), PDJLabel_Diag2ButtFrage->objectName(), c));
+    setStyleSheet(windowlook::styleSheet(objectName(), questionLabel->objectName(), c));
 }
 
 void QuestionWindow::retranslate(const WorkingTexts& texts) {

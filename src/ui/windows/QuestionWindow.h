@@ -26,10 +26,10 @@ public:
     void setBackgroundColour(const QColor& c);
     void retranslate(const WorkingTexts& texts);
 
-    QWidget* Panel_Diag_2Butt;
-    QLabel* PDJLabel_Diag2ButtFrage;
-    QPushButton* PDJXPButt_Diag2Butt_AWLi;
-    QPushButton* PDJXPButt_Diag2Butt_AWRe;
+    QWidget* questionPanel;
+    QLabel* questionLabel;
+    QPushButton* leftAnswerButton;
+    QPushButton* rightAnswerButton;
 
 public Q_SLOTS:
     void reject() override; // refused: only an answer closes the window

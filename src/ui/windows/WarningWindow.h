@@ -26,10 +26,10 @@ public:
     // Warnings come again (the 30 minutes are over, or the program restarts).
     void endSuppression();
 
-    QLabel* PDJLabel_Warnung;
-    QPushButton* PDJXPButton_noWarnings;
-    QPushButton* PDJXPButt_Close;
-    ProgramTimer* Timer_NoWarning;
+    QLabel* warningLabel;
+    QPushButton* noWarningsButton;
+    QPushButton* closeButton;
+    ProgramTimer* noWarningTimer;
 
 Q_SIGNALS:
     // The warning was dismissed (both buttons): restart Timer_Warnung and hide
