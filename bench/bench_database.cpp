@@ -10,12 +10,13 @@
 // Targets: each under 100 ms, FindPatientByCode under 300 ms, storing a
 // read-out under a second.
 #include "PracticeDatabase.h"
+#include "db/CurrentSelection.h"
 #include "db/Database.h"
 #include "db/DatabaseOpening.h"
 #include "db/DatabaseUserInterface.h"
+#include "db/DbTable.h"
 #include "db/GridSources.h"
-#include "db/MeasurementRows.h"
-#include "db/PatientCode.h"
+#include "db/PatientMeasurements.h"
 #include "i18n/MessageCatalogue.h"
 #include "settings/SettingsStore.h"
 #include "ui/grids/DataGrid.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     Figures opening, grid, follow, findLast, findNone, locate, storing;
     for (int run = 0; run < Runs; ++run) {
         Database db;
+        CurrentSelection selection(db);
+        const GridSource patientGrid = patientRows(db);
         DatabaseOpening procedure(db, store, texts, ui);
         QElapsedTimer timer;
         timer.start();
@@ -106,7 +109,7 @@ int main(int argc, char** argv) {
 
         timer.restart();
         {
-            DataGrid view(patientRows(db), {188, 143, 101, 87});
+            DataGrid view(patientGrid, {188, 143, 101, 87});
             view.resize(535, 202);
             view.show();
             view.grab();
@@ -114,33 +117,32 @@ int main(int argc, char** argv) {
 
             // Another workstation's change: the rows read again and painted.
             timer.restart();
-            db.ADOTable_Pat->followChanges();
+            patientGrid.table.followChanges();
             view.grab();
             follow.add(msSince(timer));
         }
 
-        DbTable& patients = *db.ADOTable_Pat;
-        patients.last();
-        PatientCode lastCode;
-        computePatientCode(patients, lastCode);
-        const qint64 lastId = patients.integer(QStringLiteral("PatID")).value_or(0);
-        patients.first();
+        patientGrid.table.last();
+        const Patient lastPatient = selection.currentPatient().value_or(Patient{});
+        const PatientCode lastCode = patientCode(lastPatient).value_or(PatientCode{});
+        const qint64 lastId = lastPatient.id;
+        patientGrid.table.first();
         timer.restart();
-        findPatientByCode(patients, lastCode);
+        const bool foundLast = selection.selectPatientByCode(lastCode);
         findLast.add(msSince(timer));
-        if (patients.atEnd()) {
+        if (!foundLast) {
             std::fprintf(stderr, "FindPatientByCode missed the last patient\n");
             return 1;
         }
 
         timer.restart();
-        findPatientByCode(patients, PatientCode{1, 2, 3});
+        selection.selectPatientByCode(PatientCode{1, 2, 3});
         findNone.add(msSince(timer));
 
-        patients.locate(QStringLiteral("PatID"), lastId);
+        selection.selectPatient(lastId);
         const QDateTime start = measurementStart(int(lastId), MeasurementsPerPatient - 1);
         timer.restart();
-        const bool found = db.ADOTable_Messung->locate(QStringLiteral("Datum"), start);
+        const bool found = selection.selectMeasurementStartedAt(start);
         locate.add(msSince(timer));
         if (!found) {
             std::fprintf(stderr, "the measurement was not found\n");
@@ -150,21 +152,23 @@ int main(int argc, char** argv) {
         // The checked measurements of a read-out, stored for this patient as
         // the assignment panel stores them; removed again afterwards.
         const QString note = QStringLiteral("bench read-out");
-        const MeasurementOwner owner{patients.currentKey(), db.ADOTable_Untersucher->currentKey(),
+        const std::optional<Examiner> examiner = selection.currentExaminer();
+        const MeasurementOwner owner{QVariant(lastId),
+                                     examiner ? QVariant(examiner->id) : QVariant(),
                                      DeviceConfiguration{}, DeviceIdentity{}};
+        PatientMeasurements measurements(db);
         timer.restart();
         for (int m = 0; m < 10; ++m) {
             MeasurementRecord record;
             record.Start = measurementstart::fromDateAndTime(QDate(2026, 3, 1), 9, m);
             record.Count = MeasurementRecord::MaxSamples;
-            if (!appendMeasurementRow(*db.ADOTable_Messung, record, note, owner, texts)) {
-                std::fprintf(stderr, "storing failed: %s\n",
-                             qPrintable(db.ADOTable_Messung->lastError()));
+            if (!measurements.append(record, note, owner, texts)) {
+                std::fprintf(stderr, "storing failed: %s\n", qPrintable(measurements.lastError()));
                 return 1;
             }
         }
         storing.add(msSince(timer));
-        db.ADOTable_Messung->removeRowsWhere(QStringLiteral("Memo"), note);
+        measurements.removeAllWithNote(note);
     }
 
     opening.print("opening at start-up", 100);

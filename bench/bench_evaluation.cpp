@@ -6,9 +6,12 @@
 // (the directory of bench_database, whose database it reuses)
 // Target: each under 50 ms.
 #include "PracticeDatabase.h"
+#include "db/CurrentSelection.h"
 #include "db/Database.h"
 #include "db/DbTable.h"
-#include "db/MeasurementRows.h"
+#include "db/GridSources.h"
+#include "db/PatientMeasurements.h"
+#include "db/SampleRows.h"
 #include "evaluation/ui/ComparisonPanel.h"
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/EvaluationPanels.h"
@@ -49,16 +52,13 @@ public:
 
 // The patient with 40 measurements of eight hours, added once.
 bool addFortyMeasurementPatient(Database& db, const WorkingTexts& texts) {
-    DbTable& patients = *db.ADOTable_Pat;
-    if (patients.locate(QStringLiteral("Nachname"), BenchSurname))
+    if (samplerows::selectPatientBySurname(db, BenchSurname))
         return true;
-    if (!patients.append() || !patients.setValue(QStringLiteral("Nachname"), BenchSurname) ||
-        !patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Vera")) ||
-        !patients.setValue(QStringLiteral("Geburtstag"), QDate(1970, 5, 5)) ||
-        !patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female")) ||
-        !patients.post())
+    const qint64 patient = samplerows::addPatient(db, BenchSurname, QStringLiteral("Vera"),
+                                                  QDate(1970, 5, 5), QStringLiteral("female"));
+    if (patient == 0)
         return false;
-    MeasurementOwner owner{patients.currentKey(), 1, {}, {}};
+    MeasurementOwner owner{patient, 1, {}, {}};
     owner.configuration.MeasMode = 1;
     owner.identity.Application = 1;
     for (int m = 0; m < StoredMeasurements; ++m) {
@@ -68,8 +68,7 @@ bool addFortyMeasurementPatient(Database& db, const WorkingTexts& texts) {
         record.Count = 48;
         for (int i = 0; i < record.Count; ++i)
             record.Risk[std::size_t(i)] = quint8(10 + (i * (m + 3)) % 90);
-        if (!appendMeasurementRow(*db.ADOTable_Messung, record, QStringLiteral("day %1").arg(m),
-                                  owner, texts))
+        if (!PatientMeasurements(db).append(record, QStringLiteral("day %1").arg(m), owner, texts))
             return false;
     }
     return true;
@@ -93,10 +92,11 @@ int main(int argc, char** argv) {
     const WorkingTexts texts;
     if (!addFortyMeasurementPatient(db, texts)) {
         std::fprintf(stderr, "cannot store the measurements: %s\n",
-                     qPrintable(db.ADOTable_Messung->lastError()));
+                     qPrintable(PatientMeasurements(db).lastError()));
         return 1;
     }
-    const QVariant benchPatient = db.ADOTable_Pat->currentKey();
+    CurrentSelection selection(db);
+    const qint64 benchPatient = selection.currentPatient().value_or(Patient{}).id;
 
     PrintingDialogs dialogs;
     GreyOut greyOut;
@@ -104,16 +104,16 @@ int main(int argc, char** argv) {
     QSettings settingsFile(temporary.filePath(QStringLiteral("settings.conf")),
                            QSettings::IniFormat);
     SettingsStore settings(settingsFile);
-    EvaluationPanels evaluation({db, dialogs, texts, greyOut, settings, &window});
+    EvaluationPanels evaluation({db, selection, dialogs, texts, greyOut, settings, &window});
     window.resize(600, 800);
     window.show();
 
     Figures fill, chart, add;
     QListWidget* list = evaluation.choicePanel().measurementChecks;
     ComparisonPanel& comparison = evaluation.comparisonPanel();
-    DbTable& patients = *db.ADOTable_Pat;
+    DbTable& patientGrid = patientRows(db).table;
     for (int run = 0; run < Runs; ++run) {
-        patients.locate(QStringLiteral("PatID"), benchPatient);
+        selection.selectPatient(benchPatient);
         evaluation.choicePanel().show();
         QElapsedTimer timer;
         timer.start();
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         if (run % ChartMeasurements == 0)
             evaluation.showComparison();
         comparison.show();
-        patients.moveTo(run * 4999 % patients.rowCount());
+        patientGrid.moveTo(run * 4999 % patientGrid.rowCount());
         timer.restart();
         comparison.addButton->click();
         comparison.grab();

@@ -14,7 +14,7 @@
 #include "app/TaskBar.h"
 #include "app/WorkstationDatabase.h"
 #include "db/Database.h"
-#include "db/DbTable.h"
+#include "db/SampleRows.h"
 #include "device/DevicePacketBuilder.h"
 #include "device/DeviceSimulator.h"
 #include "device/SerialPort.h"
@@ -164,10 +164,7 @@ int main(int argc, char** argv) {
     // Examiner, live task, automatic search, the device's configuration,
     // live display, dynamic page.
     MainWindow& main = program.mainWindow();
-    DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
-    examiners.append();
-    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Bench"));
-    examiners.post();
+    samplerows::addExaminer(program.database()->tables(), QStringLiteral("Bench"));
     MainWindowDriver(main).next();
     MainWindowDriver(main).taskButton(2);
     child<QRadioButton>(main, "PDJXPRadioButt_BTComAuto")->click();

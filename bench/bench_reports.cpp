@@ -5,8 +5,8 @@
 // Targets: each step under 300 ms; under 100 KB stored per chart block.
 #include "PracticeDatabase.h"
 #include "db/Database.h"
-#include "db/DbTable.h"
 #include "db/ReportRows.h"
+#include "db/SampleRows.h"
 #include "db/Schema.h"
 #include "evaluation/ui/EvaluationChart.h"
 #include "i18n/MessageCatalogue.h"
@@ -79,11 +79,8 @@ int main(int argc, char** argv) {
                      qPrintable(db.lastError()));
         return 1;
     }
-    DbTable& patients = *db.ADOTable_Pat;
-    patients.append();
-    patients.setValue(QStringLiteral("Nachname"), QStringLiteral("Vierzig"));
-    patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Vera"));
-    patients.post();
+    samplerows::addPatient(db, QStringLiteral("Vierzig"), QStringLiteral("Vera"), QDate(),
+                           QString());
 
     const WorkingTexts texts;
     Figures build, save, load, rtf, html, pdf;
@@ -111,7 +108,7 @@ int main(int argc, char** argv) {
         }
 
         timer.restart();
-        const std::optional<StoredReport> read = loadCurrentReport(*db.ADOTable_Berichte);
+        const std::optional<StoredReport> read = loadCurrentReport(db);
         QTextDocument loaded;
         if (!read || !deserializeReport(read->document, loaded, error)) {
             std::fprintf(stderr, "the report did not load: %s\n", qPrintable(error));

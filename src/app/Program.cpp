@@ -169,7 +169,7 @@ void Program::createDatabase() {
     main_->addDialoguePanel(DialogueContainer::Comparison, &evaluation.comparisonPanel());
     main_->addDialoguePanel(DialogueContainer::EvaluationChart, &evaluation.chartPanel());
     engine_->setDatabaseChoices(database_.get(), database_.get(), &assignment, &evaluation);
-    reports_->setDatabase(database_->tables(),
+    reports_->setDatabase(database_->tables(), database_->selection(),
                           [&evaluation] { return evaluation.chartPanel().reportBlock(); });
     main_->addDialoguePanel(DialogueContainer::ReportList, reports_->listPanel());
     connect(reports_->listPanel(), &SelectionPanel::hasRowsChanged, engine_.get(),

@@ -2,13 +2,11 @@
 
 #include "db/AutomaticBackup.h"
 #include "db/BackupRestore.h"
+#include "db/CurrentSelection.h"
 #include "db/Database.h"
 #include "db/DatabaseCopy.h"
 #include "db/DatabaseServerChoice.h"
-#include "db/DbTable.h"
 #include "db/FieldValues.h"
-#include "db/PatientCode.h"
-#include "db/Patients.h"
 #include "db/ui/BackupRestoreWindow.h"
 #include "db/ui/DatabaseDialogs.h"
 #include "db/ui/DatabaseServerWindow.h"
@@ -26,6 +24,7 @@ namespace myovera {
 
 WorkstationDatabase::WorkstationDatabase(const Context& context)
     : db_(std::make_unique<Database>(context.clock)),
+      selection_(std::make_unique<CurrentSelection>(*db_)),
       dialogs_(std::make_unique<DatabaseDialogs>(
           context.messageWindow, context.clock, context.tone, context.mainWindow,
           DatabaseDialogs::ProgramHooks{context.prepareProgramEnd, context.endProgram})),
@@ -49,8 +48,8 @@ WorkstationDatabase::WorkstationDatabase(const Context& context)
       assignmentPanel_(
           new MeasurementAssignmentPanel(*db_, context.dialogs, context.texts, context.mainWindow)),
       evaluation_(std::make_unique<EvaluationPanels>(
-          EvaluationPanels::Context{*db_, context.dialogs, context.texts, context.greyOut,
-                                    context.settings, context.mainWindow})),
+          EvaluationPanels::Context{*db_, *selection_, context.dialogs, context.texts,
+                                    context.greyOut, context.settings, context.mainWindow})),
       texts_(context.texts),
       backup_(std::make_unique<AutomaticBackup>(*db_, context.clock, context.texts, *dialogs_)),
       restore_(std::make_unique<BackupRestore>(*db_, context.texts, *dialogs_, context.clock)),
@@ -135,27 +134,26 @@ void WorkstationDatabase::setNewPatientAllowed(bool allowed) {
 }
 
 std::optional<PatientChoice::DeviceCode> WorkstationDatabase::currentPatientCode() {
-    DbTable& patients = *db_->ADOTable_Pat;
-    const std::optional<qint64> id = patients.integer(QStringLiteral("PatID"));
-    PatientCode code;
-    if (!id || !computePatientCode(patients, code))
+    const std::optional<Patient> patient = selection_->currentPatient();
+    const std::optional<PatientCode> code = patient ? patientCode(*patient) : std::nullopt;
+    if (!code)
         return std::nullopt;
-    return DeviceCode{quint8((*id >> 8) & 0xFF),
-                      quint8(*id & 0xFF),
-                      {code.nameSum1, code.nameSum2, code.birthSum}};
+    return DeviceCode{quint8((patient->id >> 8) & 0xFF),
+                      quint8(patient->id & 0xFF),
+                      {code->nameSum1, code->nameSum2, code->birthSum}};
 }
 
 std::optional<QString> WorkstationDatabase::findPatient(const std::array<quint8, 3>& check) {
-    DbTable& patients = *db_->ADOTable_Pat;
-    if (!findPatientByCode(patients, PatientCode{check[0], check[1], check[2]}))
+    if (!selection_->selectPatientByCode(PatientCode{check[0], check[1], check[2]}))
         return std::nullopt;
-    return patients.text(QStringLiteral("Vorname")) + QLatin1Char(' ') +
-           patients.text(QStringLiteral("Nachname")) + QLatin1Char(' ') +
-           fieldvalues::shortDate(patients.date(QStringLiteral("Geburtstag")));
+    const std::optional<Patient> patient = selection_->currentPatient();
+    if (!patient)
+        return std::nullopt;
+    return patient->fullName() + QLatin1Char(' ') + fieldvalues::shortDate(patient->birthday);
 }
 
 void WorkstationDatabase::selectLastExaminer(const QString& name) {
-    selectExaminerAtStart(*db_->ADOTable_Untersucher, name);
+    selection_->selectLastExaminer(name);
 }
 
 bool WorkstationDatabase::hasExaminers() const {
@@ -163,7 +161,8 @@ bool WorkstationDatabase::hasExaminers() const {
 }
 
 QString WorkstationDatabase::currentExaminer() const {
-    return db_->ADOTable_Untersucher->text(QStringLiteral("Name"));
+    const std::optional<Examiner> examiner = selection_->currentExaminer();
+    return examiner ? examiner->name : QString();
 }
 
 } // namespace myovera

@@ -17,6 +17,7 @@ class AutomaticBackup;
 class BackupRestore;
 class BackupRestoreWindow;
 class Clock;
+class CurrentSelection;
 class DatabaseCopy;
 class DatabaseDialogs;
 class DatabaseServerChoice;
@@ -77,6 +78,8 @@ public:
     bool isOwnWindow(const QWidget* window) const;
 
     Database& tables() { return *db_; }
+    // The examiner, patient and measurement this workstation works with.
+    CurrentSelection& selection() { return *selection_; }
     ExaminerSelectionPanel& examinerPanel() { return *examinerPanel_; }
     PatientSelectionPanel& patientPanel() { return *patientPanel_; }
     MeasurementAssignmentPanel& assignmentPanel() { return *assignmentPanel_; }
@@ -98,6 +101,7 @@ public:
 
 private:
     std::unique_ptr<Database> db_;
+    std::unique_ptr<CurrentSelection> selection_;
     std::unique_ptr<DatabaseDialogs> dialogs_;
     std::unique_ptr<DatabaseOpening> opening_;
     std::unique_ptr<DatabaseCopy> copy_;

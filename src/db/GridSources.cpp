@@ -14,4 +14,15 @@ GridSource examinerRows(Database& db) {
     return {*db.ADOTable_Untersucher, {QStringLiteral("Name")}};
 }
 
+GridSource measurementRows(Database& db) {
+    return {
+        *db.ADOTable_Messung,
+        {QStringLiteral("DatumString"), QStringLiteral("MeasMode"), QStringLiteral("SchmerzMode")}};
+}
+
+GridSource reportRows(Database& db) {
+    return {*db.ADOTable_Berichte,
+            {QStringLiteral("Titel"), QStringLiteral("Erstellt"), QStringLiteral("Geaendert")}};
+}
+
 } // namespace myovera

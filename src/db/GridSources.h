@@ -20,4 +20,13 @@ GridSource patientRows(Database& db);
 // The examiners by name, the grid following the current examiner.
 GridSource examinerRows(Database& db);
 
+// The current patient's measurements as the comparison lists them: the start
+// as stored, application and sensitivity, the grid following the current
+// measurement.
+GridSource measurementRows(Database& db);
+
+// The current patient's reports: title, created, last changed, the grid
+// following the current report.
+GridSource reportRows(Database& db);
+
 } // namespace myovera

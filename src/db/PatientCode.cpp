@@ -29,6 +29,10 @@ std::optional<PatientCode> patientCode(const QString& surname, const QString& fo
     return code;
 }
 
+std::optional<PatientCode> patientCode(const Patient& patient) {
+    return patientCode(patient.surname, patient.forename, patient.birthday);
+}
+
 bool computePatientCode(const DbTable& patients, PatientCode& code) {
     if (patients.state() == DbTable::State::Inactive || patients.atEnd())
         return false;

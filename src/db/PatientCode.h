@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Records.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -22,6 +24,9 @@ struct PatientCode {
 // without a valid birthday.
 std::optional<PatientCode> patientCode(const QString& surname, const QString& forename,
                                        QDate birthday);
+
+// The patient's code (from surname, forename and birthday).
+std::optional<PatientCode> patientCode(const Patient& patient);
 
 // The current patient's code; false when there is no current patient or
 // its birthday is empty, and code is then left alone.

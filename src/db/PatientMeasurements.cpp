@@ -53,4 +53,17 @@ bool PatientMeasurements::remove(qint64 id) {
     return locateMeasurement(table_, id) && table_.deleteCurrent();
 }
 
+bool PatientMeasurements::append(const MeasurementRecord& record, const QString& note,
+                                 const MeasurementOwner& owner, const WorkingTexts& texts) {
+    return appendMeasurementRow(table_, record, note, owner, texts);
+}
+
+bool PatientMeasurements::removeAllWithNote(const QString& note) {
+    return table_.removeRowsWhere(QStringLiteral("Memo"), note);
+}
+
+QString PatientMeasurements::lastError() const {
+    return table_.lastError();
+}
+
 } // namespace myovera

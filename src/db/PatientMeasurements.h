@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MeasurementRecord.h"
+#include "MeasurementRows.h"
 #include "RiskSummary.h"
 #include "device/DeviceRecords.h"
 
@@ -40,6 +41,14 @@ public:
     std::optional<QString> note(qint64 id);
     bool storeNote(qint64 id, const QString& note);
     bool remove(qint64 id);
+    // Appends a measurement of the current patient, which becomes the
+    // current measurement (as appendMeasurementRow).
+    bool append(const MeasurementRecord& record, const QString& note, const MeasurementOwner& owner,
+                const WorkingTexts& texts);
+    // Deletes every measurement, of whatever patient, whose note is exactly note.
+    bool removeAllWithNote(const QString& note);
+    // Why the last of these failed.
+    QString lastError() const;
 
 Q_SIGNALS:
     // The rows were read again (another workstation's change among them).

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
-#include <optional>
 
 namespace myovera {
 
-class Database;
+// The records the windows, tasks, reports and exports work with, read from
+// the tables by the stores in this folder (CurrentSelection, PatientMeasurements,
+// ReportRows, ...). Only those stores know the tables and their field names.
 
-// A patient as the windows, reports and exports use it, read from the
-// patient table.
+// A patient as the windows, reports and exports use it.
 struct Patient {
     qint64 id = 0;
     QString surname;
@@ -27,10 +28,23 @@ struct Patient {
     QString fullName() const { return forename + QLatin1Char(' ') + surname; }
 };
 
-// The current patient; nothing when there is none.
-std::optional<Patient> currentPatient(const Database& db);
+// Whoever examines the patients at this workstation.
+struct Examiner {
+    qint64 id = 0;
+    QString name;
+};
 
-// The name of the current examiner; empty when there is none.
-QString currentExaminerName(const Database& db);
+// A stored measurement without its blobs (CurrentSelection and
+// PatientMeasurements read those into the device's records).
+struct Measurement {
+    qint64 id = 0;
+    qint64 patient = 0;
+    qint64 examiner = 0; // 0 when the row names none
+    QDateTime start;     // invalid when unknown
+    QString startText;   // the start as it was shown when the measurement was stored
+    QString application; // in the language of the day it was stored
+    QString sensitivity; // likewise
+    QString notes;
+};
 
 } // namespace myovera

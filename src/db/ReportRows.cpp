@@ -55,12 +55,23 @@ bool saveReportAgain(Database& db, qint64 report, const QByteArray& document,
     return posted;
 }
 
-std::optional<StoredReport> loadCurrentReport(const DbTable& reports) {
+std::optional<StoredReport> loadCurrentReport(const Database& db) {
+    const DbTable& reports = *db.ADOTable_Berichte;
     // The key is never null: without it there is no row to read.
     const std::optional<qint64> id = reports.integer(KeyField);
     if (!id)
         return std::nullopt;
     return StoredReport{*id, reports.bytes(QStringLiteral("Bericht"))};
+}
+
+void rereadReports(Database& db) {
+    DbTable& reports = *db.ADOTable_Berichte;
+    reports.refresh();
+    reports.first();
+}
+
+bool deleteCurrentReport(Database& db) {
+    return db.ADOTable_Berichte->deleteCurrent();
 }
 
 } // namespace myovera

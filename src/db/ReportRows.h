@@ -7,7 +7,6 @@
 
 namespace myovera {
 
-class DbTable;
 class Database;
 
 // Rows of Berichte: the current patient's stored reports. The document is
@@ -37,8 +36,13 @@ struct StoredReport {
     QByteArray document;
 };
 
-// The current Berichte row's document; nothing when there is no current row
+// The current report's document; nothing when there is no current report
 // or it cannot be read.
-std::optional<StoredReport> loadCurrentReport(const DbTable& reports);
+std::optional<StoredReport> loadCurrentReport(const Database& db);
+
+// Reads the current patient's reports again and makes the first current.
+void rereadReports(Database& db);
+// Deletes the current report; false on a database error.
+bool deleteCurrentReport(Database& db);
 
 } // namespace myovera

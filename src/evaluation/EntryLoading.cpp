@@ -1,7 +1,6 @@
 #include "EntryLoading.h"
 
-#include "db/DbTable.h"
-#include "db/MeasurementRows.h"
+#include "db/CurrentSelection.h"
 
 #include <QRegularExpression>
 
@@ -17,12 +16,14 @@ QStringList noteLines(const QString& note) {
     return lines;
 }
 
-bool loadCurrentEntry(const DbTable& measurements, const QString& label, EvaluationEntry& entry) {
-    if (!loadMeasurementBlobs(measurements, entry.record, entry.configuration, entry.summary,
-                              entry.identity))
+bool loadCurrentEntry(const CurrentSelection& selection, const QString& label,
+                      EvaluationEntry& entry) {
+    const std::optional<Measurement> measurement = selection.currentMeasurement();
+    if (!measurement || !selection.loadCurrentMeasurementBlobs(entry.record, entry.configuration,
+                                                               entry.summary, entry.identity))
         return false;
     entry.label = label;
-    entry.notes = QStringList{label} + noteLines(measurements.text(QStringLiteral("Memo")));
+    entry.notes = QStringList{label} + noteLines(measurement->notes);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseUserInterface.h"
+#include "db/SampleRows.h"
 #include "db/Schema.h"
 #include "db/ServerConnection.h"
 #include "i18n/MessageCatalogue.h"
@@ -60,21 +61,11 @@ struct TempDatabase {
 inline qint64 addPatient(Database& db, const QString& surname, const QString& forename,
                          QDate birthday = QDate(1970, 1, 1),
                          const QString& gender = QStringLiteral("male")) {
-    DbTable& patients = *db.ADOTable_Pat;
-    if (!patients.append() || !patients.setValue(QStringLiteral("Nachname"), surname) ||
-        !patients.setValue(QStringLiteral("Vorname"), forename) ||
-        !patients.setValue(QStringLiteral("Geburtstag"), birthday) ||
-        !patients.setValue(QStringLiteral("Geschlecht"), gender) || !patients.post())
-        return 0;
-    return patients.integer(QStringLiteral("PatID")).value_or(0);
+    return samplerows::addPatient(db, surname, forename, birthday, gender);
 }
 
 inline qint64 addExaminer(Database& db, const QString& name) {
-    DbTable& examiners = *db.ADOTable_Untersucher;
-    if (!examiners.append() || !examiners.setValue(QStringLiteral("Name"), name) ||
-        !examiners.post())
-        return 0;
-    return examiners.integer(QStringLiteral("UntersucherID")).value_or(0);
+    return samplerows::addExaminer(db, name);
 }
 
 // Appends a measurement of the current patient.

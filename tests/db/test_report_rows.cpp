@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(reports.dateTime(QStringLiteral("Geaendert")), FirstSave);
         QCOMPARE(rig.stored(*report, QStringLiteral("Bericht")).toByteArray(), Document);
 
-        const std::optional<StoredReport> loaded = loadCurrentReport(reports);
+        const std::optional<StoredReport> loaded = loadCurrentReport(rig.t.db);
         QVERIFY(loaded);
         QCOMPARE(loaded->id, *report);
         QCOMPARE(loaded->document, Document);
@@ -94,9 +94,9 @@ private Q_SLOTS:
         QCOMPARE(reports.dateTime(QStringLiteral("Erstellt")), FirstSave);
         QCOMPARE(reports.dateTime(QStringLiteral("Geaendert")), ThirdSave);
         QCOMPARE(reports.integer(QStringLiteral("UntersucherID")).value_or(0), rig.bernd);
-        QCOMPARE(loadCurrentReport(reports)->document, QByteArray("third"));
+        QCOMPARE(loadCurrentReport(rig.t.db)->document, QByteArray("third"));
         QVERIFY(reports.next());
-        QCOMPARE(loadCurrentReport(reports)->document, QByteArray("other"));
+        QCOMPARE(loadCurrentReport(rig.t.db)->document, QByteArray("other"));
     }
 
     void titleIsStoredAsTheFieldHoldsIt_data() {
@@ -152,7 +152,7 @@ private Q_SLOTS:
             rig.run(QStringLiteral("ALTER TABLE Berichte RENAME TO BerichteAlt"));
 
         QVERIFY(!saveNewReport(rig.t.db, QStringLiteral("Knie"), Document, FirstSave));
-        QVERIFY(!loadCurrentReport(rig.reports()));
+        QVERIFY(!loadCurrentReport(rig.t.db));
         if (failure == QLatin1String("dropped"))
             rig.run(QStringLiteral("ALTER TABLE BerichteAlt RENAME TO Berichte"));
         QCOMPARE(rig.rowCount(), 0);

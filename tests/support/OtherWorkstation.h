@@ -2,9 +2,9 @@
 
 #include "db/ChangeWatch.h"
 #include "db/Database.h"
+#include "db/SampleRows.h"
 #include "db/ServerConnection.h"
 #include "platform/VirtualClock.h"
-#include "support/DatabaseRows.h"
 
 #include <QDeadlineTimer>
 #include <QTest>
@@ -24,7 +24,9 @@ struct OtherWorkstation {
     }
 
     bool addPatient(const QString& surname, const QString& forename) {
-        return db.ADOTable_Pat->refresh() && test::addPatient(*db.ADOTable_Pat, surname, forename);
+        return db.ADOTable_Pat->refresh() &&
+               samplerows::addPatient(db, surname, forename, QDate(1970, 1, 1),
+                                      QStringLiteral("female")) != 0;
     }
     bool changePatient(const QString& surname, const QString& field, const QVariant& value) {
         DbTable& patients = *db.ADOTable_Pat;

@@ -2,8 +2,9 @@
 
 #include "app/MainWindow.h"
 #include "app/WorkstationDatabase.h"
-#include "db/Database.h"
-#include "db/DbTable.h"
+#include "db/CurrentSelection.h"
+#include "db/PatientMeasurements.h"
+#include "db/SampleRows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -36,10 +37,19 @@ void TestProgram::show() {
 }
 
 void TestProgram::addExaminer(const QString& name) {
-    DbTable& examiners = *program->database()->tables().ADOTable_Untersucher;
-    examiners.append();
-    examiners.setValue(QStringLiteral("Name"), name);
-    examiners.post();
+    samplerows::addExaminer(program->database()->tables(), name);
+}
+
+bool TestProgram::storeMeasurement(const MeasurementRecord& record, const QString& note,
+                                   const DeviceConfiguration& configuration,
+                                   const DeviceIdentity& identity) {
+    WorkstationDatabase& database = *program->database();
+    const std::optional<Patient> patient = database.selection().currentPatient();
+    const std::optional<Examiner> examiner = database.selection().currentExaminer();
+    const MeasurementOwner owner{patient ? QVariant(patient->id) : QVariant(),
+                                 examiner ? QVariant(examiner->id) : QVariant(), configuration,
+                                 identity};
+    return PatientMeasurements(database.tables()).append(record, note, owner, program->texts());
 }
 
 DeviceSimulator* TestProgram::addDevice(const QString& port) {

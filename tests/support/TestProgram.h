@@ -4,6 +4,8 @@
 #include "RecordingTone.h"
 #include "TestServer.h"
 #include "app/Program.h"
+#include "db/MeasurementRecord.h"
+#include "device/DeviceRecords.h"
 #include "device/DeviceSimulator.h"
 #include "device/SimulatedPortLister.h"
 #include "device/SimulatedSerialPort.h"
@@ -33,6 +35,11 @@ public:
     void show();
     // A new examiner in the workstation edition's database.
     void addExaminer(const QString& name);
+    // Stores a measurement of the current patient by the current examiner in
+    // the workstation edition's database, with the device's records as given;
+    // false when the database refused it.
+    bool storeMeasurement(const MeasurementRecord& record, const QString& note,
+                          const DeviceConfiguration& configuration, const DeviceIdentity& identity);
     // A simulated device behind a new port of the simulated system.
     DeviceSimulator* addDevice(const QString& port);
     QString settingsFile() const;

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/WorkstationDatabase.h"
+#include "db/CurrentSelection.h"
 #include "db/Database.h"
 #include "db/DbTable.h"
 #include "db/MeasurementRows.h"
@@ -65,7 +66,7 @@ struct AnalysisRig {
     }
 
     qint64 addPatient(const QString& surname, const QString& forename) {
-        return test::addPatient(*tables().ADOTable_Pat, surname, forename);
+        return test::addPatient(tables(), surname, forename);
     }
 
     // A stored measurement of the current patient.
@@ -76,14 +77,12 @@ struct AnalysisRig {
         record.Count = quint8(samples);
         for (int i = 0; i < samples; ++i)
             record.Risk[std::size_t(i)] = quint8(20 + i);
-        MeasurementOwner owner{tables().ADOTable_Pat->currentKey(),
-                               tables().ADOTable_Untersucher->currentKey(),
-                               {},
-                               {}};
-        owner.configuration.MeasMode = modes.application;
-        owner.configuration.SchmerzMode = modes.sensitivity;
-        owner.identity.Application = modes.application;
-        QVERIFY(appendMeasurementRow(*tables().ADOTable_Messung, record, note, owner, texts()));
+        DeviceConfiguration configuration;
+        configuration.MeasMode = modes.application;
+        configuration.SchmerzMode = modes.sensitivity;
+        DeviceIdentity identity;
+        identity.Application = modes.application;
+        QVERIFY(program.storeMeasurement(record, note, configuration, identity));
     }
 
     void start() {
@@ -199,8 +198,8 @@ private Q_SLOTS:
 void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
     AnalysisRig rig;
     const qint64 patient = rig.addPatient(QString::fromUtf8("Müller"), QStringLiteral("Anna"));
-    PatientCode code;
-    computePatientCode(*rig.tables().ADOTable_Pat, code);
+    const PatientCode code =
+        patientCode(rig.program->database()->selection().currentPatient().value()).value();
     rig.device->setConfiguration(
         {1, 0, 1, 0, quint8(patient), {code.nameSum1, code.nameSum2, code.birthSum}, 0});
     // Made this year: the device keeps only the year modulo 16.
@@ -585,7 +584,7 @@ void AnalysisStatesTest::checkedMeasurementsAreExported() {
     QFETCH(QStringList, written);
     AnalysisRig rig;
     const qint64 patient =
-        test::addPatient(*rig.tables().ADOTable_Pat, QStringLiteral("Berg"), QStringLiteral("Ida"),
+        test::addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Ida"),
                          QDate(1958, 11, 3), QStringLiteral("female"));
     rig.storeMeasurement(Monday, 20);
     rig.storeMeasurement(Tuesday, 3);

@@ -16,6 +16,7 @@
 #include "evaluation/ui/MeasurementChoicePanel.h"
 #include "reports/ui/ReportListPanel.h"
 #include "reports/ui/ReportWindows.h"
+#include "support/DatabaseRows.h"
 #include "support/ListClicks.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
@@ -216,7 +217,7 @@ void OtherWorkstationsTest::patientGridFollowsOthersKeepingTheChoice() {
     DbTable& patients = *rig.tables().ADOTable_Pat;
     for (const auto& [surname, forename] :
          {std::pair{"Berg", "Bert"}, std::pair{"Claus", "Carl"}, std::pair{"Dorn", "Dora"}}) {
-        addPatient(patients, QLatin1String(surname), QLatin1String(forename));
+        addPatient(rig.tables(), QLatin1String(surname), QLatin1String(forename));
         QVERIFY(patients.edit() &&
                 patients.setValue(QStringLiteral("Memo"),
                                   QStringLiteral("%1's notes").arg(QLatin1String(surname))) &&
@@ -249,9 +250,8 @@ void OtherWorkstationsTest::patientGridFollowsOthersKeepingTheChoice() {
 
 void OtherWorkstationsTest::editOfAPatientDeletedElsewhereKeepsTheEntries() {
     Rig rig;
-    DbTable& patients = *rig.tables().ADOTable_Pat;
-    addPatient(patients, QStringLiteral("Berg"), QStringLiteral("Bert"));
-    addPatient(patients, QStringLiteral("Claus"), QStringLiteral("Carl"));
+    addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Bert"));
+    addPatient(rig.tables(), QStringLiteral("Claus"), QStringLiteral("Carl"));
     rig.next();
     rig.toPatientGrid();
     DataGrid* grid = rig.patients().patientGrid;
@@ -285,9 +285,9 @@ void OtherWorkstationsTest::editOfAPatientDeletedElsewhereKeepsTheEntries() {
 void OtherWorkstationsTest::deleteQuestionForAPatientDeletedElsewhereDeletesNoOther() {
     Rig rig;
     DbTable& patients = *rig.tables().ADOTable_Pat;
-    addPatient(patients, QStringLiteral("Berg"), QStringLiteral("Bert"));
-    addPatient(patients, QStringLiteral("Claus"), QStringLiteral("Carl"));
-    addPatient(patients, QStringLiteral("Dorn"), QStringLiteral("Dora"));
+    addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Bert"));
+    addPatient(rig.tables(), QStringLiteral("Claus"), QStringLiteral("Carl"));
+    addPatient(rig.tables(), QStringLiteral("Dorn"), QStringLiteral("Dora"));
     rig.next();
     rig.toPatientGrid();
     DataGrid* grid = rig.patients().patientGrid;
@@ -330,7 +330,7 @@ void OtherWorkstationsTest::measurementChoiceFollowsOthersKeepingTheChecks() {
     QFETCH(QStringList, checked);
     QFETCH(int, selected);
     Rig rig;
-    addPatient(*rig.tables().ADOTable_Pat, QStringLiteral("Berg"), QStringLiteral("Ida"));
+    addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Ida"));
     for (int day = 0; day < 3; ++day)
         rig.storeMeasurement(rig.tables(), Monday.addDays(day));
     rig.next();
@@ -369,7 +369,7 @@ void OtherWorkstationsTest::stepOnAMeasurementDeletedElsewhereTouchesNoOther() {
     QFETCH(bool, editNotes);
     QFETCH(int, message);
     Rig rig;
-    addPatient(*rig.tables().ADOTable_Pat, QStringLiteral("Berg"), QStringLiteral("Ida"));
+    addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Ida"));
     for (int day = 0; day < 3; ++day)
         rig.storeMeasurement(rig.tables(), Monday.addDays(day));
     rig.next();
@@ -416,7 +416,7 @@ void OtherWorkstationsTest::reportListShowsOthersReports() {
     QFETCH(QStringList, shown);
     QFETCH(int, selected);
     Rig rig;
-    addPatient(*rig.tables().ADOTable_Pat, QStringLiteral("Berg"), QStringLiteral("Ida"));
+    addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Ida"));
     if (ownReport)
         QVERIFY(saveNewReport(rig.tables(), QStringLiteral("Knie"), "knee", Monday));
     rig.next();

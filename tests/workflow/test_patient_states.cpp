@@ -5,9 +5,8 @@
 #include "app/Program.h"
 #include "app/TaskBar.h"
 #include "app/WorkstationDatabase.h"
-#include "db/Database.h"
-#include "db/DbTable.h"
-#include "db/PatientCode.h"
+#include "db/CurrentSelection.h"
+#include "db/SampleRows.h"
 #include "support/MainWindowDriver.h"
 #include "support/ModalAnswer.h"
 #include "support/QuietPlatformWarnings.h"
@@ -32,13 +31,8 @@ struct PatientRig {
     PatientRig() : program(Edition::Workstation) {
         device = program.addDevice(QStringLiteral("rfcomm0"));
         program.addExaminer(QStringLiteral("Berger"));
-        DbTable& patients = *program->database()->tables().ADOTable_Pat;
-        patients.append();
-        patients.setValue(QStringLiteral("Nachname"), QString::fromUtf8("Müller"));
-        patients.setValue(QStringLiteral("Vorname"), QStringLiteral("Anna"));
-        patients.setValue(QStringLiteral("Geburtstag"), QDate(1970, 1, 1));
-        patients.setValue(QStringLiteral("Geschlecht"), QStringLiteral("female"));
-        patients.post();
+        samplerows::addPatient(program->database()->tables(), QString::fromUtf8("Müller"),
+                               QStringLiteral("Anna"), QDate(1970, 1, 1), QStringLiteral("female"));
         program.show();
         next(); // examiner chosen
         MainWindowDriver(main()).taskButton(1);
@@ -47,6 +41,10 @@ struct PatientRig {
     }
 
     MainWindow& main() { return program->mainWindow(); }
+    std::optional<PatientCode> currentCode() {
+        const std::optional<Patient> patient = program->database()->selection().currentPatient();
+        return patient ? patientCode(*patient) : std::nullopt;
+    }
     int state() { return program->engineState().CurrentState; }
     void next() { MainWindowDriver(main()).next(); }
     void choose(int answer) {
@@ -88,8 +86,9 @@ void PatientStatesTest::dataStorageCarriesThePatientToTheDevice() {
     rig.choose(1);
     QCOMPARE(rig.state(), 34);
 
-    PatientCode code;
-    QVERIFY(computePatientCode(*rig.program->database()->tables().ADOTable_Pat, code));
+    const std::optional<PatientCode> current = rig.currentCode();
+    QVERIFY(current);
+    const PatientCode code = *current;
     const DeviceConfiguration& held = rig.device->configuration();
     QCOMPARE(held.DataStorage, 1);
     QCOMPARE(held.PatientIdHigh, 0);
@@ -100,8 +99,9 @@ void PatientStatesTest::dataStorageCarriesThePatientToTheDevice() {
 
 void PatientStatesTest::storedDataFindTheirPatient() {
     PatientRig rig;
-    PatientCode code;
-    QVERIFY(computePatientCode(*rig.program->database()->tables().ADOTable_Pat, code));
+    const std::optional<PatientCode> current = rig.currentCode();
+    QVERIFY(current);
+    const PatientCode code = *current;
     // The device was configured for her; unread data wait on it.
     rig.program->configuration().DataStorage = 1;
     rig.program->configuration().PatientCheck = {code.nameSum1, code.nameSum2, code.birthSum};

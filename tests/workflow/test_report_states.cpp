@@ -44,7 +44,7 @@ struct ReportRig {
     explicit ReportRig(Edition::Kind edition = Edition::Workstation) : program(edition) {
         if (edition == Edition::Workstation) {
             program.addExaminer(QStringLiteral("Berger"));
-            addPatient(*tables().ADOTable_Pat, QStringLiteral("Berg"), QStringLiteral("Ida"));
+            addPatient(tables(), QStringLiteral("Berg"), QStringLiteral("Ida"));
             for (int day = 0; day < 2; ++day)
                 storeMeasurement(Monday.addDays(day));
         }
@@ -60,14 +60,11 @@ struct ReportRig {
         MeasurementRecord record;
         record.Start = measurementstart::fromDateTime(start);
         record.Count = 24;
-        MeasurementOwner owner{tables().ADOTable_Pat->currentKey(),
-                               tables().ADOTable_Untersucher->currentKey(),
-                               {},
-                               {}};
-        owner.configuration.MeasMode = 1;
-        owner.identity.Application = 1;
-        QVERIFY(appendMeasurementRow(*tables().ADOTable_Messung, record, QStringLiteral("desk"),
-                                     owner, program->texts()));
+        DeviceConfiguration configuration;
+        configuration.MeasMode = 1;
+        DeviceIdentity identity;
+        identity.Application = 1;
+        QVERIFY(program.storeMeasurement(record, QStringLiteral("desk"), configuration, identity));
     }
 
     // From the first question to the chart of the patient's first

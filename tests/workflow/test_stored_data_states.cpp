@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/TaskBar.h"
 #include "app/WorkstationDatabase.h"
+#include "db/CurrentSelection.h"
 #include "db/Database.h"
 #include "db/DbTable.h"
 #include "db/MeasurementRecord.h"
@@ -62,11 +63,10 @@ struct ReadOutRig {
         device = program.addDevice(QStringLiteral("rfcomm0"));
         device->setStoredImage(image);
         program.addExaminer(QStringLiteral("Berger"));
-        examinerId =
-            tables().ADOTable_Untersucher->integer(QStringLiteral("UntersucherID")).value();
+        CurrentSelection& selection = program->database()->selection();
+        examinerId = selection.currentExaminer().value().id;
         patientId = addPatient(QString::fromUtf8("Müller"), QStringLiteral("Anna"));
-        PatientCode code;
-        computePatientCode(*tables().ADOTable_Pat, code);
+        const PatientCode code = patientCode(selection.currentPatient().value()).value();
         device->setConfiguration(
             {1, 1, 1, 0, quint8(patientId), {code.nameSum1, code.nameSum2, code.birthSum}, 0});
         program.show();
@@ -77,7 +77,7 @@ struct ReadOutRig {
     }
 
     qint64 addPatient(const QString& surname, const QString& forename) {
-        return test::addPatient(*tables().ADOTable_Pat, surname, forename);
+        return test::addPatient(tables(), surname, forename);
     }
 
     // "Configurate", "Yes" to reading the stored data first, her data.
@@ -189,7 +189,7 @@ void StoredDataStatesTest::readOutStoresTheCheckedMeasurementsForTheFoundPatient
              rig.texts()[msg::MeasurementsStoredMessage]);
     QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->isVisible());
     DbTable& rows = *rig.tables().ADOTable_Messung;
-    QCOMPARE(rig.tables().ADOTable_Pat->integer(QStringLiteral("PatID")).value(), rig.patientId);
+    QCOMPARE(rig.program->database()->selection().currentPatient().value().id, rig.patientId);
     QCOMPARE(rows.rowCount(), 2);
     const QList<QDateTime> starts{FirstStart, ThirdStart};
     const QStringList notes{QStringLiteral("after work"), QString()};

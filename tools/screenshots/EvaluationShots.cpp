@@ -5,9 +5,12 @@
 #include "ScreenshotSession.h"
 #include "app/MainWindow.h"
 #include "app/WorkstationDatabase.h"
-#include "db/Database.h"
+#include "db/CurrentSelection.h"
 #include "db/DbTable.h"
+#include "db/GridSources.h"
 #include "db/MeasurementRows.h"
+#include "db/PatientMeasurements.h"
+#include "db/SampleRows.h"
 #include "evaluation/ui/ComparisonPanel.h"
 #include "evaluation/ui/EvaluationChart.h"
 #include "evaluation/ui/EvaluationChartPanel.h"
@@ -17,7 +20,6 @@
 #include "reports/ui/ReportEditorPanel.h"
 #include "reports/ui/ReportTitlePanel.h"
 #include "reports/ui/ReportWindows.h"
-#include "support/DatabaseRows.h"
 #include "support/MainWindowDriver.h"
 #include "ui/grids/DropDownGrid.h"
 #include "workflow/StateIds.h"
@@ -55,12 +57,16 @@ MeasurementRecord workingDay(const QDateTime& start, int samples, double first, 
 }
 
 void storeMeasurement(Program& program, const MeasurementRecord& record, const QString& note) {
-    Database& tables = program.database()->tables();
-    MeasurementOwner owner{
-        tables.ADOTable_Pat->currentKey(), tables.ADOTable_Untersucher->currentKey(), {}, {}};
+    const CurrentSelection& selection = program.database()->selection();
+    const std::optional<Patient> patient = selection.currentPatient();
+    const std::optional<Examiner> examiner = selection.currentExaminer();
+    MeasurementOwner owner{patient ? QVariant(patient->id) : QVariant(),
+                           examiner ? QVariant(examiner->id) : QVariant(),
+                           {},
+                           {}};
     owner.configuration.MeasMode = 1;
     owner.identity.Application = 1;
-    appendMeasurementRow(*tables.ADOTable_Messung, record, note, owner, program.texts());
+    PatientMeasurements(program.database()->tables()).append(record, note, owner, program.texts());
 }
 
 // Ten working days of the patient on display; the fourth lost its start,
@@ -228,11 +234,13 @@ void shootComparison(Shooter& shooter, int language) {
     MainWindow& main = program.mainWindow();
     addExaminerAndPatient(program);
     storeTenDays(program);
-    DbTable& patients = *program.database()->tables().ADOTable_Pat;
-    test::addPatient(patients, QStringLiteral("Dubois"), QStringLiteral("Claire"));
+    Database& tables = program.database()->tables();
+    samplerows::addPatient(tables, QStringLiteral("Dubois"), QStringLiteral("Claire"),
+                           QDate(1970, 1, 1), QStringLiteral("female"));
     storeMeasurement(program, workingDay(QDateTime(QDate(2010, 3, 2), QTime(8, 0)), 44, 20, 0.9),
                      QStringLiteral("Assembly line, left shoulder."));
-    test::addPatient(patients, QString::fromUtf8("Özdemir"), QStringLiteral("Selin"));
+    samplerows::addPatient(tables, QString::fromUtf8("Özdemir"), QStringLiteral("Selin"),
+                           QDate(1970, 1, 1), QStringLiteral("female"));
     storeMeasurement(program, workingDay(QDateTime(QDate(2010, 3, 3), QTime(9, 15)), 40, 8, 0.3),
                      QString());
 
@@ -242,10 +250,13 @@ void shootComparison(Shooter& shooter, int language) {
     driver.next();
 
     ComparisonPanel& panel = program.database()->evaluation().comparisonPanel();
-    DbTable& measurements = *program.database()->tables().ADOTable_Messung;
+    // Each patient in the grid's order, with his first measurement.
+    DbTable& patientGrid = patientRows(tables).table;
+    CurrentSelection& selection = program.database()->selection();
+    PatientMeasurements measurements(tables);
     for (int patient = 0; patient < 3; ++patient) {
-        patients.moveTo(patient);
-        measurements.moveTo(0);
+        patientGrid.moveTo(patient);
+        selection.selectMeasurement(measurements.items().value().first().id);
         panel.addButton->click();
     }
     shooter.save(main, QStringLiteral("workstation_comparison") + suffix);

@@ -2,25 +2,24 @@
 
 #include "app/MainWindow.h"
 #include "app/WorkstationDatabase.h"
-#include "db/Database.h"
-#include "db/DbTable.h"
-#include "support/DatabaseRows.h"
+#include "db/CurrentSelection.h"
+#include "db/SampleRows.h"
 #include "support/MainWindowDriver.h"
 
 #include <QRadioButton>
 
 namespace myovera::screenshots {
 
-DbTable& addExaminerAndPatient(Program& program) {
+Patient addExaminerAndPatient(Program& program) {
+    addExaminer(program);
     Database& tables = program.database()->tables();
-    DbTable& examiners = *tables.ADOTable_Untersucher;
-    examiners.append();
-    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
-    examiners.post();
-    DbTable& patients = *tables.ADOTable_Pat;
-    test::addPatient(patients, QStringLiteral("Jansen"), QStringLiteral("Jan"), QDate(1980, 3, 12),
-                     QStringLiteral("male"));
-    return patients;
+    samplerows::addPatient(tables, QStringLiteral("Jansen"), QStringLiteral("Jan"),
+                           QDate(1980, 3, 12), QStringLiteral("male"));
+    return program.database()->selection().currentPatient().value_or(Patient{});
+}
+
+void addExaminer(Program& program) {
+    samplerows::addExaminer(program.database()->tables(), QStringLiteral("Dr. Anna Berg"));
 }
 
 DeviceSimulator* reachCompactLiveDisplay(Session& session) {

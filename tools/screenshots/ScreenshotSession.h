@@ -4,6 +4,7 @@
 // either edition on virtual time, and the folder the pictures go to.
 
 #include "app/Program.h"
+#include "db/Records.h"
 #include "device/DeviceSimulator.h"
 #include "device/SimulatedPortLister.h"
 #include "device/SimulatedSerialPort.h"
@@ -19,10 +20,6 @@
 #include <QWidget>
 #include <cstdio>
 #include <memory>
-
-namespace myovera {
-class DbTable;
-}
 
 namespace myovera::screenshots {
 
@@ -91,9 +88,11 @@ struct Session {
     std::unique_ptr<Program> program;
 };
 
-// An examiner and a patient in the workstation edition's database; the
-// patient table stands on the patient.
-DbTable& addExaminerAndPatient(Program& program);
+// An examiner and a patient in the workstation edition's database, both
+// current; the patient.
+Patient addExaminerAndPatient(Program& program);
+// The examiner alone, current.
+void addExaminer(Program& program);
 
 // The compact edition's road to the live display, with a measuring device.
 DeviceSimulator* reachCompactLiveDisplay(Session& session);

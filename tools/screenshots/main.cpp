@@ -64,10 +64,7 @@ void shootLanguage(Shooter& shooter, int language) {
     MainWindow& main = program.mainWindow();
     shooter.save(main, QStringLiteral("workstation_examiner") + suffix);
 
-    DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
-    examiners.append();
-    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
-    examiners.post();
+    addExaminer(program);
     shooter.save(main, QStringLiteral("workstation_examiner_chosen") + suffix);
     MainWindowDriver(main).next(); // examiner chosen: the task bar appears
     program.engine().startTask(OptionsTaskBase);
@@ -118,10 +115,7 @@ void shootLive(Shooter& shooter, int language) {
     MainWindow& main = program.mainWindow();
     DeviceSimulator* device = session.addMeasuringDevice();
 
-    DbTable& examiners = *program.database()->tables().ADOTable_Untersucher;
-    examiners.append();
-    examiners.setValue(QStringLiteral("Name"), QStringLiteral("Dr. Anna Berg"));
-    examiners.post();
+    addExaminer(program);
     MainWindowDriver(main).next(); // examiner chosen
     MainWindowDriver(main).taskButton(2);
     child<QRadioButton>(main, "PDJXPRadioButt_BTComAuto")->click();
@@ -195,9 +189,8 @@ void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
     Session session(Edition::Workstation, language);
     Program& program = *session.program;
     MainWindow& main = program.mainWindow();
-    DbTable& patients = addExaminerAndPatient(program);
-    PatientCode code;
-    computePatientCode(patients, code);
+    const Patient patient = addExaminerAndPatient(program);
+    const PatientCode code = patientCode(patient).value_or(PatientCode{});
 
     // Three measurements of ten-minute samples; the second lost its start.
     const StoredDataImage image =
@@ -207,13 +200,8 @@ void shootStoredData(Shooter& shooter, int language, bool withMeasurements) {
                                                         {25, 0x22, 8, 0, 7, 8, 10, 12}});
     auto* device = new DeviceSimulator(session.clock, &session.devices);
     device->setStoredImage(image);
-    device->setConfiguration({1,
-                              0,
-                              1,
-                              0,
-                              quint8(patients.integer(QStringLiteral("PatID")).value()),
-                              {code.nameSum1, code.nameSum2, code.birthSum},
-                              0});
+    device->setConfiguration(
+        {1, 0, 1, 0, quint8(patient.id), {code.nameSum1, code.nameSum2, code.birthSum}, 0});
     session.ports.addPort(QStringLiteral("rfcomm0"), device);
 
     MainWindowDriver(main).next(); // examiner chosen

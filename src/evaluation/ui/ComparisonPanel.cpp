@@ -1,6 +1,6 @@
 #include "ComparisonPanel.h"
 
-#include "db/Database.h"
+#include "db/CurrentSelection.h"
 #include "db/GridSources.h"
 #include "db/MeasurementRecord.h"
 #include "db/Records.h"
@@ -75,14 +75,10 @@ void fitMeasurementColumns(DropDownGrid& grid) {
                                 scrollBarWidth(grid));
 }
 
-bool hasCurrentRow(const DbTable& table) {
-    return table.state() == DbTable::State::Browse && !table.atEnd();
-}
-
 } // namespace
 
-ComparisonPanel::ComparisonPanel(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
-                                 QWidget* parent)
+ComparisonPanel::ComparisonPanel(Database& db, CurrentSelection& selection, UserDialogs& dialogs,
+                                 const WorkingTexts& texts, QWidget* parent)
     : QFrame(parent), leadLabel(panellook::makeLeadLabel(this, "PDJLabel_MultPatMeas")),
       surnameLabel(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Nachname")),
       forenameLabel(panellook::makeLabel(this, "PDJLabel_MultPatMeas_Vorname")),
@@ -91,14 +87,13 @@ ComparisonPanel::ComparisonPanel(Database& db, UserDialogs& dialogs, const Worki
       patientDropDown(new DropDownGrid(patientRows(db), PatientColumnWidths.first(3),
                                        PatientGridExpandedHeight, this)),
       measurementsLabel(makeCaption(this, "PDJLabel_MultPatMeas_PatMess")),
-      measurementDropDown(
-          new DropDownGrid(*db.ADOTable_Messung, {"DatumString", "MeasMode", "SchmerzMode"},
-                           MeasurementColumnWidths.first(2), MeasurementGridExpandedHeight, this)),
+      measurementDropDown(new DropDownGrid(measurementRows(db), MeasurementColumnWidths.first(2),
+                                           MeasurementGridExpandedHeight, this)),
       measurementNotes(new QPlainTextEdit(this)),
       addButton(panellook::makeButton(this, "PDJXPButt_MultPatMeas_Hinzu")),
       removeButton(panellook::makeButton(this, "PDJXPButt_MultPatMeas_Entf")),
       chosenLabel(makeCaption(this, "PDJLabel_MultPatMeas_ChartMeas")),
-      chosenList(new QListWidget(this)), db_(db), dialogs_(dialogs), texts_(texts) {
+      chosenList(new QListWidget(this)), selection_(selection), dialogs_(dialogs), texts_(texts) {
     setObjectName(QStringLiteral("Panel_ContainerMultPatMeas"));
     panellook::styleContainer(*this);
 
@@ -158,7 +153,7 @@ ComparisonPanel::ComparisonPanel(Database& db, UserDialogs& dialogs, const Worki
 
     connect(addButton, &QPushButton::clicked, this, &ComparisonPanel::addMeasurementClicked);
     connect(removeButton, &QPushButton::clicked, this, &ComparisonPanel::removeMeasurementClicked);
-    connect(db.ADOTable_Messung, &DbTable::currentChanged, this,
+    connect(&selection, &CurrentSelection::measurementChanged, this,
             &ComparisonPanel::showCurrentNotes);
 
     retranslate(texts);
@@ -211,9 +206,8 @@ void ComparisonPanel::collapseGrids() {
 }
 
 void ComparisonPanel::showCurrentNotes() {
-    const DbTable& measurements = *db_.ADOTable_Messung;
-    measurementNotes->setPlainText(
-        hasCurrentRow(measurements) ? measurements.text(QStringLiteral("Memo")) : QString());
+    const std::optional<Measurement> measurement = selection_.currentMeasurement();
+    measurementNotes->setPlainText(measurement ? measurement->notes : QString());
 }
 
 // The current measurement of the current patient joins the list, when it
@@ -223,17 +217,16 @@ void ComparisonPanel::addMeasurementClicked() {
         showRefusal(ComparisonList::AddOutcome::Full);
         return;
     }
-    const DbTable& measurements = *db_.ADOTable_Messung;
-    if (!hasCurrentRow(measurements))
+    const std::optional<Measurement> measurement = selection_.currentMeasurement();
+    if (!measurement)
         return;
-    const std::optional<Patient> owner = currentPatient(db_);
+    const std::optional<Patient> owner = selection_.currentPatient();
     if (!owner)
         return;
     const QString patient = owner->fullName();
-    const double start =
-        measurementstart::fromDateTime(measurements.dateTime(QStringLiteral("Datum")));
+    const double start = measurementstart::fromDateTime(measurement->start);
     EvaluationEntry entry;
-    if (!loadCurrentEntry(measurements, patient + QLatin1Char(' ') + measurementstart::text(start),
+    if (!loadCurrentEntry(selection_, patient + QLatin1Char(' ') + measurementstart::text(start),
                           entry)) {
         showNotice(texts_[msg::DatabaseErrorAlarm], MessageKind::Alarm);
         return;
@@ -245,10 +238,9 @@ void ComparisonPanel::addMeasurementClicked() {
         showRefusal(outcome);
         return;
     }
-    auto* item = new QListWidgetItem(
-        entry.label + QLatin1Char(' ') + measurements.text(QStringLiteral("MeasMode")) +
-            QLatin1Char(' ') + measurements.text(QStringLiteral("SchmerzMode")),
-        chosenList);
+    auto* item = new QListWidgetItem(entry.label + QLatin1Char(' ') + measurement->application +
+                                         QLatin1Char(' ') + measurement->sensitivity,
+                                     chosenList);
     item->setSizeHint(QSize(0, ItemHeight));
     item->setToolTip(item->text()); // the whole text where the list cuts it
     entriesChanged(hadEntries);

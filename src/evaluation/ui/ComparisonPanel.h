@@ -12,6 +12,7 @@ class QPushButton;
 
 namespace myovera {
 
+class CurrentSelection;
 class Database;
 class DropDownGrid;
 class UserDialogs;
@@ -24,8 +25,8 @@ class WorkingTexts;
 class ComparisonPanel final : public QFrame {
     Q_OBJECT
 public:
-    ComparisonPanel(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
-                    QWidget* parent = nullptr);
+    ComparisonPanel(Database& db, CurrentSelection& selection, UserDialogs& dialogs,
+                    const WorkingTexts& texts, QWidget* parent = nullptr);
 
     void retranslate(const WorkingTexts& texts);
     // A new comparison: no measurements, both grids folded up. The caller
@@ -68,7 +69,7 @@ private:
     void showCurrentNotes();
     void collapseGrids();
 
-    Database& db_;
+    CurrentSelection& selection_;
     UserDialogs& dialogs_;
     const WorkingTexts& texts_;
     ComparisonList comparison_;

@@ -4,6 +4,7 @@
 #include "EvaluationChart.h"
 #include "EvaluationChartPanel.h"
 #include "MeasurementChoicePanel.h"
+#include "db/CurrentSelection.h"
 #include "db/Database.h"
 #include "db/PatientMeasurements.h"
 #include "db/Records.h"
@@ -26,8 +27,8 @@ EvaluationPanels::EvaluationPanels(const Context& context)
       noteWindow_(std::make_unique<NoteEditWindow>(context.texts, context.greyOut)),
       choicePanel_(new MeasurementChoicePanel(context.db, context.dialogs, *noteWindow_,
                                               context.texts, context.mainWindow)),
-      comparisonPanel_(
-          new ComparisonPanel(context.db, context.dialogs, context.texts, context.mainWindow)),
+      comparisonPanel_(new ComparisonPanel(context.db, context.selection, context.dialogs,
+                                           context.texts, context.mainWindow)),
       chartPanel_(new EvaluationChartPanel(
           context.db, context.texts,
           CsvExportDialogs{[context](const QString& proposedName, CsvStyle proposedStyle) {
@@ -89,7 +90,7 @@ bool EvaluationPanels::buildChart(bool singlePatient) {
 }
 
 bool EvaluationPanels::loadChosenEntries(QList<EvaluationEntry>& entries) {
-    const std::optional<Patient> patient = currentPatient(context_.db);
+    const std::optional<Patient> patient = context_.selection.currentPatient();
     if (!patient)
         return false;
     PatientMeasurements measurements(context_.db);
@@ -110,7 +111,7 @@ bool EvaluationPanels::loadChosenEntries(QList<EvaluationEntry>& entries) {
 void EvaluationPanels::exportCheckedMeasurements() {
     const WorkingTexts& texts = context_.texts;
     UserDialogs& dialogs = context_.dialogs;
-    const std::optional<Patient> patient = currentPatient(context_.db);
+    const std::optional<Patient> patient = context_.selection.currentPatient();
     QList<EvaluationEntry> entries;
     if (!patient || !loadChosenEntries(entries)) {
         dialogs.showMessage(texts[msg::DatabaseErrorAlarm], 10, false, MessageKind::Alarm, true);

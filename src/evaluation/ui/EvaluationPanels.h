@@ -11,6 +11,7 @@ class QWidget;
 namespace myovera {
 
 class ComparisonPanel;
+class CurrentSelection;
 class Database;
 class EvaluationChartPanel;
 class GreyOut;
@@ -28,6 +29,7 @@ class EvaluationPanels final : public Evaluation {
 public:
     struct Context {
         Database& db;
+        CurrentSelection& selection;
         UserDialogs& dialogs;
         const WorkingTexts& texts;
         GreyOut& greyOut;

@@ -1,8 +1,8 @@
 #include "ReportListPanel.h"
 
-#include "db/Database.h"
 #include "db/FieldValues.h"
 #include "db/GridSources.h"
+#include "db/ReportRows.h"
 #include "i18n/MessageCatalogue.h"
 #include "ui/grids/DataGrid.h"
 #include "ui/panels/PanelLook.h"
@@ -20,7 +20,6 @@ namespace {
 
 // Surname, forename and date of birth; the gender takes the rest.
 const QList<int> PatientColumnWidths{188, 143, 101};
-const QStringList ReportColumns{"Titel", "Erstellt", "Geaendert"};
 constexpr int CreatedWidth = 127;
 constexpr int ChangedWidth = 108;
 constexpr int VisibleReports = 10;
@@ -52,13 +51,13 @@ int dateColumnWidth(const DataGrid& grid, int least) {
 
 ReportListPanel::ReportListPanel(Database& db, UserDialogs& dialogs, const WorkingTexts& texts,
                                  QWidget* parent)
-    : SelectionPanel(*db.ADOTable_Berichte, dialogs, texts, "Panel_ContainerChooseBerichte",
+    : SelectionPanel(reportRows(db), dialogs, texts, "Panel_ContainerChooseBerichte",
                      "PDJLabel_Berichte", parent),
       patientGrid(new DataGrid(patientRows(db), PatientColumnWidths, this)),
       titleLabel(panellook::makeLabel(this, "PDJLabel_Titel")),
       createdLabel(panellook::makeLabel(this, "PDJLabel_Erstellt")),
       changedLabel(panellook::makeLabel(this, "PDJLabel_Geaendert")),
-      reportGrid(new DataGrid(*db.ADOTable_Berichte, ReportColumns, {}, this)),
+      reportGrid(new DataGrid(reportRows(db), {}, this)),
       deleteButton(panellook::makeButton(this, "PDJXPButt_DeleteBerichte")), db_(db) {
     // The patient whose reports these are, in one row.
     patientGrid->setObjectName(QStringLiteral("PDJXPDBGrid_PatBericht"));
@@ -96,9 +95,7 @@ void ReportListPanel::retranslate(const WorkingTexts& texts) {
 }
 
 void ReportListPanel::showReports() {
-    DbTable& reports = *db_.ADOTable_Berichte;
-    reports.refresh();
-    reports.first();
+    rereadReports(db_);
 }
 
 void ReportListPanel::updateButtons() {
@@ -108,7 +105,7 @@ void ReportListPanel::updateButtons() {
 // Errors are ignored: the grid goes on showing the table's rows.
 void ReportListPanel::deleteReportClicked() {
     if (confirmDelete())
-        db_.ADOTable_Berichte->deleteCurrent();
+        deleteCurrentReport(db_);
 }
 
 } // namespace myovera

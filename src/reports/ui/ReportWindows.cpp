@@ -4,8 +4,7 @@
 #include "ReportEditorPanel.h"
 #include "ReportListPanel.h"
 #include "ReportTitlePanel.h"
-#include "db/Database.h"
-#include "db/DbTable.h"
+#include "db/CurrentSelection.h"
 #include "db/ReportRows.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
@@ -36,8 +35,10 @@ ReportWindows::ReportWindows(const Context& context)
 
 ReportWindows::~ReportWindows() = default;
 
-void ReportWindows::setDatabase(Database& db, std::function<ChartBlock()> evaluationChart) {
+void ReportWindows::setDatabase(Database& db, const CurrentSelection& selection,
+                                std::function<ChartBlock()> evaluationChart) {
     db_ = &db;
+    selection_ = &selection;
     evaluationChart_ = std::move(evaluationChart);
     listPanel_ = new ReportListPanel(db, context_.dialogs, context_.texts, context_.mainWindow);
     listPanel_->hide();
@@ -57,14 +58,15 @@ QTextCursor ReportWindows::endOfReport() const {
 }
 
 void ReportWindows::startNewReport() {
-    const QString examiner = db_ ? currentExaminerName(*db_) : QString();
+    const std::optional<Examiner> examiner =
+        selection_ ? selection_->currentExaminer() : std::nullopt;
     myovera::startNewReport(editorPanel_->document(), context_.texts, context_.clock.now(),
-                            examiner);
+                            examiner ? examiner->name : QString());
     storedReport_.reset();
 }
 
 void ReportWindows::appendPatientHeader() {
-    const std::optional<Patient> patient = db_ ? currentPatient(*db_) : std::nullopt;
+    const std::optional<Patient> patient = selection_ ? selection_->currentPatient() : std::nullopt;
     if (!patient)
         return;
     QTextCursor cursor = endOfReport();
@@ -113,8 +115,7 @@ bool ReportWindows::hasReports() const {
 }
 
 bool ReportWindows::openStoredReport() {
-    const std::optional<StoredReport> stored =
-        db_ ? loadCurrentReport(*db_->ADOTable_Berichte) : std::nullopt;
+    const std::optional<StoredReport> stored = db_ ? loadCurrentReport(*db_) : std::nullopt;
     QString error;
     if (!stored || !deserializeReport(stored->document, editorPanel_->document(), error)) {
         showDatabaseError();

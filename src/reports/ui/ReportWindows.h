@@ -13,6 +13,7 @@ class QWidget;
 namespace myovera {
 
 class Clock;
+class CurrentSelection;
 class Database;
 class ReportEditorPanel;
 class ReportListPanel;
@@ -43,7 +44,8 @@ public:
 
     // The workstation edition's database and evaluation chart: reports are
     // stored and evaluation charts copied only with them.
-    void setDatabase(Database& db, std::function<ChartBlock()> evaluationChart);
+    void setDatabase(Database& db, const CurrentSelection& selection,
+                     std::function<ChartBlock()> evaluationChart);
     void retranslate(const WorkingTexts& texts);
 
     ReportEditorPanel& editorPanel() { return *editorPanel_; }
@@ -74,6 +76,7 @@ private:
     ReportTitlePanel* titlePanel_;
     ReportListPanel* listPanel_ = nullptr;
     Database* db_ = nullptr;
+    const CurrentSelection* selection_ = nullptr;
     std::function<ChartBlock()> evaluationChart_;
     // The Berichte row of the report in the editor, once it has one.
     std::optional<qint64> storedReport_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/GridSources.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -26,6 +28,10 @@ Q_SIGNALS:
     void hasRowsChanged(bool hasRows);
 
 protected:
+    // The panel chooses among the rows of source's table.
+    SelectionPanel(const GridSource& source, UserDialogs& dialogs, const WorkingTexts& texts,
+                   const char* objectName, const char* leadLabelName, QWidget* parent)
+        : SelectionPanel(source.table, dialogs, texts, objectName, leadLabelName, parent) {}
     SelectionPanel(DbTable& table, UserDialogs& dialogs, const WorkingTexts& texts,
                    const char* objectName, const char* leadLabelName, QWidget* parent);
 

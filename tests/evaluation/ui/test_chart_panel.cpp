@@ -3,7 +3,8 @@
 // single patient, and the risk summaries under the chart.
 #include "evaluation/EvaluationFixtures.h"
 
-#include "db/MeasurementRows.h"
+#include "db/CurrentSelection.h"
+#include "db/PatientMeasurements.h"
 #include "evaluation/EntryLoading.h"
 #include "evaluation/ui/EvaluationChartPanel.h"
 #include "evaluation/ui/RiskSummaryTable.h"
@@ -23,6 +24,8 @@ namespace {
 // task loads them: labelled with their start.
 struct StoredMeasurements {
     TempDatabase temp;
+    CurrentSelection selection{temp.db};
+    PatientMeasurements measurements{temp.db};
     MeasurementOwner owner;
 
     StoredMeasurements() {
@@ -34,11 +37,10 @@ struct StoredMeasurements {
     }
 
     EvaluationEntry store(const QList<int>& risks, double start, const QString& note) {
-        DbTable& measurements = *temp.db.ADOTable_Messung;
         EvaluationEntry entry;
         const MeasurementRecord record = entryOf(QString(), risks, 1, start).record;
-        if (!appendMeasurementRow(measurements, record, note, owner, englishTexts()) ||
-            !loadCurrentEntry(measurements, measurementstart::text(start), entry))
+        if (!measurements.append(record, note, owner, englishTexts()) ||
+            !loadCurrentEntry(selection, measurementstart::text(start), entry))
             qFatal("cannot store a measurement");
         return entry;
     }

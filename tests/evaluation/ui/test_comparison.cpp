@@ -2,7 +2,9 @@
 // and the panel that fills it from the patient and measurement grids.
 #include "db/DbTestSupport.h"
 
+#include "db/CurrentSelection.h"
 #include "db/MeasurementRows.h"
+#include "db/PatientMeasurements.h"
 #include "evaluation/ComparisonList.h"
 #include "evaluation/ui/ComparisonPanel.h"
 #include "support/QuietPlatformWarnings.h"
@@ -93,34 +95,44 @@ enum EvaRow { Shoulder, NoStart, Forearm, WithComplaints, EvaRows };
 struct PanelRig {
     TempDatabase t;
     RecordingDialogs dialogs;
-    ComparisonPanel panel{t.db, dialogs, englishTexts()};
+    CurrentSelection selection{t.db};
+    PatientMeasurements stored{t.db};
+    ComparisonPanel panel{t.db, selection, dialogs, englishTexts()};
     QSignalSpy entriesSignal{&panel, &ComparisonPanel::hasEntriesChanged};
+    std::array<qint64, EvaRows> evaMeasurements{};
 
     PanelRig() {
         const qint64 examiner = addExaminer(t.db, QStringLiteral("Berger"));
         const qint64 paul = addPatient(t.db, QStringLiteral("Zander"), QStringLiteral("Paul"));
         store(paul, examiner, recordAt(PaulStart, 40), modes(1, 0), QStringLiteral("right side"));
         const qint64 eva = addPatient(t.db, QStringLiteral("Huber"), QStringLiteral("Eva"));
-        store(eva, examiner, recordAt(EvaStart, 20), modes(1, 0),
-              QStringLiteral("left shoulder\r\nafter lunch"));
-        store(eva, examiner, recordAt(QDateTime(), 24), modes(1, 0), QString());
-        store(eva, examiner, recordAt(EvaStart.addDays(1), 28), modes(2, 0), QString());
-        store(eva, examiner, recordAt(EvaStart.addDays(2), 32), modes(1, 1), QString());
-        patients().first();
-        measurements().first();
+        evaMeasurements = {
+            store(eva, examiner, recordAt(EvaStart, 20), modes(1, 0),
+                  QStringLiteral("left shoulder\r\nafter lunch")),
+            store(eva, examiner, recordAt(QDateTime(), 24), modes(1, 0), QString()),
+            store(eva, examiner, recordAt(EvaStart.addDays(1), 28), modes(2, 0), QString()),
+            store(eva, examiner, recordAt(EvaStart.addDays(2), 32), modes(1, 1), QString())};
+        QVERIFY(selection.selectPatient(eva));
+        QVERIFY(selection.selectMeasurement(evaMeasurements[Shoulder]));
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         panel.startComparison();
     }
 
-    void store(qint64 patient, qint64 examiner, const MeasurementRecord& record,
-               const DeviceConfiguration& configuration, const QString& note) {
+    // The stored measurement's id; 0 when it could not be stored.
+    qint64 store(qint64 patient, qint64 examiner, const MeasurementRecord& record,
+                 const DeviceConfiguration& configuration, const QString& note) {
         const MeasurementOwner owner{patient, examiner, configuration, DeviceIdentity()};
-        QVERIFY(appendMeasurementRow(measurements(), record, note, owner, englishTexts()));
+        if (!stored.append(record, note, owner, englishTexts()))
+            return 0;
+        return selection.currentMeasurement().value_or(Measurement{}).id;
+    }
+    QString currentForename() const {
+        return selection.currentPatient().value_or(Patient{}).forename;
     }
 
-    DbTable& patients() { return *t.db.ADOTable_Pat; }
-    DbTable& measurements() { return *t.db.ADOTable_Messung; }
+    // For rows the program would never write.
+    DbTable& measurementTable() { return *t.db.ADOTable_Messung; }
     DropDownGrid* patientGrid() { return panel.patientDropDown; }
     DropDownGrid* measurementGrid() { return panel.measurementDropDown; }
     QListWidget* list() { return panel.chosenList; }
@@ -441,7 +453,7 @@ void ComparisonTest::shortOrMissingBlobsLoadAsZeros() {
 
     PanelRig rig;
     QVERIFY(addPatient(rig.t.db, QStringLiteral("Adler"), QStringLiteral("Udo")));
-    DbTable& table = rig.measurements();
+    DbTable& table = rig.measurementTable();
     QVERIFY(table.append());
     QVERIFY(table.setValue(QStringLiteral("Datum"), measurementstart::storedDateTime(0)));
     if (!record.isNull()) {
@@ -476,7 +488,8 @@ void ComparisonTest::withoutMeasurementsAddDoesNothing() {
     if (patient)
         QVERIFY(addPatient(t.db, QStringLiteral("Huber"), QStringLiteral("Eva")));
     RecordingDialogs dialogs;
-    ComparisonPanel panel(t.db, dialogs, englishTexts());
+    CurrentSelection selection(t.db);
+    ComparisonPanel panel(t.db, selection, dialogs, englishTexts());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     panel.startComparison();
@@ -507,7 +520,7 @@ void ComparisonTest::gridsDropDownOverTheControlsBelow() {
     const QRect paul = patients->visualRect(patients->model()->index(1, 0));
     QTest::mouseClick(patients->viewport(), Qt::LeftButton, {}, paul.center());
     QCOMPARE(patients->height(), DropDownGrid::CollapsedHeight);
-    QCOMPARE(rig.patients().text(QStringLiteral("Vorname")), QStringLiteral("Paul"));
+    QCOMPARE(rig.currentForename(), QStringLiteral("Paul"));
     QCOMPARE(measurements->model()->rowCount(), 1);
     QCOMPARE(rig.panel.measurementNotes->toPlainText(), QStringLiteral("right side"));
 
@@ -521,7 +534,7 @@ void ComparisonTest::gridsDropDownOverTheControlsBelow() {
     const QRect forearm = measurements->visualRect(measurements->model()->index(Forearm, 0));
     QTest::mouseClick(measurements->viewport(), Qt::LeftButton, {}, forearm.center());
     QCOMPARE(measurements->height(), DropDownGrid::CollapsedHeight);
-    QCOMPARE(rig.measurements().currentRow(), int(Forearm));
+    QCOMPARE(rig.selection.currentMeasurement().value().id, rig.evaMeasurements[Forearm]);
     // Folded up, the grid shows the chosen row.
     QCOMPARE(measurements->indexAt(QPoint(4, 4)).row(), int(Forearm));
 }
@@ -548,7 +561,7 @@ void ComparisonTest::keysDropDownChooseAndFoldUp() {
     QVERIFY(grid->isExpanded());
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(grid->height(), DropDownGrid::CollapsedHeight);
-    QCOMPARE(rig.patients().text(QStringLiteral("Vorname")), QStringLiteral("Paul"));
+    QCOMPARE(rig.currentForename(), QStringLiteral("Paul"));
 
     QTest::keyClick(grid, Qt::Key(key), modifiers);
     QVERIFY(grid->isExpanded());

@@ -65,7 +65,7 @@ struct Rig {
     }
 
     void choosePatient(const QString& surname) {
-        QVERIFY(t.db.ADOTable_Pat->locate(QStringLiteral("Nachname"), surname));
+        QVERIFY(samplerows::selectPatientBySurname(t.db, surname));
         panel.showReports();
     }
     QString cell(int row, int column) const {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace myovera {
+class Database;
+}
+
+namespace myovera::samplerows {
+
+// Rows that the screenshot tool, the benchmarks and the tests put into a
+// database. Each new row is posted and becomes the current one; the result
+// is its id, 0 when the database refused it.
+qint64 addExaminer(Database& db, const QString& name);
+qint64 addPatient(Database& db, const QString& surname, const QString& forename, QDate birthday,
+                  const QString& gender);
+
+// Makes the first patient (in surname order) with exactly this surname
+// current; false, changing nothing, when there is none.
+bool selectPatientBySurname(Database& db, const QString& surname);
+
+} // namespace myovera::samplerows
