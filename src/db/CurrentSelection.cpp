@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "DbTable.h"
 #include "MeasurementRows.h"
+#include "PatientStore.h"
 #include "Patients.h"
 
 namespace myovera {
@@ -33,21 +34,9 @@ std::optional<Examiner> CurrentSelection::currentExaminer() const {
 
 std::optional<Patient> CurrentSelection::currentPatient() const {
     const DbTable& patients = *db_.ADOTable_Pat;
-    const std::optional<qint64> id = patients.integer(QStringLiteral("PatID"));
-    if (patients.atEnd() || !id)
+    if (patients.atEnd() || !patients.integer(QStringLiteral("PatID")))
         return std::nullopt;
-    auto text = [&patients](const char* field) { return patients.text(QLatin1String(field)); };
-    return Patient{*id,
-                   text("Nachname"),
-                   text("Vorname"),
-                   patients.date(QStringLiteral("Geburtstag")),
-                   text("Geschlecht"),
-                   text("Betr_Abt_Taet"),
-                   text("Memo"),
-                   text("betr_Anschrift"),
-                   text("betr_Telefon"),
-                   text("priv_Anschrift"),
-                   text("priv_Telefon")};
+    return readPatient(patients);
 }
 
 std::optional<Measurement> CurrentSelection::currentMeasurement() const {

@@ -25,7 +25,8 @@ constexpr TextField TextFields[] = {{&Patient::surname, "Nachname"},
                                     {&Patient::companyPhone, "betr_Telefon"},
                                     {&Patient::privatePhone, "priv_Telefon"}};
 
-// The current row, or the pending one, as a record.
+} // namespace
+
 Patient readPatient(const DbTable& patients) {
     Patient patient;
     patient.id = patients.integer(PatientKey).value_or(0);
@@ -34,8 +35,6 @@ Patient readPatient(const DbTable& patients) {
         patient.*field.member = patients.text(QLatin1String(field.name));
     return patient;
 }
-
-} // namespace
 
 bool mandatoryFieldsFilled(const Patient& patient) {
     return !patient.surname.isEmpty() && !patient.forename.isEmpty() &&

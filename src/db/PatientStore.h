@@ -8,6 +8,11 @@
 namespace myovera {
 
 class Database;
+class DbTable;
+
+// The patient table's current row (or the row being created or edited) as a
+// record.
+Patient readPatient(const DbTable& patients);
 
 // A value counts as filled when it is not the empty text; a birthday must be
 // a valid date.
