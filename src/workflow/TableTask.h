@@ -9,6 +9,16 @@
 
 #include <vector>
 
+// A row's function may be a member of a task's second base (PreparationSteps,
+// StoredDataSteps), called through a member pointer of the task. GCC's
+// -fsanitize=vptr checks the adjusted object as if it were the task and
+// reports a correct call; the calls below are exempt from that one check.
+#if defined(__GNUC__)
+#define MYOVERA_ROW_CALL __attribute__((no_sanitize("vptr")))
+#else
+#define MYOVERA_ROW_CALL
+#endif
+
 namespace myovera {
 
 // A task whose states are the rows of T::table(): showState() lays out the
@@ -17,7 +27,7 @@ template <class T> class TableTask : public Task {
 public:
     using Task::Task;
 
-    bool showState(quint8 state) override {
+    MYOVERA_ROW_CALL bool showState(quint8 state) override {
         const StateRow<T>* row = rowOf(state);
         if (!row)
             return false;
@@ -56,7 +66,7 @@ private:
             follow(transition.answers[answer - FirstAnswer]);
     }
 
-    void follow(const Step<T>& step) {
+    MYOVERA_ROW_CALL void follow(const Step<T>& step) {
         T& task = self();
         if (step.action)
             (task.*step.action)();
