@@ -1,7 +1,8 @@
 // The work the kill test interrupts, in a process of its own. It says on
 // standard output what it has finished, one line each, so the test knows
 // what must survive:
-//   store <database>          appends measurement rows: "stored <n>"
+//   store <database> [count]  appends measurement rows: "stored <n>"; with a
+//                             count it ends after that many, the file settled
 //   copy <database> <target>  copies the database again and again: "copied"
 //   backup <database>         writes the automatic backup again and again, a
 //                             day later each time, and removes the copies
@@ -51,7 +52,7 @@ void say(const QByteArray& line) {
     std::fflush(stdout);
 }
 
-int storeMeasurements(const QString& path) {
+int storeMeasurements(const QString& path, int count) {
     QString error;
     if (!QFileInfo::exists(path) && !schema::createDatabaseFile(path, error))
         return 2;
@@ -70,7 +71,7 @@ int storeMeasurements(const QString& path) {
     MeasurementOwner owner;
     owner.patientId = patients.value(QStringLiteral("PatID"));
     owner.configuration.MeasMode = 1;
-    for (int n = 1;; ++n) {
+    for (int n = 1; count == 0 || n <= count; ++n) {
         MeasurementRecord record;
         record.Start =
             measurementstart::fromDateAndTime(QDate(2026, 1, 1).addDays(n % 3000), n % 24, n % 60);
@@ -82,6 +83,7 @@ int storeMeasurements(const QString& path) {
             return 3;
         say("stored " + QByteArray::number(n));
     }
+    return 0;
 }
 
 int copyDatabase(const QString& source, const QString& target) {
@@ -238,8 +240,8 @@ int main(int argc, char** argv) {
     }
     const QStringList arguments = application.arguments();
     const QString mode = arguments.value(1);
-    if (mode == QLatin1String("store") && arguments.size() == 3)
-        return storeMeasurements(arguments[2]);
+    if (mode == QLatin1String("store") && (arguments.size() == 3 || arguments.size() == 4))
+        return storeMeasurements(arguments[2], arguments.value(3).toInt());
     if (mode == QLatin1String("copy") && arguments.size() == 4)
         return copyDatabase(arguments[2], arguments[3]);
     if (mode == QLatin1String("backup") && arguments.size() == 3)

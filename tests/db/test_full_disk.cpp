@@ -38,16 +38,14 @@ Outcome runUntilFull(const QStringList& arguments, qint64 limit) {
     return {worker.exitCode(), worker.readAllStandardOutput().split('\n')};
 }
 
-// A database of a few hundred measurements.
-void fillDatabase(const QString& path) {
+// A database of a few hundred measurements, closed as the program closes it.
+// A worker killed while it stored would leave its transaction behind, and
+// the next worker, under a file limit, could not roll it back.
+bool fillDatabase(const QString& path) {
     QProcess worker;
-    worker.start(SafetyWorker, {QStringLiteral("store"), path});
-    QByteArray output;
-    while (lastDone(output.split('\n'), QByteArrayLiteral("stored")) < 300 &&
-           worker.waitForReadyRead(10'000))
-        output += worker.readAllStandardOutput();
-    worker.kill();
-    worker.waitForFinished();
+    worker.start(SafetyWorker, {QStringLiteral("store"), path, QStringLiteral("300")});
+    return worker.waitForFinished(60'000) && worker.exitStatus() == QProcess::NormalExit &&
+           worker.exitCode() == 0;
 }
 
 constexpr int WorkFailed = 3; // the worker's exit code when the work was refused
@@ -67,7 +65,7 @@ private Q_SLOTS:
 void FullDiskTest::storingStopsWithEveryReportedRowWhole() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Myovera.db"));
-    fillDatabase(path);
+    QVERIFY(fillDatabase(path));
     const int before = FileCheck(path).measurements();
     QVERIFY(before >= 300);
 
@@ -86,22 +84,22 @@ void FullDiskTest::storingStopsWithEveryReportedRowWhole() {
 void FullDiskTest::copyIsRefusedAndLeavesNoFile() {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("Myovera.db"));
-    fillDatabase(source);
+    QVERIFY(fillDatabase(source));
     const QString target = dir.filePath(QStringLiteral("Copy.db"));
     const Outcome full =
         runUntilFull({QStringLiteral("copy"), source, target}, QFileInfo(source).size() / 2);
     QCOMPARE(full.exitCode, WorkFailed);
     QVERIFY(!QFile::exists(target));
-    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    left.removeAll(QStringLiteral("Myovera.db-journal"));      // the database's own
-    QCOMPARE(left, QStringList{QStringLiteral("Myovera.db")}); // no half copy beside it
+    // No half copy beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Myovera.db")});
     QCOMPARE(FileCheck(source).integrity(), QStringLiteral("ok"));
 }
 
 void FullDiskTest::backupFailsAndLeavesNoFile() {
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("Myovera.db"));
-    fillDatabase(database);
+    QVERIFY(fillDatabase(database));
     const Outcome full =
         runUntilFull({QStringLiteral("backup"), database}, QFileInfo(database).size() / 2);
     QCOMPARE(full.exitCode, WorkFailed);
