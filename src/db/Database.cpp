@@ -155,6 +155,15 @@ std::optional<int> Database::readDatabaseVersion() {
     return query.value(0).toInt();
 }
 
+bool Database::followOtherWorkstations() {
+    // In the order of the tables: the current patient picks the rows of the
+    // measurement and report tables.
+    bool read = true;
+    for (DbTable* table : allTables())
+        read = table->followChanges() && read;
+    return read;
+}
+
 // The current patient moved: the measurement and report tables follow.
 void Database::patientRowChanged() {
     const QVariant patient = ADOTable_Pat->currentKey();

@@ -39,6 +39,10 @@ public:
     bool isShared() const;
     // The server has dropped the connection; the next step connects again.
     bool connectionLost() const;
+    // Reads every table again, as when other workstations' writes are
+    // noticed: pending edits go on, current rows stay where they were. For a
+    // database opened without a clock, which notices nothing itself.
+    bool followOtherWorkstations();
     // How the open connection to the server travels, as libpq negotiated
     // it; nothing on the database file.
     std::optional<ServerTransport> serverTransport() const;

@@ -8,6 +8,7 @@ namespace myovera {
 namespace {
 
 const QString KeyField = QStringLiteral("BerichtID");
+const QString TitleField = QStringLiteral("Titel");
 
 QString storedTitle(const QString& title) {
     qsizetype length = std::min(title.size(), ReportTitleLength);
@@ -34,8 +35,7 @@ std::optional<qint64> saveNewReport(Database& db, const QString& title, const QB
     DbTable& reports = *db.ADOTable_Berichte;
     // The new row takes its PatID from the table's current-patient filter;
     // without a current patient there is no new row.
-    const bool posted = reports.append() &&
-                        reports.setValue(QStringLiteral("Titel"), storedTitle(title)) &&
+    const bool posted = reports.append() && reports.setValue(TitleField, storedTitle(title)) &&
                         reports.setValue(QStringLiteral("Erstellt"), now) &&
                         setSavedValues(db, document, now) && reports.post();
     if (!posted) {
@@ -61,7 +61,7 @@ std::optional<StoredReport> loadCurrentReport(const Database& db) {
     const std::optional<qint64> id = reports.integer(KeyField);
     if (!id)
         return std::nullopt;
-    return StoredReport{*id, reports.bytes(QStringLiteral("Bericht"))};
+    return StoredReport{*id, reports.bytes(QStringLiteral("Bericht")), reports.text(TitleField)};
 }
 
 void rereadReports(Database& db) {

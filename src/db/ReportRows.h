@@ -34,6 +34,7 @@ bool saveReportAgain(Database& db, qint64 report, const QByteArray& document, co
 struct StoredReport {
     qint64 id = 0; // BerichtID, for saving it again
     QByteArray document;
+    QString title;
 };
 
 // The current report's document; nothing when there is no current report

@@ -24,6 +24,20 @@ qint64 addPatient(Database& db, const QString& surname, const QString& forename,
     return patients.integer(QStringLiteral("PatID")).value_or(0);
 }
 
+qint64 addMeasurementBlobs(Database& db, const QDateTime& start,
+                           const std::optional<std::pair<QByteArray, QByteArray>>& blobs) {
+    DbTable& measurements = *db.ADOTable_Messung;
+    const bool written =
+        measurements.append() && measurements.setValue(QStringLiteral("Datum"), start) &&
+        (!blobs || (measurements.setValue(QStringLiteral("MessDat"), blobs->first) &&
+                    measurements.setValue(QStringLiteral("Konfig"), blobs->second)));
+    if (!written || !measurements.post()) {
+        measurements.cancel();
+        return 0;
+    }
+    return measurements.integer(QStringLiteral("MessungsID")).value_or(0);
+}
+
 bool selectPatientBySurname(Database& db, const QString& surname) {
     return db.ADOTable_Pat->locate(QStringLiteral("Nachname"), surname);
 }

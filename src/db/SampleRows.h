@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace myovera {
 class Database;
@@ -15,6 +19,12 @@ namespace myovera::samplerows {
 qint64 addExaminer(Database& db, const QString& name);
 qint64 addPatient(Database& db, const QString& surname, const QString& forename, QDate birthday,
                   const QString& gender);
+
+// A measurement of the current patient as no version of the program writes
+// it: its start, and for blobs the measurement record and the configuration
+// as they are given (short or damaged ones too); without blobs, none.
+qint64 addMeasurementBlobs(Database& db, const QDateTime& start,
+                           const std::optional<std::pair<QByteArray, QByteArray>>& blobs);
 
 // Makes the first patient (in surname order) with exactly this surname
 // current; false, changing nothing, when there is none.
