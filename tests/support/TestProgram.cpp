@@ -1,5 +1,7 @@
 #include "TestProgram.h"
 
+#include "DatabaseRows.h"
+
 #include "app/MainWindow.h"
 #include "app/WorkstationDatabase.h"
 #include "db/CurrentSelection.h"
@@ -44,11 +46,7 @@ bool TestProgram::storeMeasurement(const MeasurementRecord& record, const QStrin
                                    const DeviceConfiguration& configuration,
                                    const DeviceIdentity& identity) {
     WorkstationDatabase& database = *program->database();
-    const std::optional<Patient> patient = database.selection().currentPatient();
-    const std::optional<Examiner> examiner = database.selection().currentExaminer();
-    const MeasurementOwner owner{patient ? QVariant(patient->id) : QVariant(),
-                                 examiner ? QVariant(examiner->id) : QVariant(), configuration,
-                                 identity};
+    const MeasurementOwner owner = currentOwner(database.selection(), configuration, identity);
     return PatientMeasurements(database.tables()).append(record, note, owner, program->texts());
 }
 

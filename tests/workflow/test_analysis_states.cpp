@@ -9,6 +9,7 @@
 #include "db/DbTable.h"
 #include "db/MeasurementRows.h"
 #include "db/PatientCode.h"
+#include "db/SampleRows.h"
 #include "device/DeviceBrand.h"
 #include "device/DevicePacketBuilder.h"
 #include "evaluation/ui/ComparisonPanel.h"
@@ -232,7 +233,7 @@ void AnalysisStatesTest::readOutRoadEndsInTheChartOfOnePatient() {
     rig.next();
     QCOMPARE(rig.state(), int(StoredDataStored));
     QVERIFY(!rig.backVisible());
-    QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), 2);
+    QCOMPARE(storedMeasurementCount(rig.tables()), 2);
 
     rig.next();
     QCOMPARE(rig.state(), int(ComparisonMode));
@@ -470,12 +471,8 @@ void AnalysisStatesTest::notesChangeOnlyWhenAccepted() {
     QCOMPARE(shown, QStringLiteral("other"));
     const QString expected = accept ? QStringLiteral("changed") : QStringLiteral("other");
     QCOMPARE(rig.choice().notesView->toPlainText(), expected);
-    DbTable& rows = *rig.tables().ADOTable_Messung;
-    QCOMPARE(rows.state(), DbTable::State::Browse);
-    QVERIFY(rows.moveTo(1));
-    QCOMPARE(rows.text(QStringLiteral("Memo")), expected);
-    QVERIFY(rows.moveTo(0));
-    QCOMPARE(rows.text(QStringLiteral("Memo")), QStringLiteral("first\r\nsecond"));
+    QVERIFY(rig.program->database()->selection().currentMeasurement()); // no edit left open
+    QCOMPARE(storedNotes(rig.tables()), QStringList({QStringLiteral("first\r\nsecond"), expected}));
 }
 
 void AnalysisStatesTest::deletingAMeasurementRebuildsTheList_data() {
@@ -499,7 +496,7 @@ void AnalysisStatesTest::deletingAMeasurementRebuildsTheList() {
         rig.choice().deleteButton->click();
         QCOMPARE(answer.asked, QStringList{rig.texts()[msg::DeleteRecordQuestion]});
     }
-    QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), yes ? 1 : 2);
+    QCOMPARE(storedMeasurementCount(rig.tables()), yes ? 1 : 2);
     QCOMPARE(rig.choiceList()->count(), yes ? 1 : 2);
     QVERIFY(rig.choiceItems()[0].contains(QStringLiteral("22.02.2010")));
     // A rebuilt list starts with nothing checked.
@@ -540,15 +537,14 @@ void AnalysisStatesTest::comparisonOfTwoPatientsIsCharted() {
     QVERIFY(!rig.nextEnabled());
 
     ComparisonPanel& panel = rig.evaluation().comparisonPanel();
-    DbTable& patients = *rig.tables().ADOTable_Pat;
-    QVERIFY(patients.locate(QStringLiteral("Nachname"), QStringLiteral("Dubois")));
+    QVERIFY(samplerows::selectPatientBySurname(rig.tables(), QStringLiteral("Dubois")));
     panel.addButton->click();
     QVERIFY(rig.nextEnabled());
     panel.chosenList->setCurrentRow(0);
     panel.removeButton->click();
     QVERIFY(!rig.nextEnabled());
     panel.addButton->click();
-    QVERIFY(patients.locate(QStringLiteral("Nachname"), QStringLiteral("Berg")));
+    QVERIFY(samplerows::selectPatientBySurname(rig.tables(), QStringLiteral("Berg")));
     panel.addButton->click();
     rig.next();
 

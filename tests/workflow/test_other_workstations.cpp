@@ -7,7 +7,10 @@
 #include "app/WorkstationDatabase.h"
 #include "db/Database.h"
 #include "db/DbTable.h"
+#include "db/GridSources.h"
 #include "db/MeasurementRows.h"
+#include "db/PatientMeasurements.h"
+#include "db/PatientStore.h"
 #include "db/ReportRows.h"
 #include "db/ui/ExaminerSelectionPanel.h"
 #include "db/ui/PatientEditWindow.h"
@@ -52,28 +55,30 @@ struct Rig {
         program.show();
     }
 
-    // A measurement of the current patient of db, stored as a read-out stores it.
-    void storeMeasurement(Database& db, const QDateTime& start) {
+    // A measurement of the current patient of a workstation, stored as a
+    // read-out stores it.
+    void storeMeasurement(Database& db, const CurrentSelection& selection, const QDateTime& start) {
         MeasurementRecord record;
         record.Start = measurementstart::fromDateTime(start);
         record.Count = 20;
-        MeasurementOwner owner{
-            db.ADOTable_Pat->currentKey(), db.ADOTable_Untersucher->currentKey(), {}, {}};
+        MeasurementOwner owner = currentOwner(selection);
         owner.configuration.MeasMode = 1;
         owner.identity.Application = 1;
         const QString note =
             QStringLiteral("note of %1").arg(start.toString(QStringLiteral("dd.MM.yyyy")));
-        QVERIFY(appendMeasurementRow(*db.ADOTable_Messung, record, note, owner, program->texts()));
+        QVERIFY(PatientMeasurements(db).append(record, note, owner, program->texts()));
     }
+    void storeMeasurement(const QDateTime& start) { storeMeasurement(tables(), ours(), start); }
 
     // The other workstation, with the patient and examiner current that
     // this one has.
     OtherWorkstation& theirs() {
         if (!other) {
             other.emplace(program.server->connection());
-            Database& db = other->db;
-            db.ADOTable_Pat->locate(QStringLiteral("PatID"), tables().ADOTable_Pat->currentKey());
-            db.ADOTable_Untersucher->first();
+            if (const std::optional<Patient> patient = ours().currentPatient())
+                other->selection.selectPatient(patient->id);
+            if (const std::optional<Examiner> examiner = ours().currentExaminer())
+                other->selection.selectExaminer(examiner->id);
         }
         return *other;
     }
@@ -96,6 +101,7 @@ struct Rig {
 
     MainWindow& main() { return program->mainWindow(); }
     Database& tables() { return program->database()->tables(); }
+    CurrentSelection& ours() { return program->database()->selection(); }
     PatientSelectionPanel& patients() { return program->database()->patientPanel(); }
     MeasurementChoicePanel& choice() { return program->database()->evaluation().choicePanel(); }
     QListWidget* choiceList() { return choice().measurementChecks; }
@@ -185,9 +191,7 @@ void OtherWorkstationsTest::examinerGridShowsOthersExaminers() {
     QVERIFY(grid->isVisible());
     QCOMPARE(rig.nextEnabled(), withExaminer);
 
-    DbTable& theirs = *rig.theirs().db.ADOTable_Untersucher;
-    QVERIFY(theirs.append() && theirs.setValue(QStringLiteral("Name"), QStringLiteral("Adler")) &&
-            theirs.post());
+    QVERIFY(rig.theirs().addExaminer(QStringLiteral("Adler")));
     QVERIFY(rig.waitFor([&] { return Rig::shownRows(grid) == shown; }));
     QCOMPARE(Rig::selectedRow(grid), selected);
     QVERIFY(rig.nextEnabled());
@@ -214,36 +218,38 @@ void OtherWorkstationsTest::patientGridFollowsOthersKeepingTheChoice() {
     QFETCH(int, selected);
     QFETCH(QString, notes);
     Rig rig;
-    DbTable& patients = *rig.tables().ADOTable_Pat;
     for (const auto& [surname, forename] :
          {std::pair{"Berg", "Bert"}, std::pair{"Claus", "Carl"}, std::pair{"Dorn", "Dora"}}) {
         addPatient(rig.tables(), QLatin1String(surname), QLatin1String(forename));
-        QVERIFY(patients.edit() &&
-                patients.setValue(QStringLiteral("Memo"),
-                                  QStringLiteral("%1's notes").arg(QLatin1String(surname))) &&
-                patients.post());
+        PatientStore patients(rig.tables());
+        std::optional<Patient> patient = patients.current();
+        QVERIFY(patient && patients.beginEdit());
+        patient->notes = QStringLiteral("%1's notes").arg(QLatin1String(surname));
+        QCOMPARE(patients.save(*patient), SaveResult::Saved);
     }
     rig.next(); // examiner chosen
     rig.toPatientGrid();
     DataGrid* grid = rig.patients().patientGrid;
     rig.clickGridRow(grid, 1);
-    QCOMPARE(patients.text(QStringLiteral("Nachname")), QStringLiteral("Claus"));
+    QCOMPARE(rig.ours().currentPatient()->surname, QStringLiteral("Claus"));
 
     OtherWorkstation& theirs = rig.theirs();
     if (change == 0)
         QVERIFY(theirs.addPatient(QStringLiteral("Adler"), QStringLiteral("Anna")));
     if (change == 1)
-        QVERIFY(theirs.changePatient(QStringLiteral("Claus"), QStringLiteral("Vorname"),
-                                     QStringLiteral("Carla")) &&
-                theirs.changePatient(QStringLiteral("Claus"), QStringLiteral("Memo"),
-                                     QStringLiteral("new notes")));
+        QVERIFY(theirs.changePatient(QStringLiteral("Claus"), [](Patient& patient) {
+            patient.forename = QStringLiteral("Carla");
+            patient.notes = QStringLiteral("new notes");
+        }));
     if (change == 2)
         QVERIFY(theirs.deletePatient(QStringLiteral("Claus")));
     QVERIFY(rig.waitFor([&] {
         return Rig::shownRows(grid) == shown && rig.patients().notesEdit->toPlainText() == notes;
     }));
     QCOMPARE(Rig::selectedRow(grid), selected);
-    QCOMPARE(patients.currentRow(), selected);
+    const std::optional<Patient> current = rig.ours().currentPatient();
+    QVERIFY(current);
+    QCOMPARE(current->surname + QLatin1Char(' ') + current->forename, shown[selected]);
     QCOMPARE(rig.state(), int(ChooseAnalysisPatient));
     QVERIFY(rig.nextEnabled());
 }
@@ -284,7 +290,6 @@ void OtherWorkstationsTest::editOfAPatientDeletedElsewhereKeepsTheEntries() {
 
 void OtherWorkstationsTest::deleteQuestionForAPatientDeletedElsewhereDeletesNoOther() {
     Rig rig;
-    DbTable& patients = *rig.tables().ADOTable_Pat;
     addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Bert"));
     addPatient(rig.tables(), QStringLiteral("Claus"), QStringLiteral("Carl"));
     addPatient(rig.tables(), QStringLiteral("Dorn"), QStringLiteral("Dora"));
@@ -298,14 +303,14 @@ void OtherWorkstationsTest::deleteQuestionForAPatientDeletedElsewhereDeletesNoOt
         auto* question = qobject_cast<QuestionWindow*>(modal);
         QVERIFY(question);
         QVERIFY(theirs.deletePatient(QStringLiteral("Claus")));
-        QVERIFY(rig.waitFor([&] { return patients.rowCount() == 2; }));
+        QVERIFY(rig.waitFor([&] { return Rig::shownRows(grid).size() == 2; }));
         question->rightAnswerButton->click(); // "Yes", to delete Claus
     });
     QTest::mouseClick(rig.patients().deleteButton, Qt::LeftButton);
 
     QCOMPARE(Rig::shownRows(grid), QStringList({"Berg Bert", "Dorn Dora"}));
-    QVERIFY(patients.refresh());
-    QCOMPARE(patients.rowCount(), 2);
+    QVERIFY(rig.tables().followOtherWorkstations());
+    QCOMPARE(patientRows(rig.tables()).table.rowCount(), 2);
 }
 
 void OtherWorkstationsTest::measurementChoiceFollowsOthersKeepingTheChecks_data() {
@@ -332,7 +337,7 @@ void OtherWorkstationsTest::measurementChoiceFollowsOthersKeepingTheChecks() {
     Rig rig;
     addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Ida"));
     for (int day = 0; day < 3; ++day)
-        rig.storeMeasurement(rig.tables(), Monday.addDays(day));
+        rig.storeMeasurement(Monday.addDays(day));
     rig.next();
     rig.toPatientGrid();
     rig.next();
@@ -341,14 +346,11 @@ void OtherWorkstationsTest::measurementChoiceFollowsOthersKeepingTheChecks() {
     clickListItem(rig.choiceList(), 1, true);
     QVERIFY(rig.nextEnabled());
 
-    Database& theirs = rig.theirs().db;
-    if (deletedDay < 0) {
-        rig.storeMeasurement(theirs, Monday.addDays(3));
-    } else {
-        DbTable& measurements = *theirs.ADOTable_Messung;
-        QVERIFY(measurements.locate(QStringLiteral("Datum"), Monday.addDays(deletedDay)));
-        QVERIFY(measurements.deleteCurrent());
-    }
+    OtherWorkstation& theirs = rig.theirs();
+    if (deletedDay < 0)
+        rig.storeMeasurement(theirs.db, theirs.selection, Monday.addDays(3));
+    else
+        QVERIFY(theirs.deleteMeasurementStartedAt(Monday.addDays(deletedDay)));
     QVERIFY(rig.waitFor([&] { return listedDays(rig.choiceList(), false) == listed; }));
     QCOMPARE(listedDays(rig.choiceList(), true), checked);
     QCOMPARE(rig.choiceList()->currentRow(), selected);
@@ -371,7 +373,7 @@ void OtherWorkstationsTest::stepOnAMeasurementDeletedElsewhereTouchesNoOther() {
     Rig rig;
     addPatient(rig.tables(), QStringLiteral("Berg"), QStringLiteral("Ida"));
     for (int day = 0; day < 3; ++day)
-        rig.storeMeasurement(rig.tables(), Monday.addDays(day));
+        rig.storeMeasurement(Monday.addDays(day));
     rig.next();
     rig.toPatientGrid();
     rig.next();
@@ -379,9 +381,7 @@ void OtherWorkstationsTest::stepOnAMeasurementDeletedElsewhereTouchesNoOther() {
     OtherWorkstation& theirs = rig.theirs();
 
     whenModalOpens([&](QWidget* modal) {
-        DbTable& measurements = *theirs.db.ADOTable_Messung;
-        QVERIFY(measurements.locate(QStringLiteral("Datum"), Monday.addDays(1)));
-        QVERIFY(measurements.deleteCurrent());
+        QVERIFY(theirs.deleteMeasurementStartedAt(Monday.addDays(1)));
         QVERIFY(rig.waitFor([&] { return rig.choiceList()->count() == 2; }));
         if (auto* notes = qobject_cast<NoteEditWindow*>(modal)) {
             notes->noteEdit->setPlainText(QStringLiteral("changed"));
@@ -393,12 +393,8 @@ void OtherWorkstationsTest::stepOnAMeasurementDeletedElsewhereTouchesNoOther() {
     (editNotes ? rig.choice().editNotesButton : rig.choice().deleteButton)->click();
 
     QCOMPARE(rig.messageText(), message < 0 ? QString() : rig.program->texts()[msg::Id(message)]);
-    DbTable& measurements = *rig.tables().ADOTable_Messung;
-    QVERIFY(measurements.refresh());
-    QStringList notes;
-    for (bool more = measurements.first(); more; more = measurements.next())
-        notes.append(measurements.text(QStringLiteral("Memo")));
-    QCOMPARE(notes, QStringList({"note of 22.02.2010", "note of 24.02.2010"}));
+    QVERIFY(rig.tables().followOtherWorkstations());
+    QCOMPARE(storedNotes(rig.tables()), QStringList({"note of 22.02.2010", "note of 24.02.2010"}));
 }
 
 void OtherWorkstationsTest::reportListShowsOthersReports_data() {

@@ -7,7 +7,9 @@
 #include "app/WorkstationDatabase.h"
 #include "db/Database.h"
 #include "db/DbTable.h"
+#include "db/GridSources.h"
 #include "db/MeasurementRows.h"
+#include "db/ReportRows.h"
 #include "evaluation/ui/EvaluationPanels.h"
 #include "evaluation/ui/MeasurementChoicePanel.h"
 #include "reports/ui/ReportEditor.h"
@@ -94,7 +96,7 @@ struct ReportRig {
     void answer(int number) { MainWindowDriver(main()).answer(number); }
     QPushButton* bottom(const char* name) { return child<QPushButton>(main(), name); }
     int storedReports() {
-        DbTable& reports = *tables().ADOTable_Berichte;
+        DbTable& reports = reportRows(tables()).table;
         reports.refresh();
         return reports.rowCount();
     }
@@ -206,8 +208,7 @@ void ReportStatesTest::reportOfOnePatientIsStoredWithItsTitle() {
     rig.next();
     QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.storedReports(), 1);
-    QCOMPARE(rig.tables().ADOTable_Berichte->text(QStringLiteral("Titel")),
-             QStringLiteral("Week 8"));
+    QCOMPARE(loadCurrentReport(rig.tables()).value().title, QStringLiteral("Week 8"));
     QVERIFY(rig.bottom("PDJXPButt_BottomRight")->isVisible());
     QVERIFY(rig.program->engineState().TaskSettled);
 
@@ -239,7 +240,7 @@ void ReportStatesTest::liveDiagramReportAsksForTitleAndPatient() {
     rig.next();
     QCOMPARE(rig.state(), int(EditReport));
     QCOMPARE(rig.storedReports(), 1);
-    QCOMPARE(rig.tables().ADOTable_Berichte->text(QStringLiteral("Titel")), QString());
+    QCOMPARE(loadCurrentReport(rig.tables()).value().title, QString());
     rig.back();
     QCOMPARE(rig.state(), int(Start));
 }

@@ -10,6 +10,7 @@
 #include "db/DbTable.h"
 #include "db/MeasurementRecord.h"
 #include "db/PatientCode.h"
+#include "db/PatientMeasurements.h"
 #include "db/ServerConnection.h"
 #include "db/ui/MeasurementAssignmentPanel.h"
 #include "device/DevicePacketBuilder.h"
@@ -188,28 +189,28 @@ void StoredDataStatesTest::readOutStoresTheCheckedMeasurementsForTheFoundPatient
     QCOMPARE(child<QLabel>(rig.main(), "PDJLabel_PCProgStart")->text(),
              rig.texts()[msg::MeasurementsStoredMessage]);
     QVERIFY(!child<QPushButton>(rig.main(), "PDJXPButt_BottomLeft")->isVisible());
-    DbTable& rows = *rig.tables().ADOTable_Messung;
-    QCOMPARE(rig.program->database()->selection().currentPatient().value().id, rig.patientId);
-    QCOMPARE(rows.rowCount(), 2);
+    CurrentSelection& selection = rig.program->database()->selection();
+    QCOMPARE(selection.currentPatient().value().id, rig.patientId);
+    const QList<StoredMeasurement> rows = storedMeasurements(rig.tables(), selection);
+    QCOMPARE(rows.size(), 2);
     const QList<QDateTime> starts{FirstStart, ThirdStart};
     const QStringList notes{QStringLiteral("after work"), QString()};
-    const QList<QByteArray> results{QByteArray("\x28\x28\x28\x28"), QByteArray("\xFF\xFF\xFF\xFF")};
+    const QList<std::array<quint8, 4>> results{{0x28, 0x28, 0x28, 0x28}, {0xFF, 0xFF, 0xFF, 0xFF}};
     for (int row = 0; row < 2; ++row) {
-        QVERIFY(rows.moveTo(row));
-        QCOMPARE(rows.integer(QStringLiteral("PatID")).value(), rig.patientId);
-        QCOMPARE(rows.integer(QStringLiteral("UntersucherID")).value(), rig.examinerId);
-        QCOMPARE(rows.dateTime(QStringLiteral("Datum")), starts[row]);
-        QCOMPARE(rows.text(QStringLiteral("Memo")), notes[row]);
-        QCOMPARE(rows.bytes(QStringLiteral("MessErgeb")), results[row]);
-        QCOMPARE(rows.bytes(QStringLiteral("Konfig")).first(5),
-                 QByteArray("\x01\x01\x01\x00\x01", 5));
-        QCOMPARE(rows.text(QStringLiteral("MeasMode")), rig.texts()[msg::ShoulderShortName]);
-        QCOMPARE(rows.text(QStringLiteral("SchmerzMode")),
-                 rig.texts()[msg::WithComplaintsShortText]);
+        QCOMPARE(rows[row].row.patient, rig.patientId);
+        QCOMPARE(rows[row].row.examiner, rig.examinerId);
+        QCOMPARE(rows[row].row.start, starts[row]);
+        QCOMPARE(rows[row].row.notes, notes[row]);
+        QCOMPARE(rows[row].summary.bytes, results[row]);
+        // Shoulder, with complaints, with storage, patient number 1.
+        const DeviceConfiguration& stored = rows[row].configuration;
+        QCOMPARE(QList<int>({stored.MeasMode, stored.SchmerzMode, stored.DataStorage,
+                             stored.PatientIdHigh, stored.PatientIdLow}),
+                 QList<int>({1, 1, 1, 0, 1}));
+        QCOMPARE(rows[row].row.application, rig.texts()[msg::ShoulderShortName]);
+        QCOMPARE(rows[row].row.sensitivity, rig.texts()[msg::WithComplaintsShortText]);
     }
-    QVERIFY(rows.moveTo(0));
-    const MeasurementRecord first =
-        MeasurementRecord::fromBytes(rows.bytes(QStringLiteral("MessDat")));
+    const MeasurementRecord& first = rows[0].record;
     QCOMPARE(int(first.Count), 19);
     QCOMPARE(int(first.Risk[18]), 40);
     QCOMPARE(int(first.Level[18]), 2);
@@ -287,10 +288,11 @@ void StoredDataStatesTest::checkingAsksAboutMeasurementsThatMayBeStored() {
     ReadOutRig rig(threeMeasurements());
     // Another patient's measurement began when the first one on the device did.
     rig.addPatient(QStringLiteral("Zander"), QStringLiteral("Paul"));
-    DbTable& measurements = *rig.tables().ADOTable_Messung;
-    QVERIFY(measurements.append());
-    QVERIFY(measurements.setValue(QStringLiteral("Datum"), FirstStart));
-    QVERIFY(measurements.post());
+    MeasurementRecord theirs;
+    theirs.Start = startOf(FirstStart);
+    QVERIFY(PatientMeasurements(rig.tables())
+                .append(theirs, QString(), currentOwner(rig.program->database()->selection()),
+                        rig.texts()));
     rig.toAssignment();
 
     Answering answering(answerNo);
@@ -332,12 +334,12 @@ void StoredDataStatesTest::completedStartIsMarkedAndStored() {
     rig.next();
 
     QCOMPARE(rig.state(), 38);
-    DbTable& rows = *rig.tables().ADOTable_Messung;
-    QCOMPARE(rows.rowCount(), 1);
-    QCOMPARE(rows.dateTime(QStringLiteral("Datum")), QDateTime(QDate(2011, 3, 5), QTime(9, 15)));
-    QCOMPARE(rows.text(QStringLiteral("DatumString")), QStringLiteral("05.03.2011 09:15:00"));
-    QCOMPARE(MeasurementRecord::fromBytes(rows.bytes(QStringLiteral("MessDat"))).Start,
-             startOf(QDateTime(QDate(2011, 3, 5), QTime(9, 15))));
+    const QList<StoredMeasurement> rows =
+        storedMeasurements(rig.tables(), rig.program->database()->selection());
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].row.start, QDateTime(QDate(2011, 3, 5), QTime(9, 15)));
+    QCOMPARE(rows[0].row.startText, QStringLiteral("05.03.2011 09:15:00"));
+    QCOMPARE(rows[0].record.Start, startOf(QDateTime(QDate(2011, 3, 5), QTime(9, 15))));
 }
 
 // What the disabled editors show is read as the start of the selected item:
@@ -403,13 +405,13 @@ void StoredDataStatesTest::lostServerStoresNoneAndConnectsAgain() {
     rig.next();
     QCOMPARE(rig.state(), 36);
     QCOMPARE(rig.messageText(), rig.texts()[msg::ServerConnectionLostMessage]);
-    QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), 0);
+    QCOMPARE(storedMeasurementCount(rig.tables()), 0);
 
     // Closing the message and trying again stores both.
     QTest::mouseClick(rig.program->messageWindow().closeButton, Qt::LeftButton);
     rig.next();
     QCOMPARE(rig.state(), 38);
-    QCOMPARE(rig.tables().ADOTable_Messung->rowCount(), 2);
+    QCOMPARE(storedMeasurementCount(rig.tables()), 2);
     QSqlQuery count(QSqlDatabase::database(connection, false));
     QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM TabMessung")) && count.next());
     QCOMPARE(count.value(0).toInt(), 2);

@@ -127,7 +127,8 @@ void ChartPanelTest::patientRowShowsForASinglePatientOnly() {
     QCOMPARE(grid->objectName(), QStringLiteral("PDJXPDBGrid_AuswertChart_Pat"));
     QCOMPARE(grid->isVisible(), singlePatient);
     const QModelIndex current = grid->currentIndex();
-    QCOMPARE(current.row(), stored.temp.db.ADOTable_Pat->currentRow());
+    QCOMPARE(current.siblingAtColumn(0).data().toString(),
+             CurrentSelection(stored.temp.db).currentPatient().value().surname);
     QCOMPARE(current.siblingAtColumn(0).data().toString(), QStringLiteral("Mustermann"));
     QCOMPARE(current.siblingAtColumn(1).data().toString(), QStringLiteral("Erika"));
     QVERIFY(panel.chartLeadLabel->text().isEmpty());

@@ -5,6 +5,7 @@
 #include "db/CurrentSelection.h"
 #include "db/MeasurementRows.h"
 #include "db/PatientMeasurements.h"
+#include "db/SampleRows.h"
 #include "evaluation/ComparisonList.h"
 #include "evaluation/ui/ComparisonPanel.h"
 #include "support/QuietPlatformWarnings.h"
@@ -131,8 +132,6 @@ struct PanelRig {
         return selection.currentPatient().value_or(Patient{}).forename;
     }
 
-    // For rows the program would never write.
-    DbTable& measurementTable() { return *t.db.ADOTable_Messung; }
     DropDownGrid* patientGrid() { return panel.patientDropDown; }
     DropDownGrid* measurementGrid() { return panel.measurementDropDown; }
     QListWidget* list() { return panel.chosenList; }
@@ -453,14 +452,9 @@ void ComparisonTest::shortOrMissingBlobsLoadAsZeros() {
 
     PanelRig rig;
     QVERIFY(addPatient(rig.t.db, QStringLiteral("Adler"), QStringLiteral("Udo")));
-    DbTable& table = rig.measurementTable();
-    QVERIFY(table.append());
-    QVERIFY(table.setValue(QStringLiteral("Datum"), measurementstart::storedDateTime(0)));
-    if (!record.isNull()) {
-        QVERIFY(table.setValue(QStringLiteral("MessDat"), record));
-        QVERIFY(table.setValue(QStringLiteral("Konfig"), configuration));
-    }
-    QVERIFY(table.post());
+    QVERIFY(samplerows::addMeasurementBlobs(
+        rig.t.db, measurementstart::storedDateTime(0),
+        record.isNull() ? std::nullopt : std::optional(std::pair(record, configuration))));
 
     rig.pick(rig.patientGrid(), 0); // Adler comes first
     QTest::mouseClick(rig.panel.addButton, Qt::LeftButton);

@@ -95,7 +95,7 @@ private Q_SLOTS:
         const QModelIndexList selected = rig.panel.reportGrid->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected[0].row(), 0);
-        QCOMPARE(rig.t.db.ADOTable_Berichte->currentRow(), 0);
+        QCOMPARE(loadCurrentReport(rig.t.db).value().title, QStringLiteral("Knie"));
 
         // The one-row grid shows her, though Paul comes first.
         const DataGrid* patient = rig.panel.patientGrid;
@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), reports);
 
         QTest::keyClick(reports, Qt::Key_Down);
-        QCOMPARE(rig.t.db.ADOTable_Berichte->currentRow(), 1);
+        QCOMPARE(loadCurrentReport(rig.t.db).value().title, QString());
         QTest::keyClick(reports, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), rig.panel.deleteButton);
 
