@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DbTable.h"
+#include "FieldNames.h"
 #include "MeasurementRows.h"
 #include "PatientStore.h"
 #include "Patients.h"
@@ -26,15 +27,15 @@ CurrentSelection::CurrentSelection(Database& db, QObject* parent) : QObject(pare
 
 std::optional<Examiner> CurrentSelection::currentExaminer() const {
     const DbTable& examiners = *db_.ADOTable_Untersucher;
-    const std::optional<qint64> id = examiners.integer(QStringLiteral("UntersucherID"));
+    const std::optional<qint64> id = examiners.integer(fields::ExaminerId);
     if (examiners.atEnd() || !id)
         return std::nullopt;
-    return Examiner{*id, examiners.text(QStringLiteral("Name"))};
+    return Examiner{*id, examiners.text(fields::ExaminerName)};
 }
 
 std::optional<Patient> CurrentSelection::currentPatient() const {
     const DbTable& patients = *db_.ADOTable_Pat;
-    if (patients.atEnd() || !patients.integer(QStringLiteral("PatID")))
+    if (patients.atEnd() || !patients.integer(fields::PatientId))
         return std::nullopt;
     return readPatient(patients);
 }
@@ -43,19 +44,16 @@ std::optional<Measurement> CurrentSelection::currentMeasurement() const {
     const DbTable& measurements = *db_.ADOTable_Messung;
     if (!browsesRow(measurements))
         return std::nullopt;
-    const std::optional<qint64> id = measurements.integer(QStringLiteral("MessungsID"));
+    const std::optional<qint64> id = measurements.integer(fields::MeasurementId);
     if (!id)
         return std::nullopt;
-    auto text = [&measurements](const char* field) {
-        return measurements.text(QLatin1String(field));
-    };
     return Measurement{*id,
-                       measurements.integer(QStringLiteral("PatID")).value_or(0),
-                       measurements.integer(QStringLiteral("UntersucherID")).value_or(0),
-                       measurements.dateTime(QStringLiteral("Datum")),
-                       text("DatumString"),
-                       text("MeasMode"),
-                       text("SchmerzMode"),
+                       measurements.integer(fields::PatientId).value_or(0),
+                       measurements.integer(fields::ExaminerId).value_or(0),
+                       measurements.dateTime(fields::Start),
+                       measurements.text(fields::StartText),
+                       measurements.text(fields::Application),
+                       measurements.text(fields::Sensitivity),
                        measurementNote(measurements)};
 }
 
@@ -67,11 +65,11 @@ bool CurrentSelection::loadCurrentMeasurementBlobs(MeasurementRecord& record,
 }
 
 bool CurrentSelection::selectExaminer(qint64 id) {
-    return db_.ADOTable_Untersucher->locate(QStringLiteral("UntersucherID"), id);
+    return db_.ADOTable_Untersucher->locate(fields::ExaminerId, id);
 }
 
 bool CurrentSelection::selectPatient(qint64 id) {
-    return db_.ADOTable_Pat->locate(QStringLiteral("PatID"), id);
+    return db_.ADOTable_Pat->locate(fields::PatientId, id);
 }
 
 bool CurrentSelection::selectMeasurement(qint64 id) {
@@ -87,7 +85,7 @@ bool CurrentSelection::selectPatientByCode(const PatientCode& code) {
 }
 
 bool CurrentSelection::selectMeasurementStartedAt(const QDateTime& start) {
-    return db_.ADOTable_Messung->locate(QStringLiteral("Datum"), start);
+    return db_.ADOTable_Messung->locate(fields::Start, start);
 }
 
 } // namespace myovera

@@ -2,6 +2,7 @@
 
 #include "ChangeWatch.h"
 #include "DbConnection.h"
+#include "FieldNames.h"
 #include "Schema.h"
 #include "SqlBackend.h"
 
@@ -11,12 +12,6 @@
 #include <QSqlQuery>
 
 namespace myovera {
-
-namespace {
-
-const QString PatientField = QStringLiteral("PatID");
-
-} // namespace
 
 Database::Database(QObject* parent)
     : QObject(parent), ADOTable_Pat(new DbTable(tables::Patient, this)),
@@ -167,8 +162,8 @@ bool Database::followOtherWorkstations() {
 // The current patient moved: the measurement and report tables follow.
 void Database::patientRowChanged() {
     const QVariant patient = ADOTable_Pat->currentKey();
-    ADOTable_Messung->setFilter(PatientField, patient);
-    ADOTable_Berichte->setFilter(PatientField, patient);
+    ADOTable_Messung->setFilter(fields::PatientId, patient);
+    ADOTable_Berichte->setFilter(fields::PatientId, patient);
     const bool moved = patient != filteredPatient_;
     filteredPatient_ = patient;
     if (moved && ADOTable_Messung->isOpen()) {

@@ -80,10 +80,11 @@ QVariantList DbTable::readValues(const QSqlQuery& query, const QList<int>& field
     return values;
 }
 
-const FieldDefinition* DbTable::fieldFor(const QString& field) const {
+const FieldDefinition* DbTable::fieldFor(QAnyStringView field) const {
     const FieldDefinition* definition = def_.field(field);
     if (!definition)
-        error_ = QStringLiteral("%1 has no field %2").arg(QLatin1String(def_.name), field);
+        error_ =
+            QStringLiteral("%1 has no field %2").arg(QLatin1String(def_.name), field.toString());
     return definition;
 }
 
@@ -175,7 +176,7 @@ void DbTable::close() {
     Q_EMIT rowsChanged();
 }
 
-void DbTable::setFilter(const QString& field, const QVariant& value) {
+void DbTable::setFilter(QAnyStringView field, const QVariant& value) {
     filterField_ = def_.fieldIndex(field);
     filterValue_ = value;
 }
@@ -307,7 +308,7 @@ bool DbTable::loadCurrent() const {
     return true;
 }
 
-QVariant DbTable::value(const QString& field) const {
+QVariant DbTable::value(QAnyStringView field) const {
     const int index = def_.fieldIndex(field);
     if (index < 0) {
         fieldFor(field);
@@ -318,31 +319,31 @@ QVariant DbTable::value(const QString& field) const {
     return requireOpen() && loadCurrent() ? (*current_)[index] : QVariant();
 }
 
-QString DbTable::text(const QString& field) const {
+QString DbTable::text(QAnyStringView field) const {
     return value(field).toString();
 }
 
-std::optional<qint64> DbTable::integer(const QString& field) const {
+std::optional<qint64> DbTable::integer(QAnyStringView field) const {
     bool ok = false;
     const qint64 number = value(field).toLongLong(&ok);
     return ok ? std::optional<qint64>(number) : std::nullopt;
 }
 
-QDate DbTable::date(const QString& field) const {
+QDate DbTable::date(QAnyStringView field) const {
     const QVariant v = value(field);
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 
-QDateTime DbTable::dateTime(const QString& field) const {
+QDateTime DbTable::dateTime(QAnyStringView field) const {
     const QVariant v = value(field);
     return v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
 }
 
-QByteArray DbTable::bytes(const QString& field) const {
+QByteArray DbTable::bytes(QAnyStringView field) const {
     return value(field).toByteArray();
 }
 
-bool DbTable::setValue(const QString& field, const QVariant& value) {
+bool DbTable::setValue(QAnyStringView field, const QVariant& value) {
     if (state_ != State::Insert && state_ != State::Edit)
         return fail(QStringLiteral("%1 is not being edited").arg(QLatin1String(def_.name)));
     const FieldDefinition* definition = fieldFor(field);
@@ -534,7 +535,7 @@ bool DbTable::deleteCurrent() {
     return true;
 }
 
-bool DbTable::removeRowsWhere(const QString& field, const QVariant& value) {
+bool DbTable::removeRowsWhere(QAnyStringView field, const QVariant& value) {
     const FieldDefinition* definition = fieldFor(field);
     QVariant stored;
     if (!definition || !requireOpen() || !storedValue(*definition, value, stored))
@@ -550,7 +551,7 @@ bool DbTable::removeRowsWhere(const QString& field, const QVariant& value) {
     return reload(currentKey());
 }
 
-bool DbTable::locate(const QString& field, const QVariant& value) {
+bool DbTable::locate(QAnyStringView field, const QVariant& value) {
     const FieldDefinition* definition = fieldFor(field);
     QVariant stored;
     if (!definition || !requireOpen() || !storedValue(*definition, value, stored))

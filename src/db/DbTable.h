@@ -2,6 +2,7 @@
 
 #include "TableDefinitions.h"
 
+#include <QAnyStringView>
 #include <QDateTime>
 #include <QObject>
 #include <QSqlQuery>
@@ -38,7 +39,7 @@ public:
 
     // Only rows whose field equals value are visible; a null value lets no
     // row through. Takes effect on open() or refresh().
-    void setFilter(const QString& field, const QVariant& value);
+    void setFilter(QAnyStringView field, const QVariant& value);
     // Reads the rows again; the current row stays where its key is still
     // visible.
     bool refresh();
@@ -84,22 +85,22 @@ public:
     bool deleteCurrent();
     // Makes the first visible row (in row order) whose field equals value
     // current; text compares exactly. Stays put when there is none.
-    bool locate(const QString& field, const QVariant& value);
+    bool locate(QAnyStringView field, const QVariant& value);
 
     // The current row's value in the program's form: qlonglong, QString,
     // QDate, QDateTime or QByteArray; an invalid QVariant for NULL or when
     // there is no current row (lastError() then says why).
-    QVariant value(const QString& field) const;
-    QString text(const QString& field) const;
-    std::optional<qint64> integer(const QString& field) const;
-    QDate date(const QString& field) const;
-    QDateTime dateTime(const QString& field) const;
-    QByteArray bytes(const QString& field) const;
+    QVariant value(QAnyStringView field) const;
+    QString text(QAnyStringView field) const;
+    std::optional<qint64> integer(QAnyStringView field) const;
+    QDate date(QAnyStringView field) const;
+    QDateTime dateTime(QAnyStringView field) const;
+    QByteArray bytes(QAnyStringView field) const;
     // In edit or insert state only; false when value does not fit the field.
-    bool setValue(const QString& field, const QVariant& value);
+    bool setValue(QAnyStringView field, const QVariant& value);
 
     // Deletes every row, visible or not, whose field equals value.
-    bool removeRowsWhere(const QString& field, const QVariant& value);
+    bool removeRowsWhere(QAnyStringView field, const QVariant& value);
 
     // Values of the given fields for count rows from firstRow, for lists.
     QList<QVariantList> rowValues(int firstRow, int count, const QList<int>& fieldIndexes) const;
@@ -140,7 +141,7 @@ private:
     void resolveConflict();
     void discardPending();
     void setCurrentRow(int row);
-    const FieldDefinition* fieldFor(const QString& field) const;
+    const FieldDefinition* fieldFor(QAnyStringView field) const;
     bool fail(const QString& error) const;
 
     const TableDefinition& def_;

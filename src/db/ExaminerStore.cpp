@@ -1,23 +1,18 @@
 #include "ExaminerStore.h"
 
 #include "Database.h"
+#include "FieldNames.h"
 
 namespace myovera {
-
-namespace {
-
-const QString Name = QStringLiteral("Name");
-
-} // namespace
 
 ExaminerStore::ExaminerStore(Database& db) : PendingRow(*db.ADOTable_Untersucher) {}
 
 QString ExaminerStore::pendingName() const {
-    return table_.text(Name);
+    return table_.text(fields::ExaminerName);
 }
 
 SaveResult ExaminerStore::save(const QString& name) {
-    return post(table_.setValue(Name, name));
+    return post(table_.setValue(fields::ExaminerName, name));
 }
 
 bool ExaminerStore::removeCurrent() {

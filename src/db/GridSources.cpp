@@ -1,28 +1,25 @@
 #include "GridSources.h"
 
 #include "Database.h"
+#include "FieldNames.h"
 
 namespace myovera {
 
 GridSource patientRows(Database& db) {
     return {*db.ADOTable_Pat,
-            {QStringLiteral("Nachname"), QStringLiteral("Vorname"), QStringLiteral("Geburtstag"),
-             QStringLiteral("Geschlecht")}};
+            {fields::Surname, fields::Forename, fields::Birthday, fields::Gender}};
 }
 
 GridSource examinerRows(Database& db) {
-    return {*db.ADOTable_Untersucher, {QStringLiteral("Name")}};
+    return {*db.ADOTable_Untersucher, {fields::ExaminerName}};
 }
 
 GridSource measurementRows(Database& db) {
-    return {
-        *db.ADOTable_Messung,
-        {QStringLiteral("DatumString"), QStringLiteral("MeasMode"), QStringLiteral("SchmerzMode")}};
+    return {*db.ADOTable_Messung, {fields::StartText, fields::Application, fields::Sensitivity}};
 }
 
 GridSource reportRows(Database& db) {
-    return {*db.ADOTable_Berichte,
-            {QStringLiteral("Titel"), QStringLiteral("Erstellt"), QStringLiteral("Geaendert")}};
+    return {*db.ADOTable_Berichte, {fields::Title, fields::Created, fields::Changed}};
 }
 
 } // namespace myovera

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DbTable.h"
+#include "FieldNames.h"
 #include "FieldValues.h"
 #include "i18n/MessageCatalogue.h"
 
@@ -87,11 +88,11 @@ bool saveMeasurementBlobs(DbTable& measurements, const MeasurementRecord& record
                           const DeviceIdentity& identity) {
     const QByteArray result(reinterpret_cast<const char*>(summary.bytes.data()),
                             qsizetype(summary.bytes.size()));
-    return measurements.setValue(QStringLiteral("MessDat"), record.toBytes()) &&
-           measurements.setValue(QStringLiteral("Konfig"), configurationBytes(configuration)) &&
-           measurements.setValue(QStringLiteral("Info"), identityBytes(identity)) &&
-           measurements.setValue(QStringLiteral("MessErgeb"), result) &&
-           measurements.setValue(QStringLiteral("VersMessErgeb"), RiskSummaryVersion);
+    return measurements.setValue(fields::RecordBlob, record.toBytes()) &&
+           measurements.setValue(fields::ConfigurationBlob, configurationBytes(configuration)) &&
+           measurements.setValue(fields::IdentityBlob, identityBytes(identity)) &&
+           measurements.setValue(fields::ResultBlob, result) &&
+           measurements.setValue(fields::ResultVersion, RiskSummaryVersion);
 }
 
 bool loadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record,
@@ -102,13 +103,13 @@ bool loadMeasurementBlobs(const DbTable& measurements, MeasurementRecord& record
     identity = {};
     summary = {};
     // The key is never null: without it there is no row to read.
-    if (!measurements.value(QStringLiteral("MessungsID")).isValid())
+    if (!measurements.value(fields::MeasurementId).isValid())
         return false;
-    record = MeasurementRecord::fromBytes(measurements.bytes(QStringLiteral("MessDat")));
-    configuration = configurationOf(measurements.bytes(QStringLiteral("Konfig")));
-    identity = identityOf(measurements.bytes(QStringLiteral("Info")));
-    if (measurements.integer(QStringLiteral("VersMessErgeb")).value_or(0) >= RiskSummaryVersion) {
-        const QByteArray stored = leading(measurements.bytes(QStringLiteral("MessErgeb")), 4);
+    record = MeasurementRecord::fromBytes(measurements.bytes(fields::RecordBlob));
+    configuration = configurationOf(measurements.bytes(fields::ConfigurationBlob));
+    identity = identityOf(measurements.bytes(fields::IdentityBlob));
+    if (measurements.integer(fields::ResultVersion).value_or(0) >= RiskSummaryVersion) {
+        const QByteArray stored = leading(measurements.bytes(fields::ResultBlob), 4);
         for (std::size_t i = 0; i < summary.bytes.size(); ++i)
             summary.bytes[i] = quint8(stored[qsizetype(i)]);
     }
@@ -119,19 +120,17 @@ bool appendMeasurementRow(DbTable& measurements, const MeasurementRecord& record
                           const QString& note, const MeasurementOwner& owner,
                           const WorkingTexts& texts) {
     const bool posted =
-        measurements.append() && measurements.setValue(QStringLiteral("PatID"), owner.patientId) &&
-        measurements.setValue(QStringLiteral("UntersucherID"), owner.examinerId) &&
+        measurements.append() && measurements.setValue(fields::PatientId, owner.patientId) &&
+        measurements.setValue(fields::ExaminerId, owner.examinerId) &&
         saveMeasurementBlobs(measurements, record, owner.configuration, computeRiskSummary(record),
                              owner.identity) &&
-        measurements.setValue(QStringLiteral("Datum"),
-                              measurementstart::storedDateTime(record.Start)) &&
-        measurements.setValue(QStringLiteral("DatumString"),
-                              measurementstart::text(record.Start)) &&
-        measurements.setValue(QStringLiteral("MeasMode"),
+        measurements.setValue(fields::Start, measurementstart::storedDateTime(record.Start)) &&
+        measurements.setValue(fields::StartText, measurementstart::text(record.Start)) &&
+        measurements.setValue(fields::Application,
                               measModeText(owner.configuration.MeasMode, texts)) &&
-        measurements.setValue(QStringLiteral("SchmerzMode"),
+        measurements.setValue(fields::Sensitivity,
                               schmerzModeText(owner.configuration.SchmerzMode, texts)) &&
-        measurements.setValue(QStringLiteral("Memo"), note) && measurements.post();
+        measurements.setValue(fields::Notes, note) && measurements.post();
     if (!posted)
         measurements.cancel();
     return posted;
@@ -153,16 +152,15 @@ std::optional<bool> measurementStartExists(const Database& db, double start) {
 }
 
 bool locateMeasurement(DbTable& measurements, qint64 id) {
-    return measurements.locate(QStringLiteral("MessungsID"), id);
+    return measurements.locate(fields::MeasurementId, id);
 }
 
 QString measurementNote(const DbTable& measurements) {
-    return measurements.text(QStringLiteral("Memo"));
+    return measurements.text(fields::Notes);
 }
 
 bool storeMeasurementNote(DbTable& measurements, const QString& note) {
-    if (measurements.edit() && measurements.setValue(QStringLiteral("Memo"), note) &&
-        measurements.post())
+    if (measurements.edit() && measurements.setValue(fields::Notes, note) && measurements.post())
         return true;
     measurements.cancel();
     return false;

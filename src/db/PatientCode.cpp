@@ -1,6 +1,7 @@
 #include "PatientCode.h"
 
 #include "DbTable.h"
+#include "FieldNames.h"
 #include "Windows1252.h"
 
 namespace myovera {
@@ -36,9 +37,9 @@ std::optional<PatientCode> patientCode(const Patient& patient) {
 bool computePatientCode(const DbTable& patients, PatientCode& code) {
     if (patients.state() == DbTable::State::Inactive || patients.atEnd())
         return false;
-    const std::optional<PatientCode> computed = patientCode(
-        patients.text(QStringLiteral("Nachname")), patients.text(QStringLiteral("Vorname")),
-        patients.date(QStringLiteral("Geburtstag")));
+    const std::optional<PatientCode> computed =
+        patientCode(patients.text(fields::Surname), patients.text(fields::Forename),
+                    patients.date(fields::Birthday));
     if (!computed)
         return false;
     code = *computed;
@@ -47,8 +48,8 @@ bool computePatientCode(const DbTable& patients, PatientCode& code) {
 
 bool findPatientByCode(DbTable& patients, const PatientCode& code) {
     const TableDefinition& def = patients.definition();
-    const QList<int> fields{def.fieldIndex(u"Nachname"), def.fieldIndex(u"Vorname"),
-                            def.fieldIndex(u"Geburtstag")};
+    const QList<int> fields{def.fieldIndex(fields::Surname), def.fieldIndex(fields::Forename),
+                            def.fieldIndex(fields::Birthday)};
     QVariant found;
     const bool scanned = patients.scan(fields, [&](const QVariant& key, const QVariantList& v) {
         if (patientCode(v[0].toString(), v[1].toString(), v[2].toDate()) != code)

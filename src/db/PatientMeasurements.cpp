@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DbTable.h"
+#include "FieldNames.h"
 #include "MeasurementRows.h"
 #include "TableDefinitions.h"
 
@@ -14,8 +15,8 @@ PatientMeasurements::PatientMeasurements(Database& db, QObject* parent)
 
 std::optional<QList<PatientMeasurements::Item>> PatientMeasurements::items() const {
     const TableDefinition& table = table_.definition();
-    const QList<int> fields{table.fieldIndex(u"Datum"), table.fieldIndex(u"MeasMode"),
-                            table.fieldIndex(u"SchmerzMode")};
+    const QList<int> fields{table.fieldIndex(fields::Start), table.fieldIndex(fields::Application),
+                            table.fieldIndex(fields::Sensitivity)};
     QList<Item> items;
     const bool read =
         table_.scan(fields, [&items](const QVariant& key, const QVariantList& values) {
@@ -59,7 +60,7 @@ bool PatientMeasurements::append(const MeasurementRecord& record, const QString&
 }
 
 bool PatientMeasurements::removeAllWithNote(const QString& note) {
-    return table_.removeRowsWhere(QStringLiteral("Memo"), note);
+    return table_.removeRowsWhere(fields::Notes, note);
 }
 
 QString PatientMeasurements::lastError() const {

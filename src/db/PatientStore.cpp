@@ -2,37 +2,35 @@
 
 #include "Database.h"
 #include "DbTransaction.h"
+#include "FieldNames.h"
 
 namespace myovera {
 
 namespace {
 
-const QString PatientKey = QStringLiteral("PatID");
-const QString Birthday = QStringLiteral("Geburtstag");
-
 // The patient's text fields by their column in the patient table.
 struct TextField {
     QString Patient::*member;
-    const char* name;
+    QLatin1StringView name;
 };
-constexpr TextField TextFields[] = {{&Patient::surname, "Nachname"},
-                                    {&Patient::forename, "Vorname"},
-                                    {&Patient::gender, "Geschlecht"},
-                                    {&Patient::companyDeptTask, "Betr_Abt_Taet"},
-                                    {&Patient::notes, "Memo"},
-                                    {&Patient::companyAddress, "betr_Anschrift"},
-                                    {&Patient::privateAddress, "priv_Anschrift"},
-                                    {&Patient::companyPhone, "betr_Telefon"},
-                                    {&Patient::privatePhone, "priv_Telefon"}};
+constexpr TextField TextFields[] = {{&Patient::surname, fields::Surname},
+                                    {&Patient::forename, fields::Forename},
+                                    {&Patient::gender, fields::Gender},
+                                    {&Patient::companyDeptTask, fields::CompanyDeptTask},
+                                    {&Patient::notes, fields::Notes},
+                                    {&Patient::companyAddress, fields::CompanyAddress},
+                                    {&Patient::privateAddress, fields::PrivateAddress},
+                                    {&Patient::companyPhone, fields::CompanyPhone},
+                                    {&Patient::privatePhone, fields::PrivatePhone}};
 
 } // namespace
 
 Patient readPatient(const DbTable& patients) {
     Patient patient;
-    patient.id = patients.integer(PatientKey).value_or(0);
-    patient.birthday = patients.date(Birthday);
+    patient.id = patients.integer(fields::PatientId).value_or(0);
+    patient.birthday = patients.date(fields::Birthday);
     for (const TextField& field : TextFields)
-        patient.*field.member = patients.text(QLatin1String(field.name));
+        patient.*field.member = patients.text(field.name);
     return patient;
 }
 
@@ -56,9 +54,9 @@ Patient PatientStore::pending() const {
 SaveResult PatientStore::save(const Patient& patient) {
     if (!mandatoryFieldsFilled(patient))
         return SaveResult::MandatoryFieldsMissing;
-    bool written = table_.setValue(Birthday, patient.birthday);
+    bool written = table_.setValue(fields::Birthday, patient.birthday);
     for (const TextField& field : TextFields)
-        written = written && table_.setValue(QLatin1String(field.name), patient.*field.member);
+        written = written && table_.setValue(field.name, patient.*field.member);
     return post(written);
 }
 
@@ -70,8 +68,8 @@ bool PatientStore::removeCurrent() {
     {
         DbTransaction transaction(db_.connectionName());
         done = transaction.isActive() &&
-               db_.ADOTable_Messung->removeRowsWhere(PatientKey, patient) &&
-               db_.ADOTable_Berichte->removeRowsWhere(PatientKey, patient) &&
+               db_.ADOTable_Messung->removeRowsWhere(fields::PatientId, patient) &&
+               db_.ADOTable_Berichte->removeRowsWhere(fields::PatientId, patient) &&
                table_.deleteCurrent() && transaction.commit();
     }
     if (!done) {

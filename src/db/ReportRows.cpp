@@ -2,13 +2,11 @@
 
 #include "Database.h"
 #include "DbTable.h"
+#include "FieldNames.h"
 
 namespace myovera {
 
 namespace {
-
-const QString KeyField = QStringLiteral("BerichtID");
-const QString TitleField = QStringLiteral("Titel");
 
 QString storedTitle(const QString& title) {
     qsizetype length = std::min(title.size(), ReportTitleLength);
@@ -22,10 +20,8 @@ QString storedTitle(const QString& title) {
 // What every save writes into the row being appended or edited.
 bool setSavedValues(Database& db, const QByteArray& document, const QDateTime& now) {
     DbTable& reports = *db.ADOTable_Berichte;
-    return reports.setValue(QStringLiteral("UntersucherID"),
-                            db.ADOTable_Untersucher->currentKey()) &&
-           reports.setValue(QStringLiteral("Geaendert"), now) &&
-           reports.setValue(QStringLiteral("Bericht"), document);
+    return reports.setValue(fields::ExaminerId, db.ADOTable_Untersucher->currentKey()) &&
+           reports.setValue(fields::Changed, now) && reports.setValue(fields::Document, document);
 }
 
 } // namespace
@@ -35,8 +31,8 @@ std::optional<qint64> saveNewReport(Database& db, const QString& title, const QB
     DbTable& reports = *db.ADOTable_Berichte;
     // The new row takes its PatID from the table's current-patient filter;
     // without a current patient there is no new row.
-    const bool posted = reports.append() && reports.setValue(TitleField, storedTitle(title)) &&
-                        reports.setValue(QStringLiteral("Erstellt"), now) &&
+    const bool posted = reports.append() && reports.setValue(fields::Title, storedTitle(title)) &&
+                        reports.setValue(fields::Created, now) &&
                         setSavedValues(db, document, now) && reports.post();
     if (!posted) {
         reports.cancel();
@@ -48,7 +44,7 @@ std::optional<qint64> saveNewReport(Database& db, const QString& title, const QB
 bool saveReportAgain(Database& db, qint64 report, const QByteArray& document,
                      const QDateTime& now) {
     DbTable& reports = *db.ADOTable_Berichte;
-    const bool posted = reports.locate(KeyField, report) && reports.edit() &&
+    const bool posted = reports.locate(fields::ReportId, report) && reports.edit() &&
                         setSavedValues(db, document, now) && reports.post();
     if (!posted)
         reports.cancel();
@@ -58,10 +54,10 @@ bool saveReportAgain(Database& db, qint64 report, const QByteArray& document,
 std::optional<StoredReport> loadCurrentReport(const Database& db) {
     const DbTable& reports = *db.ADOTable_Berichte;
     // The key is never null: without it there is no row to read.
-    const std::optional<qint64> id = reports.integer(KeyField);
+    const std::optional<qint64> id = reports.integer(fields::ReportId);
     if (!id)
         return std::nullopt;
-    return StoredReport{*id, reports.bytes(QStringLiteral("Bericht")), reports.text(TitleField)};
+    return StoredReport{*id, reports.bytes(fields::Document), reports.text(fields::Title)};
 }
 
 void rereadReports(Database& db) {

@@ -1,18 +1,21 @@
 #include "TableDefinitions.h"
 
+#include "FieldNames.h"
+
 #include <QLatin1StringView>
 #include <array>
 
 namespace myovera {
 
-const FieldDefinition* TableDefinition::field(QStringView fieldName) const {
+const FieldDefinition* TableDefinition::field(QAnyStringView fieldName) const {
     const int index = fieldIndex(fieldName);
     return index < 0 ? nullptr : &fields[std::size_t(index)];
 }
 
-int TableDefinition::fieldIndex(QStringView fieldName) const {
+int TableDefinition::fieldIndex(QAnyStringView fieldName) const {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (fieldName.compare(QLatin1StringView(fields[i].name), Qt::CaseInsensitive) == 0)
+        if (QAnyStringView::compare(fieldName, QLatin1StringView(fields[i].name),
+                                    Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -23,56 +26,55 @@ namespace tables {
 namespace {
 
 using enum FieldKind;
+using namespace fields;
 
 constexpr std::array PatientFields{
-    FieldDefinition{"PatID", Integer},     FieldDefinition{"Nachname", Text},
-    FieldDefinition{"Vorname", Text},      FieldDefinition{"Geburtstag", Date},
-    FieldDefinition{"Geschlecht", Text},   FieldDefinition{"Betr_Abt_Taet", Text},
-    FieldDefinition{"Memo", Text},         FieldDefinition{"betr_Anschrift", Text},
-    FieldDefinition{"betr_Telefon", Text}, FieldDefinition{"priv_Anschrift", Text},
-    FieldDefinition{"priv_Telefon", Text},
+    FieldDefinition{PatientId.data(), Integer}, FieldDefinition{Surname.data(), Text},
+    FieldDefinition{Forename.data(), Text},     FieldDefinition{Birthday.data(), Date},
+    FieldDefinition{Gender.data(), Text},       FieldDefinition{CompanyDeptTask.data(), Text},
+    FieldDefinition{Notes.data(), Text},        FieldDefinition{CompanyAddress.data(), Text},
+    FieldDefinition{CompanyPhone.data(), Text}, FieldDefinition{PrivateAddress.data(), Text},
+    FieldDefinition{PrivatePhone.data(), Text},
 };
 
 constexpr std::array ExaminerFields{
-    FieldDefinition{"UntersucherID", Integer},
-    FieldDefinition{"Name", Text},
+    FieldDefinition{ExaminerId.data(), Integer},
+    FieldDefinition{ExaminerName.data(), Text},
 };
 
 constexpr std::array MeasurementFields{
-    FieldDefinition{"MessungsID", Integer},
-    FieldDefinition{"PatID", Integer},
-    FieldDefinition{"UntersucherID", Integer},
-    FieldDefinition{"Datum", DateTime},
-    FieldDefinition{"DatumString", Text},
-    FieldDefinition{"MeasMode", Text},
-    FieldDefinition{"SchmerzMode", Text},
-    FieldDefinition{"Memo", Text},
-    FieldDefinition{"MessDat", Blob},
-    FieldDefinition{"Konfig", Blob},
-    FieldDefinition{"Info", Blob},
-    FieldDefinition{"MessErgeb", Blob},
-    FieldDefinition{"VersMessErgeb", Integer},
+    FieldDefinition{MeasurementId.data(), Integer}, FieldDefinition{PatientId.data(), Integer},
+    FieldDefinition{ExaminerId.data(), Integer},    FieldDefinition{Start.data(), DateTime},
+    FieldDefinition{StartText.data(), Text},        FieldDefinition{Application.data(), Text},
+    FieldDefinition{Sensitivity.data(), Text},      FieldDefinition{Notes.data(), Text},
+    FieldDefinition{RecordBlob.data(), Blob},       FieldDefinition{ConfigurationBlob.data(), Blob},
+    FieldDefinition{IdentityBlob.data(), Blob},     FieldDefinition{ResultBlob.data(), Blob},
+    FieldDefinition{ResultVersion.data(), Integer},
 };
 
 constexpr std::array ReportFields{
-    FieldDefinition{"BerichtID", Integer},     FieldDefinition{"PatID", Integer},
-    FieldDefinition{"UntersucherID", Integer}, FieldDefinition{"Titel", Text},
-    FieldDefinition{"Erstellt", DateTime},     FieldDefinition{"Geaendert", DateTime},
-    FieldDefinition{"Bericht", Blob},
+    FieldDefinition{ReportId.data(), Integer},   FieldDefinition{PatientId.data(), Integer},
+    FieldDefinition{ExaminerId.data(), Integer}, FieldDefinition{Title.data(), Text},
+    FieldDefinition{Created.data(), DateTime},   FieldDefinition{Changed.data(), DateTime},
+    FieldDefinition{Document.data(), Blob},
 };
 
 constexpr std::array IniFields{
-    FieldDefinition{"DatabaseVers", Integer},
+    FieldDefinition{SchemaVersion.data(), Integer},
 };
 
 } // namespace
 
-const TableDefinition Patient{"TabPatient", "PatID", true, "Nachname", PatientFields};
-const TableDefinition Examiner{"TabUntersucher", "UntersucherID", true, "Name", ExaminerFields};
-const TableDefinition Measurement{"TabMessung", "MessungsID", true, "MessungsID",
-                                  MeasurementFields};
-const TableDefinition Report{"Berichte", "BerichtID", true, "BerichtID", ReportFields};
-const TableDefinition Ini{"TabIni", "DatabaseVers", false, "DatabaseVers", IniFields};
+const TableDefinition Patient{"TabPatient", fields::PatientId.data(), true, fields::Surname.data(),
+                              PatientFields};
+const TableDefinition Examiner{"TabUntersucher", fields::ExaminerId.data(), true,
+                               fields::ExaminerName.data(), ExaminerFields};
+const TableDefinition Measurement{"TabMessung", fields::MeasurementId.data(), true,
+                                  fields::MeasurementId.data(), MeasurementFields};
+const TableDefinition Report{"Berichte", fields::ReportId.data(), true, fields::ReportId.data(),
+                             ReportFields};
+const TableDefinition Ini{"TabIni", fields::SchemaVersion.data(), false,
+                          fields::SchemaVersion.data(), IniFields};
 
 std::span<const TableDefinition* const> all() {
     static constexpr std::array<const TableDefinition*, 5> Tables{&Patient, &Examiner, &Measurement,

@@ -25,8 +25,8 @@ struct TableDefinition {
     std::span<const FieldDefinition> fields;
 
     // nullptr when the table has no such field.
-    const FieldDefinition* field(QStringView fieldName) const;
-    int fieldIndex(QStringView fieldName) const; // -1 when there is none
+    const FieldDefinition* field(QAnyStringView fieldName) const;
+    int fieldIndex(QAnyStringView fieldName) const; // -1 when there is none
 };
 
 namespace tables {

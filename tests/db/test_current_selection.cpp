@@ -256,8 +256,9 @@ void CurrentSelectionTest::followsAnotherWorkstation() {
     QSignalSpy patientChanged(&selection, &CurrentSelection::patientChanged);
 
     OtherWorkstation theirs(schema.connection());
-    QVERIFY(theirs.changePatient(QStringLiteral("Berg"), QStringLiteral("Vorname"),
-                                 QStringLiteral("Irma")));
+    QVERIFY(theirs.changePatient(QStringLiteral("Berg"), [](Patient& patient) {
+        patient.forename = QStringLiteral("Irma");
+    }));
     QVERIFY(waitForOtherWorkstation(clock, [&] {
         return selection.currentPatient().value_or(Patient{}).forename == QStringLiteral("Irma");
     }));

@@ -74,9 +74,9 @@ bool act(OtherWorkstation& other, Action action, const QString& surname, const Q
     case Action::Add:
         return other.addPatient(value, QStringLiteral("Anna"));
     case Action::ChangeForename:
-        return other.changePatient(surname, QStringLiteral("Vorname"), value);
+        return other.changePatient(surname, [&](Patient& patient) { patient.forename = value; });
     case Action::ChangeSurname:
-        return other.changePatient(surname, QStringLiteral("Nachname"), value);
+        return other.changePatient(surname, [&](Patient& patient) { patient.surname = value; });
     case Action::Delete:
         break;
     }
