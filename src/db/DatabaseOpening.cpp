@@ -78,8 +78,10 @@ DatabaseOpening::openServerAtStart(const QString& connection) {
                         ui_.showNotice(DatabaseServerChoice::transportText(texts_, transport));
                     return Result::Opened;
                 }
-                problem = DatabaseServerChoice::problemText(
-                    texts_, {ServerProbeResult::Outcome::PlainRefused, {}, {}, transport.host});
+                ServerProbeResult refused;
+                refused.outcome = ServerProbeResult::Outcome::PlainRefused;
+                refused.server = transport.host;
+                problem = DatabaseServerChoice::problemText(texts_, refused);
             } else {
                 problem = texts_[msg::ServerUnreachableMessage];
             }
