@@ -1,5 +1,6 @@
 #include "ReportRtf.h"
 
+#include "PngEncoding.h"
 #include "ReportObjects.h"
 #include "ReportParagraphs.h"
 #include "ReportStyle.h"
@@ -7,9 +8,7 @@
 #include "db/Windows1252.h"
 #include "platform/WholeFiles.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -22,8 +21,8 @@ namespace {
 
 constexpr int TwipsPerPixel = 15; // 1440 twips an inch, 96 pixels an inch
 constexpr double PictureDpi = 300;
-// Quick deflating: a tenth larger than the default, in half the time.
-constexpr int PngQuality = 80;
+// Pictures are written as hex digits, this many bytes to a line.
+constexpr qsizetype HexLineBytes = 64;
 constexpr double ScreenDpi = 96;
 // Pictures larger than the report's own are drawn with fewer dots.
 constexpr double LargestPictureSide = 4000;
@@ -90,6 +89,22 @@ QByteArray escaped(const QString& text) {
     return rtf;
 }
 
+// Appends bytes as lines of hex digits, each after a line break.
+void appendHexLines(QByteArray& rtf, const QByteArray& bytes) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    const qsizetype lines = (bytes.size() + HexLineBytes - 1) / HexLineBytes;
+    qsizetype at = rtf.size();
+    rtf.resize(at + 2 * bytes.size() + lines);
+    char* out = rtf.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (i % HexLineBytes == 0)
+            out[at++] = '\n';
+        const auto byte = quint8(bytes[i]);
+        out[at++] = Digits[byte >> 4];
+        out[at++] = Digits[byte & 0xf];
+    }
+}
+
 // A picture as an RTF picture group: a PNG at print resolution, shown at
 // the picture's size. Safe to call from several threads at once.
 QByteArray pngPicture(const QTextFormat& format) {
@@ -106,18 +121,11 @@ QByteArray pngPicture(const QTextFormat& format) {
         painter.setRenderHint(QPainter::Antialiasing);
         SvgPicture(pictureSvg(format)).render(painter, QRectF(QPointF(), pixels));
     }
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    QImageWriter writer(&png, "png");
-    writer.setQuality(PngQuality);
-    writer.write(image);
     QByteArray rtf = "{\\pict\\pngblip\\picw" + number(pixels.width()) + "\\pich" +
                      number(pixels.height()) + "\\picwgoal" +
                      number(qRound(shown.width() * TwipsPerPixel)) + "\\pichgoal" +
                      number(qRound(shown.height() * TwipsPerPixel));
-    const QByteArray hex = png.data().toHex();
-    for (qsizetype i = 0; i < hex.size(); i += 128)
-        rtf += '\n' + hex.mid(i, 128);
+    appendHexLines(rtf, encodePng(image));
     return rtf + "}";
 }
 
