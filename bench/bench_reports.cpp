@@ -15,6 +15,7 @@
 // dialog), no keystroke meanwhile over 50 ms; under 100 KB stored per chart
 // block.
 #include "PracticeDatabase.h"
+#include "Targets.h"
 #include "db/Database.h"
 #include "db/ReportRows.h"
 #include "db/SampleRows.h"
@@ -198,7 +199,8 @@ int main(int argc, char** argv) {
     rtfAhead.print("export RTF, pictures drawn ahead", 300);
     html.print("export HTML", 300);
     pdf.print("export PDF", 300);
-    std::printf("stored report %.1f KB, %.1f KB per chart block (target 100 KB)\n",
-                double(stored) / 1024, double(stored) / 1024 / ChartBlocks);
+    const double perBlock = double(stored) / 1024 / ChartBlocks;
+    std::printf("stored report %.1f KB, %.1f KB per chart block %s\n", double(stored) / 1024,
+                perBlock, underTarget(perBlock, 100, "KB").c_str());
     return 0;
 }
