@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QSet>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -46,10 +45,9 @@ void appendHexLines(QByteArray& rtf, const QByteArray& bytes) {
     }
 }
 
-// A picture as an RTF picture group. Safe to call from several threads at
-// once.
-QByteArray pngPicture(const QTextFormat& format) {
-    const QSizeF shown = pictureSize(format);
+// A picture (its SVG, shown at its size in the report) as an RTF picture
+// group. Safe to call from several threads at once.
+QByteArray pngPicture(const QByteArray& svg, QSizeF shown) {
     const double dpi = std::min(PictureDpi, LargestPictureSide * ScreenDpi /
                                                 std::max({shown.width(), shown.height(), 1.0}));
     const QSize pixels = (shown * dpi / ScreenDpi).toSize().expandedTo(QSize(1, 1));
@@ -60,7 +58,7 @@ QByteArray pngPicture(const QTextFormat& format) {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        SvgPicture(pictureSvg(format)).render(painter, QRectF(QPointF(), pixels));
+        SvgPicture(svg).render(painter, QRectF(QPointF(), pixels));
     }
     QByteArray rtf = "{\\pict\\pngblip\\picw" + number(pixels.width()) + "\\pich" +
                      number(pixels.height()) + "\\picwgoal" +
@@ -68,6 +66,10 @@ QByteArray pngPicture(const QTextFormat& format) {
                      number(qRound(shown.height() * TwipsPerPixel));
     appendHexLines(rtf, encodePng(image));
     return rtf + "}";
+}
+
+QByteArray pngPictureOf(const QTextFormat& picture) {
+    return pngPicture(pictureSvg(picture), pictureSize(picture));
 }
 
 QList<QTextFormat> picturesOf(const QTextDocument& document) {
@@ -82,17 +84,17 @@ QList<QTextFormat> picturesOf(const QTextDocument& document) {
 }
 
 bool holdsObject(const QTextDocument& document, int position, int length) {
-    QTextCursor added(const_cast<QTextDocument*>(&document));
-    added.setPosition(position);
-    added.setPosition(std::min(position + length, document.characterCount() - 1),
-                      QTextCursor::KeepAnchor);
-    return added.selectedText().contains(QChar::ObjectReplacementCharacter);
+    for (int at = position; at < position + length; ++at) {
+        if (document.characterAt(at) == QChar::ObjectReplacementCharacter)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 QList<QByteArray> rtfPictures(const QTextDocument& document) {
-    return QtConcurrent::blockingMapped(picturesOf(document), pngPicture);
+    return QtConcurrent::blockingMapped(picturesOf(document), pngPictureOf);
 }
 
 RtfPictures::RtfPictures(const QTextDocument& document, QObject* parent)
@@ -134,7 +136,7 @@ QList<QByteArray> RtfPictures::pictures() {
     QList<QTextFormat> rest;
     for (const auto& queued : std::as_const(queued_))
         rest.append(queued.second);
-    const QList<QByteArray> drawnNow = QtConcurrent::blockingMapped(rest, pngPicture);
+    const QList<QByteArray> drawnNow = QtConcurrent::blockingMapped(rest, pngPictureOf);
     for (qsizetype i = 0; i < queued_.size(); ++i)
         drawn_.insert(queued_[i].first, drawnNow[i]);
     queued_.clear();
@@ -172,9 +174,10 @@ void RtfPictures::follow() {
 void RtfPictures::startNext() {
     if (drawing_ || queued_.isEmpty())
         return;
-    const auto [key, picture] = queued_.takeFirst();
-    drawing_ = key;
-    inProgress_ = QtConcurrent::run(&worker_, pngPicture, picture);
+    // The worker draws from copies of the picture's SVG and size alone.
+    drawing_ = queued_.takeFirst().first;
+    const auto& [svg, size] = *drawing_;
+    inProgress_ = QtConcurrent::run(&worker_, pngPicture, svg, QSizeF(size.first, size.second));
     watcher_.setFuture(inProgress_);
 }
 

@@ -24,8 +24,9 @@ inline constexpr int TwipsPerPixel = 15;
 QList<QByteArray> rtfPictures(const QTextDocument& document);
 
 // The RTF picture groups of a report in its editor, drawn ahead of the
-// export: a picture that enters the document is drawn on a worker thread of
-// low priority, one picture at a time, while the user goes on writing. Only
+// export: a picture that enters the document is drawn on a worker thread (of
+// low priority where the system grants one), one picture at a time, while
+// the user goes on writing. Only
 // the finished picture comes back to the GUI thread; nothing there waits for
 // the drawing until the export asks. The export then takes what is ready,
 // waits for the picture in progress and draws the rest side by side.
