@@ -1,4 +1,5 @@
 #include "PracticeDatabase.h"
+#include "Targets.h"
 
 #include "db/DbConnection.h"
 #include "db/FieldValues.h"
@@ -280,9 +281,9 @@ bool practiceServerDatabase(const QString& connection) {
 
 void Figures::print(const char* what, double target) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %8.2f ms  min %8.2f  max %8.2f  (target %.0f ms)%s\n", what,
-                ms[ms.size() / 2], ms.front(), ms.back(), target,
-                ms[ms.size() / 2] < target ? "" : "  <-- over target");
+    const double median = ms[ms.size() / 2];
+    std::printf("%-44s median %8.2f ms  min %8.2f  max %8.2f  %s\n", what, median, ms.front(),
+                ms.back(), underTarget(median, target, "ms").c_str());
 }
 
 } // namespace myovera::bench

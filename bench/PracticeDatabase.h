@@ -28,7 +28,8 @@ bool practiceServerDatabase(const QString& connection);
 
 double msSince(const QElapsedTimer& timer);
 
-// Times of repeated runs of one step, printed as median, minimum and maximum.
+// Times of repeated runs of one step, printed as median, minimum and maximum,
+// the median against the step's target.
 struct Figures {
     std::vector<double> ms;
     void add(double value) { ms.push_back(value); }

@@ -7,6 +7,7 @@
 // Run (a Release build): build/bench/bench_recording [hours] [folder]
 // Targets: under 1 % of one core; no growth of memory after the first hour.
 #include "ProcessMemory.h"
+#include "Targets.h"
 #include "live/LiveState.h"
 #include "recording/LiveRecording.h"
 
@@ -19,7 +20,9 @@
 #include <ctime>
 
 using namespace myovera;
+using myovera::bench::noneTarget;
 using myovera::bench::residentKb;
+using myovera::bench::underTarget;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -58,9 +61,12 @@ int main(int argc, char** argv) {
     const double percent = 100.0 * cpuSeconds / (double(sessionMs) / 1000.0);
     std::printf("%d hours of session, %lld records, %.1f MB\n", hours, recording.recordsWritten(),
                 QFileInfo(file).size() / 1e6);
-    std::printf("CPU time: %.2f s, %.3f %% of one core (target under 1 %%, ratio %.2f)\n",
-                cpuSeconds, percent, percent / 1.0);
-    std::printf("memory: %ld kB at start, %ld kB after an hour, %ld kB at end\n", startKb,
-                afterAnHourKb, residentKb());
+    std::printf("CPU time: %.2f s, %.3f %% of one core %s\n", cpuSeconds, percent,
+                underTarget(percent, 1, "%").c_str());
+    const long endKb = residentKb();
+    std::printf("memory: %ld kB at start, %ld kB after an hour, %ld kB at end, %+ld kB after the "
+                "first hour %s\n",
+                startKb, afterAnHourKb, endKb, endKb - afterAnHourKb,
+                noneTarget(double(endKb - afterAnHourKb)).c_str());
     return 0;
 }

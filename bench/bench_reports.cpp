@@ -1,24 +1,42 @@
 // Reports at their largest: ten chart blocks of ten measurements each.
 // Prints the time of building the report, of storing it in the database and
 // loading it back, and of each export, and the stored size per chart block.
+//
+// The RTF export is measured twice. Once with nothing drawn before the
+// click: all ten pictures are drawn then, side by side. Once as the report
+// editor does it: the report is opened in the editor (a shown ReportEditor)
+// and the user types, a key every 30 ms, while the editor draws the RTF
+// pictures ahead on its worker thread; the bench prints how long that takes
+// and the slowest keystroke meanwhile (a key's handling and the repaint after
+// it), then the export's click on the pictures drawn ahead.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_reports
-// Targets: each step under 300 ms; under 100 KB stored per chart block.
+// Targets: each step under 300 ms; the pictures drawn ahead within a second
+// of the report's opening (sooner than a user reaches the export's file
+// dialog), no keystroke meanwhile over 50 ms; under 100 KB stored per chart
+// block.
 #include "PracticeDatabase.h"
+#include "Targets.h"
 #include "db/Database.h"
 #include "db/ReportRows.h"
 #include "db/SampleRows.h"
 #include "db/Schema.h"
 #include "evaluation/ui/EvaluationChart.h"
 #include "i18n/MessageCatalogue.h"
+#include "platform/WholeFiles.h"
 #include "reports/ReportBuilder.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportPdf.h"
 #include "reports/ReportRtf.h"
 #include "reports/ReportStorage.h"
+#include "reports/RtfPictures.h"
+#include "reports/ui/ReportEditor.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <cstdio>
 
 using namespace myovera;
@@ -64,6 +82,25 @@ void buildReport(QTextDocument& document, const WorkingTexts& texts,
         appendChartBlock(cursor, texts, {{1, 0}, chart, notes});
 }
 
+// The user's pause between two keys.
+void pauseForKey() {
+    QEventLoop pause;
+    QTimer::singleShot(30, &pause, &QEventLoop::quit);
+    pause.exec();
+}
+
+// One key typed into the editor and the repaint it causes, in ms.
+double typeKey(QWidget& editor) {
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&editor, &press);
+    QCoreApplication::sendEvent(&editor, &release);
+    QCoreApplication::processEvents();
+    return msSince(timer);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,7 +120,7 @@ int main(int argc, char** argv) {
                            QString());
 
     const WorkingTexts texts;
-    Figures build, save, load, rtf, html, pdf;
+    Figures build, save, load, rtf, html, pdf, drawAhead, keystroke, rtfAhead;
     qsizetype stored = 0;
     for (int run = 0; run < Runs; ++run) {
         // Pictures new to every run, so that no export finds one prepared.
@@ -126,6 +163,27 @@ int main(int argc, char** argv) {
         timer.restart();
         written = written && writeReportPdf(base + QStringLiteral(".pdf"), loaded, error);
         pdf.add(msSince(timer));
+
+        // The stored report opened in the editor, which follows its pictures
+        // from the start, as the report editor panel does.
+        ReportEditor editor;
+        editor.resize(766, 353);
+        editor.show();
+        RtfPictures pictures(*editor.document());
+        timer.restart();
+        written = written && deserializeReport(read->document, *editor.document(), error);
+        double slowestKey = 0;
+        editor.moveCursor(QTextCursor::End);
+        while (!pictures.isReady()) {
+            slowestKey = std::max(slowestKey, typeKey(editor));
+            pauseForKey();
+        }
+        drawAhead.add(msSince(timer));
+        keystroke.add(slowestKey);
+        timer.restart();
+        written = written &&
+                  writeWholeFile(base + QStringLiteral("-edited.rtf"), reportRtf(pictures), error);
+        rtfAhead.add(msSince(timer));
         if (!written) {
             std::fprintf(stderr, "an export failed: %s\n", qPrintable(error));
             return 1;
@@ -135,10 +193,14 @@ int main(int argc, char** argv) {
     build.print("build a report of ten chart blocks", 300);
     save.print("store it in the database", 300);
     load.print("load it back", 300);
-    rtf.print("export RTF", 300);
+    rtf.print("export RTF, nothing drawn before the click", 300);
+    drawAhead.print("RTF pictures drawn ahead in the editor", 1000);
+    keystroke.print("slowest keystroke meanwhile", 50);
+    rtfAhead.print("export RTF, pictures drawn ahead", 300);
     html.print("export HTML", 300);
     pdf.print("export PDF", 300);
-    std::printf("stored report %.1f KB, %.1f KB per chart block (target 100 KB)\n",
-                double(stored) / 1024, double(stored) / 1024 / ChartBlocks);
+    const double perBlock = double(stored) / 1024 / ChartBlocks;
+    std::printf("stored report %.1f KB, %.1f KB per chart block %s\n", double(stored) / 1024,
+                perBlock, underTarget(perBlock, 100, "KB").c_str());
     return 0;
 }

@@ -11,6 +11,7 @@
 // Targets: no crash, every fault recovered, memory growth under 1 MB per
 // hour after the first, no growth in open files.
 #include "ProcessMemory.h"
+#include "Targets.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "device/DeviceSimulator.h"
@@ -32,7 +33,9 @@
 
 using namespace myovera;
 using namespace myovera::test;
+using myovera::bench::noneTarget;
 using myovera::bench::residentKb;
+using myovera::bench::underTarget;
 
 namespace {
 
@@ -167,17 +170,24 @@ void print(const char* edition, const Figures& figures, int hours) {
                 figures.cycles, int(faults().size()), hours, figures.packets);
     for (auto it = figures.linkLost.cbegin(); it != figures.linkLost.cend(); ++it)
         std::printf("  link lost during: %s (%d times)\n", qPrintable(it.key()), it.value());
-    if (figures.notRecovered.isEmpty())
-        std::printf("  every fault recovered by itself\n");
+    int notRecovered = 0;
+    for (int times : figures.notRecovered)
+        notRecovered += times;
+    std::printf("  faults not recovered by themselves: %d %s\n", notRecovered,
+                noneTarget(notRecovered).c_str());
     for (auto it = figures.notRecovered.cbegin(); it != figures.notRecovered.cend(); ++it)
-        std::printf("  not recovered: %s (%d times)\n", qPrintable(it.key()), it.value());
+        std::printf("    %s (%d times)\n", qPrintable(it.key()), it.value());
     const double perHour =
         hours > 1 ? double(figures.endKb - figures.firstHourKb) / (hours - 1) : 0;
-    std::printf("  memory at the start %ld KB, after the first hour %ld KB, at the end %ld KB"
-                " (%+.0f KB per hour after the first)\n",
-                figures.startKb, figures.firstHourKb, figures.endKb, perHour);
-    std::printf("  open files after the first hour %lld, at the end %lld\n",
-                qlonglong(figures.firstHourFiles), qlonglong(figures.endFiles));
+    std::printf("  memory at the start %ld KB, after the first hour %ld KB, at the end %ld KB,"
+                " %+.0f KB per hour after the first %s\n",
+                figures.startKb, figures.firstHourKb, figures.endKb, perHour,
+                underTarget(perHour, 1024, "KB").c_str());
+    const qsizetype moreFiles = figures.endFiles - figures.firstHourFiles;
+    std::printf(
+        "  open files after the first hour %lld, at the end %lld, %+lld after the first %s\n",
+        qlonglong(figures.firstHourFiles), qlonglong(figures.endFiles), qlonglong(moreFiles),
+        noneTarget(double(moreFiles)).c_str());
 }
 
 } // namespace

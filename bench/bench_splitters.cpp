@@ -2,6 +2,7 @@
 // live data, spectra, information packets and stored-data transfers with line
 // noise between packets, as the simulated device sends them. The link must
 // keep up with at least 10,000 times the line's 1,920 bytes a second.
+#include "Targets.h"
 #include "device/CommandFrames.h"
 #include "device/DeviceSimulator.h"
 #include "device/InfoPacket.h"
@@ -14,6 +15,7 @@
 #include <QTextStream>
 
 using namespace myovera;
+using myovera::bench::atLeastTarget;
 
 namespace {
 
@@ -105,8 +107,8 @@ int main(int argc, char* argv[]) {
         << counts.live / passes << " live, " << counts.spectrum / passes << " spectrum, "
         << counts.stored / passes << " stored-data packets, " << counts.rejected / passes
         << " rejected\n";
-    out << "splitters and decoders: " << qint64(bytesPerSecond)
-        << " bytes/s = " << qint64(bytesPerSecond / LineBytesPerSecond)
-        << " x the line rate (target " << qint64(TargetFactor) << " x)\n";
+    const double factor = bytesPerSecond / LineBytesPerSecond;
+    out << "splitters and decoders: " << qint64(bytesPerSecond) << " bytes/s = " << qint64(factor)
+        << " x the line rate " << atLeastTarget(factor, TargetFactor, "x").c_str() << "\n";
     return bytesPerSecond >= TargetFactor * LineBytesPerSecond ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // edition creates its empty database on every run (the first-start road).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
 // Target: under 300 ms on the development machine.
+#include "Targets.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "device/SimulatedPortLister.h"
@@ -19,8 +20,11 @@
 #include <vector>
 
 using namespace myovera;
+using myovera::bench::underTarget;
 
 namespace {
+
+constexpr double TargetMs = 300;
 
 // Every run is a first start: fresh settings (English chosen, no database
 // path remembered from an earlier run's folder) and a new database folder.
@@ -57,7 +61,8 @@ int main(int argc, char** argv) {
     const double applicationMs = double(total.nsecsElapsed()) / 1e6;
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
-    std::printf("QApplication construction: %.1f ms\n", applicationMs);
+    std::printf("QApplication construction: %.1f ms (before the program: no target)\n",
+                applicationMs);
     for (const auto& [name, edition] : {std::pair{"workstation", Edition(Edition::Workstation)},
                                         std::pair{"compact", Edition(Edition::Compact)}}) {
         std::vector<double> times;
@@ -65,8 +70,11 @@ int main(int argc, char** argv) {
             times.push_back(startOnce(edition));
         const double first = times.front();
         std::sort(times.begin(), times.end());
-        std::printf("%-12s first start %.1f ms, median %.1f ms, worst %.1f ms (%d runs)\n", name,
-                    first, times[times.size() / 2], times.back(), runs);
+        const double median = times[times.size() / 2];
+        std::printf("%-12s first start %7.1f ms  %s\n", name, first,
+                    underTarget(first, TargetMs, "ms").c_str());
+        std::printf("%-12s median      %7.1f ms  worst %.1f ms of %d runs  %s\n", name, median,
+                    times.back(), runs, underTarget(median, TargetMs, "ms").c_str());
     }
     return 0;
 }

@@ -3,30 +3,18 @@
 #include "ReportObjects.h"
 #include "ReportParagraphs.h"
 #include "ReportStyle.h"
-#include "SvgPicture.h"
+#include "RtfPictures.h"
 #include "db/Windows1252.h"
 #include "platform/WholeFiles.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
+#include <utility>
 
 namespace myovera {
 
 namespace {
-
-constexpr int TwipsPerPixel = 15; // 1440 twips an inch, 96 pixels an inch
-constexpr double PictureDpi = 300;
-// Quick deflating: a tenth larger than the default, in half the time.
-constexpr int PngQuality = 80;
-constexpr double ScreenDpi = 96;
-// Pictures larger than the report's own are drawn with fewer dots.
-constexpr double LargestPictureSide = 4000;
 
 // A4 with 20 mm margins, in twips.
 const QByteArray PageSetup =
@@ -90,54 +78,10 @@ QByteArray escaped(const QString& text) {
     return rtf;
 }
 
-// A picture as an RTF picture group: a PNG at print resolution, shown at
-// the picture's size. Safe to call from several threads at once.
-QByteArray pngPicture(const QTextFormat& format) {
-    const QSizeF shown = pictureSize(format);
-    const double dpi = std::min(PictureDpi, LargestPictureSide * ScreenDpi /
-                                                std::max({shown.width(), shown.height(), 1.0}));
-    const QSize pixels = (shown * dpi / ScreenDpi).toSize().expandedTo(QSize(1, 1));
-    QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        SvgPicture(pictureSvg(format)).render(painter, QRectF(QPointF(), pixels));
-    }
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    QImageWriter writer(&png, "png");
-    writer.setQuality(PngQuality);
-    writer.write(image);
-    QByteArray rtf = "{\\pict\\pngblip\\picw" + number(pixels.width()) + "\\pich" +
-                     number(pixels.height()) + "\\picwgoal" +
-                     number(qRound(shown.width() * TwipsPerPixel)) + "\\pichgoal" +
-                     number(qRound(shown.height() * TwipsPerPixel));
-    const QByteArray hex = png.data().toHex();
-    for (qsizetype i = 0; i < hex.size(); i += 128)
-        rtf += '\n' + hex.mid(i, 128);
-    return rtf + "}";
-}
-
-// The pictures of a document as RTF picture groups, in document order. They
-// are drawn side by side: each takes a good part of a second's tenth.
-QList<QByteArray> pngPictures(const QTextDocument& document) {
-    QList<QTextFormat> pictures;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (const ParagraphPiece& piece : paragraphPieces(block)) {
-            if (piece.isObject() && isPicture(piece.format))
-                pictures.append(piece.format);
-        }
-    }
-    return QtConcurrent::blockingMapped(pictures, pngPicture);
-}
-
 class RtfWriter {
 public:
-    explicit RtfWriter(const QTextDocument& document)
-        : defaultFont_(document.defaultFont()), pictures_(pngPictures(document)) {
+    RtfWriter(const QTextDocument& document, QList<QByteArray> pictures)
+        : defaultFont_(document.defaultFont()), pictures_(std::move(pictures)) {
         fonts_.index(defaultFont_.family());
         colours_.index(QColor(Qt::black));
         ruleColour_ = colours_.index(RuleColour);
@@ -220,7 +164,11 @@ private:
 } // namespace
 
 QByteArray reportRtf(const QTextDocument& document) {
-    return RtfWriter(document).file();
+    return RtfWriter(document, rtfPictures(document)).file();
+}
+
+QByteArray reportRtf(RtfPictures& pictures) {
+    return RtfWriter(pictures.document(), pictures.pictures()).file();
 }
 
 bool writeReportRtf(const QString& path, const QTextDocument& document, QString& error) {

@@ -3,6 +3,7 @@
 #include "ReportEditor.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
+#include "platform/WholeFiles.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportPdf.h"
@@ -43,7 +44,7 @@ ReportEditorPanel::ReportEditorPanel(const WorkingTexts& texts, UserDialogs& dia
       saveToDatabaseButton(panellook::makeButton(this, "PDJXPButt_SaveToDB")),
       printPreviewButton(panellook::makeButton(this, "PDJXPButton_PrintPreview")),
       printButton(panellook::makeButton(this, "PDJXPButton_Print")), texts_(texts),
-      dialogs_(dialogs), clock_(clock) {
+      dialogs_(dialogs), clock_(clock), rtfPictures_(*reportEditor->document()) {
     setObjectName(QStringLiteral("Panel_ContainerBericht"));
     panellook::styleContainer(*this);
     reportEditor->setFixedSize(EditorSize);
@@ -116,7 +117,7 @@ void ReportEditorPanel::exportAs(FileType type) {
     bool written = false;
     switch (type) {
     case FileType::Rtf:
-        written = writeReportRtf(path, document(), error);
+        written = writeWholeFile(path, reportRtf(rtfPictures_), error);
         break;
     case FileType::Html:
         written = writeReportHtml(path, document(), error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/RtfPictures.h"
+
 #include <QFrame>
 #include <functional>
 
@@ -59,6 +61,8 @@ private:
     UserDialogs& dialogs_;
     Clock& clock_;
     FileChooser chooseFile_;
+    // The report's pictures for an RTF file, drawn while the user writes.
+    RtfPictures rtfPictures_;
 };
 
 } // namespace myovera
