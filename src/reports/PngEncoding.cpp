@@ -1,100 +1,59 @@
 #include "PngEncoding.h"
 
 #include <QImage>
-#include <QtEndian>
-#include <zlib.h>
+#include <QSysInfo>
+#include <png.h>
 
 namespace myovera {
 
 namespace {
 
-constexpr char Signature[] = "\x89PNG\r\n\x1a\n";
-constexpr quint8 BitDepth = 8;
-constexpr quint8 TrueColour = 2;
-constexpr quint8 NoFilter = 0;
-constexpr quint8 MetreUnit = 1;
-
-void appendNumber(QByteArray& bytes, quint32 value) {
-    char big[4];
-    qToBigEndian(value, big);
-    bytes.append(big, 4);
+// libpng hands the file out in pieces; they are gathered in a byte array.
+void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), qsizetype(length));
 }
 
-// A chunk: its length, its type and data, and the CRC of type and data.
-void appendChunk(QByteArray& png, const char (&type)[5], const QByteArray& data) {
-    appendNumber(png, quint32(data.size()));
-    const qsizetype start = png.size();
-    png.append(type, 4);
-    png.append(data);
-    const auto* checked = reinterpret_cast<const Bytef*>(png.constData() + start);
-    appendNumber(png, quint32(crc32(0, checked, uInt(png.size() - start))));
-}
-
-QByteArray header(const QImage& image) {
-    QByteArray data;
-    appendNumber(data, quint32(image.width()));
-    appendNumber(data, quint32(image.height()));
-    data.append(char(BitDepth));
-    data.append(char(TrueColour));
-    data.append(3, '\0'); // deflate, PNG's filter method, not interlaced
-    return data;
-}
-
-QByteArray pixelDensity(const QImage& image) {
-    QByteArray data;
-    appendNumber(data, quint32(image.dotsPerMeterX()));
-    appendNumber(data, quint32(image.dotsPerMeterY()));
-    data.append(char(MetreUnit));
-    return data;
-}
-
-// The rows, each after its filter byte, as one zlib stream.
-QByteArray deflatedRows(const QImage& image) {
-    z_stream stream{};
-    deflateInit(&stream, Z_BEST_SPEED);
-    const qsizetype rowBytes = 1 + 3 * qsizetype(image.width());
-    // Enough for the whole stream in one piece; it grows should zlib differ.
-    QByteArray deflated(qsizetype(deflateBound(&stream, uLong(rowBytes * image.height()))),
-                        Qt::Uninitialized);
-    QByteArray row(rowBytes, Qt::Uninitialized);
-    row[0] = char(NoFilter);
-    const int width = image.width();
-    const int height = image.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        char* out = row.data() + 1;
-        for (int x = 0; x < width; ++x) {
-            *out++ = char(qRed(pixels[x]));
-            *out++ = char(qGreen(pixels[x]));
-            *out++ = char(qBlue(pixels[x]));
-        }
-        stream.next_in = reinterpret_cast<Bytef*>(row.data());
-        stream.avail_in = uInt(row.size());
-        const int flush = y + 1 < height ? Z_NO_FLUSH : Z_FINISH;
-        int result = Z_OK;
-        do {
-            if (qsizetype(stream.total_out) == deflated.size())
-                deflated.resize(deflated.size() * 2);
-            stream.next_out = reinterpret_cast<Bytef*>(deflated.data() + stream.total_out);
-            stream.avail_out = uInt(deflated.size() - qsizetype(stream.total_out));
-            result = deflate(&stream, flush);
-        } while (result == Z_OK && (flush == Z_FINISH || stream.avail_out == 0));
-    }
-    deflated.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return deflated;
-}
+void nothingToFlush(png_structp) {}
 
 } // namespace
 
 QByteArray encodePng(const QImage& image) {
     const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
-    QByteArray png(Signature, sizeof Signature - 1);
-    appendChunk(png, "IHDR", header(opaque));
-    appendChunk(png, "pHYs", pixelDensity(opaque));
-    appendChunk(png, "IDAT", deflatedRows(opaque));
-    appendChunk(png, "IEND", QByteArray());
-    return png;
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return {};
+    }
+    // libpng reports a failure (no memory) by jumping back here.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &bytes, appendToBytes, nothingToFlush);
+    png_set_IHDR(png, info, png_uint_32(opaque.width()), png_uint_32(opaque.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, png_uint_32(opaque.dotsPerMeterX()),
+                 png_uint_32(opaque.dotsPerMeterY()), PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1); // zlib's fastest
+    png_write_info(png, info);
+    // Each pixel is a word 0xffRRGGBB: libpng leaves out the filler byte and,
+    // on a little-endian machine, takes the colours in reverse order.
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        png_set_bgr(png);
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    } else {
+        png_set_filler(png, 0, PNG_FILLER_BEFORE);
+    }
+    for (int y = 0; y < opaque.height(); ++y)
+        png_write_row(png, opaque.constScanLine(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 } // namespace myovera

@@ -1,6 +1,5 @@
-// The RTF's pictures are PNG files of our own making; an image reader we did
-// not write (libpng, through QImage) must read back every pixel and the
-// pixel density.
+// The RTF's pictures are PNG files written unfiltered at zlib's fastest
+// level; Qt's image reader must read back every pixel and the pixel density.
 #include "reports/PngEncoding.h"
 
 #include <QImage>
