@@ -34,7 +34,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGraphicsView>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -190,7 +189,7 @@ int main(int argc, char** argv) {
     staticSample.status = 0x01 | 0x08;
     std::array<quint8, devicepackets::SpectrumBinCount> bins{};
 
-    PaintWatch chartPaints(clock, pages.dynamicChart->findChild<QGraphicsView*>()->viewport());
+    PaintWatch chartPaints(clock, pages.dynamicChart);
     PaintWatch facePaints(clock, &program.biofeedbackWindow());
     Waiting chartWaiting;
     Waiting faceWaiting;
