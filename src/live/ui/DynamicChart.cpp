@@ -159,10 +159,13 @@ void DynamicChart::chartChanged() {
     update();
 }
 
-// The chart as the view of its scene would draw it, without the layer.
+// The chart as the view of its scene would draw it, without the layer, in
+// the screen's pixels.
 void DynamicChart::drawChart() {
     chart_->layout()->activate();
-    chartPicture_ = QImage(size(), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    chartPicture_ = QImage(size() * ratio, QImage::Format_RGB32);
+    chartPicture_.setDevicePixelRatio(ratio);
     chartPicture_.fill(palette().color(QPalette::Base));
     QPainter painter(&chartPicture_);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -173,11 +176,13 @@ void DynamicChart::drawChart() {
 }
 
 void DynamicChart::paintEvent(QPaintEvent* event) {
-    if (chartPictureOutdated_)
+    const qreal ratio = devicePixelRatioF();
+    if (chartPictureOutdated_ || chartPicture_.devicePixelRatio() != ratio)
         drawChart();
     QPainter painter(this);
-    for (const QRect& area : event->region())
-        painter.drawImage(area, chartPicture_, area);
+    for (const QRect& area : event->region()) // the picture's pixels are the screen's
+        painter.drawImage(area, chartPicture_,
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     layer_->paintOn(painter, event->rect());
 }
 
