@@ -6,8 +6,10 @@
 // (the wait for the next frame on the virtual clock plus the measured
 // processing and painting), and the memory at start and end.
 // Run (a Release build): QT_QPA_PLATFORM=offscreen build/bench/bench_live [minutes]
-// Targets: under 5 % of one core, under 20 ms, no growth beyond the static
-// chart's points.
+// Each figure is printed with its target and the ratio figure / target:
+// under 1 % of one core; packet to chart under half a frame on average and
+// under a frame for 95 % of the packets; packet to face under 20 ms. The
+// memory should not grow beyond the static chart's points.
 #include "ProcessMemory.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -24,6 +26,7 @@
 #include "live/ui/BiofeedbackWindow.h"
 #include "live/ui/DiagramPages.h"
 #include "live/ui/DynamicChart.h"
+#include "live/ui/RedrawThrottle.h"
 #include "live/ui/StaticChart.h"
 #include "platform/Shell.h"
 #include "platform/SilentTone.h"
@@ -34,7 +37,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGraphicsView>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,6 +44,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 using namespace myovera;
@@ -55,6 +58,17 @@ constexpr int SpectraPerSecond = 36;
 constexpr int FiguresPerSecond = 1;
 constexpr int PacketsPerSecond = DynamicPerSecond + SpectraPerSecond + FiguresPerSecond;
 constexpr int StaticEverySeconds = 10;
+
+constexpr double CorePercentTarget = 1;
+constexpr double FrameMs = RedrawThrottle::FrameMs;
+constexpr double FaceMsTarget = 20;
+
+// A figure with its target beside it; a ratio of 1 or more misses it.
+void printFigure(const char* what, double value, const char* unit, double target) {
+    const double ratio = value / target;
+    std::printf("%-24s %8.2f %-2s  (target under %.2f %s, ratio %.2f)%s\n", what, value, unit,
+                target, unit, ratio, ratio < 1 ? "" : "  <-- over target");
+}
 
 class NoShell final : public Shell {
 public:
@@ -107,13 +121,25 @@ struct Latencies {
         }
         return largest;
     }
-    void print(const char* what) const {
+    // The mean, the 95th percentile and the largest against their targets;
+    // a target of 0 is none.
+    void print(const char* what, double meanTarget, double percentileTarget,
+               double largestTarget) const {
         if (total == 0) {
-            std::printf("%-22s no updates seen\n", what);
+            std::printf("%s: no updates seen\n", what);
             return;
         }
-        std::printf("%-22s mean %5.1f ms  95%% %5.1f ms  max %5.1f ms  (%ld packets)\n", what,
-                    sum / double(total), percentile(95), largest, total);
+        std::printf("%s (%ld packets):\n", what, total);
+        const std::pair<const char*, std::pair<double, double>> figures[] = {
+            {"  mean", {sum / double(total), meanTarget}},
+            {"  95 %", {percentile(95), percentileTarget}},
+            {"  max", {largest, largestTarget}}};
+        for (const auto& [name, figure] : figures) {
+            if (figure.second > 0)
+                printFigure(name, figure.first, "ms", figure.second);
+            else
+                std::printf("%-24s %8.2f ms\n", name, figure.first);
+        }
     }
 };
 
@@ -190,7 +216,7 @@ int main(int argc, char** argv) {
     staticSample.status = 0x01 | 0x08;
     std::array<quint8, devicepackets::SpectrumBinCount> bins{};
 
-    PaintWatch chartPaints(clock, pages.dynamicChart->findChild<QGraphicsView*>()->viewport());
+    PaintWatch chartPaints(clock, pages.dynamicChart);
     PaintWatch facePaints(clock, &program.biofeedbackWindow());
     Waiting chartWaiting;
     Waiting faceWaiting;
@@ -259,10 +285,10 @@ int main(int argc, char** argv) {
 
     std::printf("%d minutes of data, %lld packets, %.1f s on the wall clock\n", minutes,
                 static_cast<long long>(packets), double(wall.elapsed()) / 1000);
-    std::printf("CPU time per second of data: %.2f ms (%.2f %% of one core)\n",
-                cpuSeconds * 1000 / dataSeconds, cpuSeconds * 100 / dataSeconds);
-    chartLatency.print("packet to chart:");
-    faceLatency.print("packet to face:");
+    std::printf("CPU time per second of data: %.2f ms\n", cpuSeconds * 1000 / dataSeconds);
+    printFigure("share of one core", cpuSeconds * 100 / dataSeconds, "%", CorePercentTarget);
+    chartLatency.print("packet to chart", FrameMs / 2, FrameMs, 0);
+    faceLatency.print("packet to face", FaceMsTarget, FaceMsTarget, FaceMsTarget);
     std::printf("chart paints %d, face paints %d\n", chartPaints.paints, facePaints.paints);
     std::printf("memory: %ld kB at start, %ld kB after a tenth, %ld kB at end; static chart %d -> "
                 "%d points\n",

@@ -1,14 +1,18 @@
 #include "DynamicChart.h"
 
 #include "RedrawThrottle.h"
+#include "SweepLayer.h"
 #include "reports/ReportObjects.h"
 #include "ui/charts/ChartPicture.h"
 #include "ui/charts/ChartSetup.h"
 
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QLogValueAxis>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QValueAxis>
-#include <algorithm>
 
 namespace myovera {
 
@@ -32,30 +36,26 @@ QLinearGradient backWall() {
 } // namespace
 
 DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
-    : QWidget(parent), chart_(new QChart), thresholdSeries_(new QLineSeries(chart_)),
-      topSeries_(new QLineSeries(chart_)), cursor_(new QLineSeries(chart_)),
+    : QWidget(parent), scene_(new QGraphicsScene(this)), chart_(new QChart),
+      thresholdSeries_(new QLineSeries(chart_)), topSeries_(new QLineSeries(chart_)),
       valueAxis_(new QLogValueAxis(chart_)), redraw_(new RedrawThrottle(
                                                  clock, [this] { flush(); }, this)) {
     setObjectName(QStringLiteral("Chart_Dyn"));
     setFixedSize(Width, Height);
-    chartsetup::makeView(this, chart_, size());
+    // Every pixel comes from the chart's picture or the layer over it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    chartsetup::setUp(chart_);
+    scene_->addItem(chart_);
+    chart_->resize(size());
     chart_->setPlotAreaBackgroundBrush(backWall());
     chart_->setPlotAreaBackgroundVisible(true);
 
-    for (QLineSeries*& stretch : stretches_) {
-        stretch = new QLineSeries(chart_);
-        stretch->setPen(QPen(Qt::black, 2));
-        chart_->addSeries(stretch);
-    }
     thresholdSeries_->setPen(Qt::NoPen);
     thresholdSeries_->setColor(Qt::red);
     chart_->addSeries(thresholdSeries_);
     topSeries_->setPen(Qt::NoPen);
     topSeries_->setColor(Qt::yellow);
     chart_->addSeries(topSeries_);
-    cursor_->setObjectName(QStringLiteral("ChartTool1"));
-    cursor_->setPen(QPen(QColor(0x00, 0x00, 0xA0), 3, Qt::DotLine));
-    chart_->addSeries(cursor_);
 
     auto* positionAxis = new QValueAxis(chart_);
     positionAxis->setRange(0, SweepTrace::Length - 1);
@@ -72,6 +72,13 @@ DynamicChart::DynamicChart(Clock& clock, QWidget* parent)
         series->attachAxis(positionAxis);
         series->attachAxis(valueAxis_);
     }
+    // The trace and the cursor line ChartTool1, on the reference lines' scale.
+    layer_ = new SweepLayer(chart_, topSeries_, {AxisMinimum, AxisMaximum},
+                            [this](const QRectF& area) { update(area.toAlignedRect()); });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        layer_->plotAreaChanged();
+        chartChanged();
+    });
 }
 
 void DynamicChart::setTitles(const QString& title, const QString& axisTitle) {
@@ -81,6 +88,7 @@ void DynamicChart::setTitles(const QString& title, const QString& axisTitle) {
     // along the axis must not collapse.
     valueAxis_->setTitleText(
         axisTitle.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    chartChanged();
 }
 
 void DynamicChart::addDynamicSample(quint16 value) {
@@ -101,7 +109,8 @@ void DynamicChart::clear() {
     thresholdPoints_.clear();
     topPoints_.clear();
     referencesChanged_ = true;
-    changed_.set();
+    allChanged_ = true;
+    changes_.clear();
     redraw_->request();
 }
 
@@ -114,40 +123,67 @@ QList<QPointF> DynamicChart::topLine() const {
 }
 
 void DynamicChart::changed(int position) {
-    const int stretch = position / StretchLength;
-    changed_.set(stretch);
-    if (position % StretchLength == 0 && stretch > 0)
-        changed_.set(stretch - 1); // its last point
+    if (allChanged_)
+        return;
+    if (changes_.size() == MostChangesShownOneByOne) {
+        allChanged_ = true;
+        changes_.clear();
+        return;
+    }
+    changes_.append(position);
 }
 
 int DynamicChart::shownPointCount() const {
-    int count = 0;
-    for (const QLineSeries* stretch : stretches_)
-        count += std::min(int(stretch->count()), StretchLength);
-    return count;
+    return layer_->pointCount();
 }
 
 void DynamicChart::flush() {
-    // Once full every stretch keeps its points; only their values change.
     const QList<QPointF>& points = trace_.points();
-    for (int i = 0; i < Stretches; ++i) {
-        if (!changed_.test(i))
-            continue;
-        const qsizetype first = qsizetype(i) * StretchLength;
-        stretches_[i]->replace(first < points.size() ? points.mid(first, StretchLength + 1)
-                                                     : QList<QPointF>());
-    }
-    changed_.reset();
+    if (allChanged_)
+        layer_->setPoints(points);
+    else
+        for (int position : std::as_const(changes_))
+            layer_->setPoint(position, points.at(position));
+    allChanged_ = false;
+    changes_.clear();
     if (referencesChanged_) {
         thresholdSeries_->replace(thresholdPoints_);
         topSeries_->replace(topPoints_);
         referencesChanged_ = false;
     }
-    const int position = trace_.position();
-    if (position < 0)
-        cursor_->clear();
-    else
-        cursor_->replace({QPointF(position, AxisMinimum), QPointF(position, AxisMaximum)});
+    layer_->setCursor(trace_.position());
+}
+
+void DynamicChart::chartChanged() {
+    chartPictureOutdated_ = true;
+    update();
+}
+
+// The chart as the view of its scene would draw it, without the layer, in
+// the screen's pixels.
+void DynamicChart::drawChart() {
+    chart_->layout()->activate();
+    const qreal ratio = devicePixelRatioF();
+    chartPicture_ = QImage(size() * ratio, QImage::Format_RGB32);
+    chartPicture_.setDevicePixelRatio(ratio);
+    chartPicture_.fill(palette().color(QPalette::Base));
+    QPainter painter(&chartPicture_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    layer_->setLeftOutOfScene(true);
+    scene_->render(&painter, rect(), rect());
+    layer_->setLeftOutOfScene(false);
+    chartPictureOutdated_ = false;
+}
+
+void DynamicChart::paintEvent(QPaintEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    if (chartPictureOutdated_ || chartPicture_.devicePixelRatio() != ratio)
+        drawChart();
+    QPainter painter(this);
+    for (const QRect& area : event->region()) // the picture's pixels are the screen's
+        painter.drawImage(area, chartPicture_,
+                          QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    layer_->paintOn(painter, event->rect());
 }
 
 QByteArray DynamicChart::renderSvg() const {

@@ -2,14 +2,14 @@
 
 #include "SweepTrace.h"
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QWidget>
-#include <array>
-#include <bitset>
 #include <optional>
 
 class QChart;
+class QGraphicsScene;
 class QLineSeries;
 class QLogValueAxis;
 
@@ -17,13 +17,16 @@ namespace myovera {
 
 class Clock;
 class RedrawThrottle;
+class SweepLayer;
 
 // Chart_Dyn: the muscle activation as a trace that sweeps across a fixed
 // logarithmic scale (5 to 210) over a green-yellow-red back wall, with the
 // dotted cursor line ChartTool1 at the sample written last. Samples reach
-// the screen at most once per frame, and only the stretch of the trace they
-// changed is drawn again. The threshold and top lines run along under the
-// trace while it fills; they have no pen, so they are data, not drawing.
+// the screen at most once per frame, and only the few pixels they changed
+// are drawn again: trace and cursor are a layer of their own over a picture
+// of the chart, which is drawn anew only when the chart itself changes.
+// The threshold and top lines run along under the trace while it fills;
+// they have no pen, so they are data, not drawing.
 class DynamicChart final : public QWidget {
     Q_OBJECT
 public:
@@ -52,27 +55,33 @@ public:
     QList<QPointF> thresholdLine() const;
     QList<QPointF> topLine() const;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    // The trace is drawn in stretches of 100 samples; each shares its last
-    // point with the next one, so the line runs on unbroken.
-    static constexpr int StretchLength = 100;
-    static constexpr int Stretches = SweepTrace::Length / StretchLength;
+    // More changes than this in one frame show the whole trace anew.
+    static constexpr int MostChangesShownOneByOne = 64;
 
     void changed(int position);
     void flush();
+    void chartChanged();
+    void drawChart();
 
+    QGraphicsScene* scene_;
     QChart* chart_;
-    std::array<QLineSeries*, Stretches> stretches_;
     QLineSeries* thresholdSeries_;
     QLineSeries* topSeries_;
-    QLineSeries* cursor_;
     QLogValueAxis* valueAxis_;
+    SweepLayer* layer_;
     SweepTrace trace_;
-    std::bitset<Stretches> changed_;
+    QList<int> changes_; // positions written since the last frame
+    bool allChanged_ = false;
     std::optional<int> threshold_;
     QList<QPointF> thresholdPoints_;
     QList<QPointF> topPoints_;
     bool referencesChanged_ = false;
+    QImage chartPicture_; // the chart without trace and cursor
+    bool chartPictureOutdated_ = true;
     RedrawThrottle* redraw_;
 };
 

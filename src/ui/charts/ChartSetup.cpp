@@ -5,13 +5,17 @@
 
 namespace myovera::chartsetup {
 
-QChartView* makeView(QWidget* parent, QChart* chart, QSize size) {
+void setUp(QChart* chart) {
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundRoundness(0);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(4, 2, 8, 2));
     chart->setTitleFont(smallFont(12, true));
+}
+
+QChartView* makeView(QWidget* parent, QChart* chart, QSize size) {
+    setUp(chart);
     auto* view = new QChartView(chart, parent);
     view->setInteractive(false);
     view->setRubberBand(QChartView::NoRubberBand);

@@ -8,8 +8,11 @@ class QWidget;
 
 namespace myovera::chartsetup {
 
-// A chart without legend, animation or zoom, filling a view of the given
-// size on parent.
+// The shared look: no legend, no animation, narrow margins, the title font.
+void setUp(QChart* chart);
+
+// A chart of that look without zoom, filling a view of the given size on
+// parent.
 QChartView* makeView(QWidget* parent, QChart* chart, QSize size);
 
 // The small plain font of axis labels and titles.

@@ -13,7 +13,9 @@
 #include "support/ChartPictures.h"
 #include "support/QuietPlatformWarnings.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTime>
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void traceSweepsOnceFull_data();
     void traceSweepsOnceFull();
     void dynamicChartDrawsAtMostOncePerFrame();
+    void dynamicChartOnScreenIsTheWholeChart_data();
+    void dynamicChartOnScreenIsTheWholeChart();
     void referenceLinesRunUnderTheTraceWhileItFills_data();
     void referenceLinesRunUnderTheTraceWhileItFills();
     void borderGoesSevenSecondsAfterTheLastMove_data();
@@ -190,6 +194,52 @@ void LiveChartsTest::dynamicChartDrawsAtMostOncePerFrame() {
     clock.advance(RedrawThrottle::FrameMs);
     QCOMPARE(chart.shownPointCount(), 0);
     QCOMPARE(chart.cursorPosition(), -1);
+}
+
+// Each frame draws only the pixels its samples changed; what the screen
+// shows must still be the whole chart drawn afresh: no trace left behind
+// where the sweep wrote over it, no cursor left where it stood.
+void LiveChartsTest::dynamicChartOnScreenIsTheWholeChart_data() {
+    QTest::addColumn<QList<int>>("frames"); // samples per frame; 0: clear
+    QTest::addColumn<bool>("retitle");      // new titles after the first frame
+    QTest::newRow("filling") << QList<int>{1, 3, 2, 40, 2} << false;
+    QTest::newRow("sweep wraps and writes over the first points")
+        << QList<int>{1150, 2, 3, 48, 2, 5} << false;
+    QTest::newRow("a whole sweep in one frame") << QList<int>{1200, 1300, 3} << false;
+    QTest::newRow("cleared after the wrap") << QList<int>{1250, 0, 4, 3} << false;
+    QTest::newRow("new titles while shown") << QList<int>{20, 3} << true;
+}
+
+void LiveChartsTest::dynamicChartOnScreenIsTheWholeChart() {
+    QFETCH(QList<int>, frames);
+    QFETCH(bool, retitle);
+    VirtualClock clock;
+    DynamicChart chart(clock);
+    chart.setTitles(QStringLiteral("activation"), QStringLiteral("- low -   - high -"));
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    // High in the first sweep, low in the next: what the sweep writes over
+    // lies outside what it writes.
+    int sample = 0;
+    for (int count : frames) {
+        if (count == 0)
+            chart.clear();
+        for (int i = 0; i < count; ++i, ++sample)
+            chart.addDynamicSample(quint16((sample < SweepTrace::Length ? 150 : 20) + sample % 17));
+        clock.advance(RedrawThrottle::FrameMs);
+        QCoreApplication::sendPostedEvents();
+        if (std::exchange(retitle, false))
+            chart.setTitles(QStringLiteral("muscular activation"), QStringLiteral("- high -"));
+    }
+    clock.advance(RedrawThrottle::FrameMs);
+    QCoreApplication::sendPostedEvents();
+    const QImage onScreen = QGuiApplication::primaryScreen()
+                                ->grabWindow(chart.winId())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage afresh = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen.size(), afresh.size());
+    QCOMPARE(onScreen, afresh);
 }
 
 void LiveChartsTest::referenceLinesRunUnderTheTraceWhileItFills_data() {
