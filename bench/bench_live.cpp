@@ -11,6 +11,7 @@
 // under a frame for 95 % of the packets; packet to face under 20 ms. The
 // memory should not grow beyond the static chart's points.
 #include "ProcessMemory.h"
+#include "Targets.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/TaskBar.h"
@@ -63,11 +64,10 @@ constexpr double CorePercentTarget = 1;
 constexpr double FrameMs = RedrawThrottle::FrameMs;
 constexpr double FaceMsTarget = 20;
 
-// A figure with its target beside it; a ratio of 1 or more misses it.
+// A figure with its target beside it.
 void printFigure(const char* what, double value, const char* unit, double target) {
-    const double ratio = value / target;
-    std::printf("%-24s %8.2f %-2s  (target under %.2f %s, ratio %.2f)%s\n", what, value, unit,
-                target, unit, ratio, ratio < 1 ? "" : "  <-- over target");
+    std::printf("%-24s %8.2f %-2s  %s\n", what, value, unit,
+                bench::underTarget(value, target, unit).c_str());
 }
 
 class NoShell final : public Shell {
