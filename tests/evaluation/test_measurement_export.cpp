@@ -30,8 +30,16 @@ double marchEvening() {
     return measurementstart::fromDateAndTime(QDate(2024, 3, 5), 17, 10);
 }
 
-const Patient Eva{17, QStringLiteral("Müller-Lüdenscheidt"), QStringLiteral("Eva Zoë"),
-                  QDate(1961, 7, 4), QStringLiteral("weiblich")};
+Patient eva() {
+    Patient patient;
+    patient.id = 17;
+    patient.surname = QStringLiteral("Müller-Lüdenscheidt");
+    patient.forename = QStringLiteral("Eva Zoë");
+    patient.birthday = QDate(1961, 7, 4);
+    patient.gender = QStringLiteral("weiblich");
+    return patient;
+}
+const Patient Eva = eva();
 
 EdfIdentity identityOf(const Patient& patient) {
     return {QString::number(patient.id), QLatin1Char('F'), patient.birthday,
