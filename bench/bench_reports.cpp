@@ -22,7 +22,6 @@
 #include "db/Schema.h"
 #include "evaluation/ui/EvaluationChart.h"
 #include "i18n/MessageCatalogue.h"
-#include "platform/WholeFiles.h"
 #include "reports/ReportBuilder.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportPdf.h"
@@ -182,7 +181,7 @@ int main(int argc, char** argv) {
         keystroke.add(slowestKey);
         timer.restart();
         written = written &&
-                  writeWholeFile(base + QStringLiteral("-edited.rtf"), reportRtf(pictures), error);
+                  writeReportRtfDrawnAhead(base + QStringLiteral("-edited.rtf"), pictures, error);
         rtfAhead.add(msSince(timer));
         if (!written) {
             std::fprintf(stderr, "an export failed: %s\n", qPrintable(error));

@@ -175,4 +175,8 @@ bool writeReportRtf(const QString& path, const QTextDocument& document, QString&
     return writeWholeFile(path, reportRtf(document), error);
 }
 
+bool writeReportRtfDrawnAhead(const QString& path, RtfPictures& pictures, QString& error) {
+    return writeWholeFile(path, reportRtf(pictures), error);
+}
+
 } // namespace myovera

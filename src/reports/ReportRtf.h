@@ -20,5 +20,7 @@ QByteArray reportRtf(RtfPictures& pictures);
 
 // Writes reportRtf(document) to path as a whole; on failure error says why.
 bool writeReportRtf(const QString& path, const QTextDocument& document, QString& error);
+// Writes reportRtf(pictures) to path as a whole; on failure error says why.
+bool writeReportRtfDrawnAhead(const QString& path, RtfPictures& pictures, QString& error);
 
 } // namespace myovera

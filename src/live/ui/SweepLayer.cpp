@@ -75,9 +75,13 @@ void SweepLayer::setCursor(int position) {
     cursor_ = position;
     if (cursor_ < 0)
         return;
+    mapCursor();
+    changed_(cursorColumn());
+}
+
+void SweepLayer::mapCursor() {
     cursorFoot_ = map(QPointF(cursor_, range_.bottom));
     cursorHead_ = map(QPointF(cursor_, range_.top));
-    changed_(cursorColumn());
 }
 
 void SweepLayer::plotAreaChanged() {
@@ -86,10 +90,8 @@ void SweepLayer::plotAreaChanged() {
     mapped_.resize(values_.size());
     std::transform(values_.cbegin(), values_.cend(), mapped_.begin(),
                    [this](QPointF value) { return map(value); });
-    if (cursor_ >= 0) {
-        cursorFoot_ = map(QPointF(cursor_, range_.bottom));
-        cursorHead_ = map(QPointF(cursor_, range_.top));
-    }
+    if (cursor_ >= 0)
+        mapCursor();
     changed_(clip_);
 }
 

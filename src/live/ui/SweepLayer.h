@@ -52,6 +52,8 @@ public:
 
 private:
     QPointF map(QPointF value) const;
+    // The cursor line's ends at its position.
+    void mapCursor();
     // What a change at the position draws: its segments to both neighbours.
     QRectF segmentsAround(int position) const;
     QRectF cursorColumn() const;

@@ -3,7 +3,6 @@
 #include "ReportEditor.h"
 #include "i18n/MessageCatalogue.h"
 #include "platform/Clock.h"
-#include "platform/WholeFiles.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportPdf.h"
@@ -117,7 +116,7 @@ void ReportEditorPanel::exportAs(FileType type) {
     bool written = false;
     switch (type) {
     case FileType::Rtf:
-        written = writeWholeFile(path, reportRtf(rtfPictures_), error);
+        written = writeReportRtfDrawnAhead(path, rtfPictures_, error);
         break;
     case FileType::Html:
         written = writeReportHtml(path, document(), error);
